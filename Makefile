@@ -1,0 +1,34 @@
+# Thin wrapper over CMake: `make run` plays, `make test` runs every test.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+MAKEFLAGS += --no-print-directory
+XVFB = xvfb-run -a -s "-screen 0 1024x768x24 -noreset"
+
+.PHONY: all setup configure build run test bench clean
+
+all: build
+
+setup:
+	@./scripts/setup.sh
+
+configure: setup
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@if [ -n "$$DISPLAY" ]; then $(BUILD)/delvora; else $(XVFB) $(BUILD)/delvora; fi
+
+test: build
+	@if [ -n "$$DISPLAY" ]; then \
+		cd $(BUILD) && ctest --output-on-failure -j $(JOBS); \
+	else \
+		cd $(BUILD) && $(XVFB) ctest --output-on-failure -j $(JOBS); \
+	fi
+
+bench: build
+	@if [ -n "$$DISPLAY" ]; then $(BUILD)/benchmarks/delvora_bench; else $(XVFB) $(BUILD)/benchmarks/delvora_bench; fi
+
+clean:
+	rm -rf $(BUILD)

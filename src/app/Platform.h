@@ -1,0 +1,33 @@
+#ifndef DELVORA_PLATFORM_H
+#define DELVORA_PLATFORM_H
+
+#include <string>
+
+/// The few things the game needs from the desktop it runs on (Linux, X11).
+class Platform
+{
+public:
+    /// Opens a lasting X connection that interns WM_DELETE_WINDOW. On a fresh
+    /// X server the atom does not exist yet when the GL window asks for it
+    /// "only if it exists", and without it closing the window is never seen.
+    /// Call before the engine root is created. Does nothing without a display.
+    static void prepareDisplay();
+
+    /// The fatal-error box: always written to standard error, and shown as a
+    /// modal dialog when a display is there.
+    static void showErrorBox(const std::string& title, const std::string& text);
+
+    /// $XDG_CONFIG_HOME/delvora, or ~/.config/delvora when that is unset.
+    static std::string defaultConfigFolder();
+
+    /// The folder holding "default_config" and "media": the executable's own
+    /// folder when it has them (run from the build), else the installed data folder.
+    static std::string defaultDataFolder();
+
+    /// SIGINT and SIGTERM set a flag that pollShutdownSignal() reports, so the
+    /// main loop can end the way it always does and save the player's files.
+    static void installSignalHandlers();
+    static bool pollShutdownSignal();
+};
+
+#endif
