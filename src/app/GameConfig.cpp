@@ -1,0 +1,89 @@
+#include "app/GameConfig.h"
+
+#include "app/Utilities.h"
+
+#include <OgreConfigFile.h>
+#include <OgreLogManager.h>
+#include <OgreStringConverter.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+const GameConfig::Setting GameConfig::kSettings[14] = {
+    {"FSAA", "2"},
+    {"audio_buffers", "4096"},
+    {"audio_channels", "2"},
+    {"audio_rate", "44100"},
+    {"compositors", "1"},
+    {"fullscreen", "No"},
+    {"last_bg_scene", "sky"},
+    {"music_volume", "40"},
+    {"player_model", "tom"},
+    {"player_name", "player"},
+    {"render_system", "OpenGL Rendering Subsystem"},
+    {"resolution", "640 x 480"},
+    {"resource_path", "media"},
+    {"sound_volume", "50"},
+};
+
+GameConfig* GameConfig::msSingleton = nullptr;
+std::string GameConfig::msDataFolder = ".";
+
+GameConfig::GameConfig(const std::string& path) : mPath(path) { msSingleton = this; }
+
+GameConfig* GameConfig::getSingletonPtr() { return msSingleton; }
+
+const std::string& GameConfig::getDataFolder() { return msDataFolder; }
+
+void GameConfig::setDataFolder(const std::string& folder) { msDataFolder = folder; }
+
+bool GameConfig::load()
+{
+    Ogre::LogManager::getSingleton().logMessage("Loading " + mPath);
+    Ogre::ConfigFile file;
+    file.load(mPath, "\t:=", true);
+
+    // Only the leading, unnamed section counts; of a repeated key the first wins.
+    const auto& sections = file.getSettingsBySection();
+    auto unnamed = sections.find(Ogre::BLANKSTRING);
+    mValues.clear();
+    for (const Setting& s : kSettings)
+    {
+        std::string value = s.defaultValue;
+        if (unnamed != sections.end())
+        {
+            auto found = unnamed->second.lower_bound(s.key);
+            if (found != unnamed->second.end() && found->first == s.key)
+                value = found->second;
+        }
+        mValues[s.key] = value;
+    }
+    return true;
+}
+
+void GameConfig::save()
+{
+    std::string text = "#delvora config file\n\n";
+    for (const auto& entry : mValues)
+        text += entry.first + " = " + entry.second + "\n";
+    if (!writeFileAtomically(mPath, text))
+        Ogre::LogManager::getSingleton().logMessage("Could not save settings to " + mPath);
+}
+
+std::string GameConfig::getValue(const std::string& key)
+{
+    auto found = mValues.find(key);
+    return found == mValues.end() ? std::string() : found->second;
+}
+
+int GameConfig::getInt(const std::string& key)
+{
+    // Leading spaces and a sign are taken, then the leading digits; "12abc" is 12, "abc" is 0.
+    long value = std::strtol(getValue(key).c_str(), nullptr, 10);
+    return static_cast<int>(std::max<long>(INT_MIN, std::min<long>(INT_MAX, value)));
+}
+
+void GameConfig::setValue(const std::string& key, const std::string& value) { mValues[key] = value; }
+
+bool GameConfig::hasKey(const std::string& key) { return mValues.count(key) != 0; }

@@ -1,0 +1,49 @@
+#ifndef DELVORA_GAME_CONFIG_H
+#define DELVORA_GAME_CONFIG_H
+
+#include <map>
+#include <string>
+
+/// The player's settings, read once from "config.cfg" at start-up and written
+/// back whole at shutdown. Every value is text; numbers are parsed on reading.
+class GameConfig
+{
+public:
+    /// One setting the game knows: every other key in the file is dropped.
+    struct Setting
+    {
+        const char* key;
+        const char* defaultValue;
+    };
+    /// The keys and their defaults, in the order the file is written.
+    static const Setting kSettings[14];
+
+    explicit GameConfig(const std::string& path);
+    static GameConfig* getSingletonPtr();
+
+    /// Reads the file (the engine's exception when it cannot be opened) and
+    /// fills a default for every key it lacks.
+    bool load();
+    /// Writes every setting; a file that cannot be written loses nothing on disk
+    /// and costs one log line.
+    void save();
+
+    std::string getValue(const std::string& key);
+    int getInt(const std::string& key);
+    void setValue(const std::string& key, const std::string& value);
+    bool hasKey(const std::string& key);
+
+    /// The game's data folder, against which "resource_path" and the resource
+    /// locations resolve when they are relative.
+    static const std::string& getDataFolder();
+    static void setDataFolder(const std::string& folder);
+
+private:
+    static GameConfig* msSingleton;
+    static std::string msDataFolder;
+
+    std::string mPath;
+    std::map<std::string, std::string> mValues;
+};
+
+#endif

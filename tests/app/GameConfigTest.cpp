@@ -1,0 +1,117 @@
+#include "app/GameConfig.h"
+#include "app/Utilities.h"
+#include "support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace
+{
+std::string readAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeAll(const std::string& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+const std::string kDefaultFile =
+    "#delvora config file\n\n"
+    "FSAA = 2\naudio_buffers = 4096\naudio_channels = 2\naudio_rate = 44100\n"
+    "compositors = 1\nfullscreen = No\nlast_bg_scene = sky\nmusic_volume = 40\n"
+    "player_model = tom\nplayer_name = player\nrender_system = OpenGL Rendering Subsystem\n"
+    "resolution = 640 x 480\nresource_path = media\nsound_volume = 50\n";
+
+class GameConfigTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TestEngine::get();
+        mPath = TestEngine::scratchDir("config") + "/config.cfg";
+    }
+    GameConfig& loadFrom(const std::string& text)
+    {
+        writeAll(mPath, text);
+        mConfig.reset(new GameConfig(mPath));
+        mConfig->load();
+        return *mConfig;
+    }
+    std::string mPath;
+    std::unique_ptr<GameConfig> mConfig;
+};
+}
+
+TEST_F(GameConfigTest, AColonSeparatedLineKeepsItsValueAndSaveWritesAllKeysInOrder)
+{
+    GameConfig& config = loadFrom("resolution: 800 x 600\n");
+    EXPECT_EQ("800 x 600", config.getValue("resolution"));
+    config.save();
+    std::string expected = kDefaultFile;
+    expected.replace(expected.find("640 x 480"), 9, "800 x 600");
+    EXPECT_EQ(expected, readAll(mPath));
+}
+
+TEST_F(GameConfigTest, ReadsTheWaysPlayersEditTheFile)
+{
+    struct Case { const char* file; const char* key; const char* value; };
+    const Case cases[] = {
+        {"player_name=   Ana Lucia   \n", "player_name", "Ana Lucia"},
+        {"player_name = a:b=c\n", "player_name", "a:b=c"},
+        {"player_name = \n", "player_name", ""},
+        {"player_name = first\nplayer_name = second\n", "player_name", "first"},
+        {"player_name = dos\r\nsound_volume = 7\r\n", "player_name", "dos"},
+        {"[section]\nplayer_name = hidden\n", "player_name", "player"},
+        {"# player_name = comment\n", "player_name", "player"},
+        {"player_name\n", "player_name", "player"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.value, loadFrom(c.file).getValue(c.key)) << c.file;
+}
+
+TEST_F(GameConfigTest, UnknownKeysAreDroppedAtTheNextSave)
+{
+    loadFrom("mystery = 1\nsound_volume = 80\n").save();
+    std::string saved = readAll(mPath);
+    EXPECT_EQ(std::string::npos, saved.find("mystery"));
+    EXPECT_NE(std::string::npos, saved.find("sound_volume = 80\n"));
+}
+
+TEST_F(GameConfigTest, GetIntTakesLeadingDigits)
+{
+    struct Case { const char* value; int expected; };
+    const Case cases[] = {{"42", 42}, {"12abc", 12}, {"  -7", -7}, {"abc", 0}, {"", 0}};
+    GameConfig& config = loadFrom("");
+    for (const Case& c : cases)
+    {
+        config.setValue("music_volume", c.value);
+        EXPECT_EQ(c.expected, config.getInt("music_volume")) << c.value;
+    }
+    EXPECT_EQ("", config.getValue("never_set"));
+    EXPECT_EQ(0, config.getInt("never_set"));
+    EXPECT_FALSE(config.hasKey("never_set"));
+}
+
+TEST_F(GameConfigTest, AMissingFileIsTheEnginesException)
+{
+    GameConfig config(mPath + ".missing");
+    EXPECT_THROW(config.load(), Ogre::FileNotFoundException);
+}
+
+TEST_F(GameConfigTest, AnUnwritableFileKeepsWhatIsOnDisk)
+{
+    GameConfig& config = loadFrom(kDefaultFile);
+    config.setValue("sound_volume", "99");
+    // A folder where the new file would be written makes the save fail, even as root.
+    ASSERT_TRUE(makeDirectory(mPath + ".tmp"));
+    config.save();
+    EXPECT_EQ(kDefaultFile, readAll(mPath));
+}
