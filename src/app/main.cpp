@@ -1,7 +1,47 @@
+#include "app/CommandLine.h"
+#include "app/GameManager.h"
 #include "app/Platform.h"
+
+#include <OgreException.h>
+
+#include <cstdlib>
+#include <ctime>
 #include <iostream>
+
 int main(int argc, char** argv)
 {
-    std::cout << "Delvora v0.7.2" << std::endl;
-    return 0;
+    CommandLine options;
+    std::string error;
+    if (!options.parse(argc, argv, error))
+    {
+        std::cerr << "delvora: " << error << "\n" << CommandLine::usage();
+        return 2;
+    }
+    if (options.help)
+    {
+        std::cout << CommandLine::usage();
+        return 0;
+    }
+    if (options.version)
+    {
+        std::cout << GameManager::titleText() << std::endl;
+        return 0;
+    }
+
+    std::srand(options.hasSeed ? options.seed : static_cast<unsigned int>(std::time(nullptr)));
+    Platform::prepareDisplay();
+    GameManager* game = GameManager::getSingletonPtr();
+    game->setCommandLine(options);
+    int status = 0;
+    try
+    {
+        game->start(nullptr);
+    }
+    catch (const Ogre::Exception& e)
+    {
+        Platform::showErrorBox("An exception has occurred!", e.getFullDescription());
+        status = 1; // a fatal error is never reported as success
+    }
+    delete game;
+    return status;
 }

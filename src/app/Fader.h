@@ -1,0 +1,50 @@
+#ifndef DELVORA_FADER_H
+#define DELVORA_FADER_H
+
+namespace Ogre
+{
+class Overlay;
+class OverlayManager;
+}
+class GameState;
+
+/// A white veil over the whole screen: states change screens behind it.
+/// The change to a pending state happens while the screen is fully covered.
+class Fader
+{
+public:
+    enum Mode
+    {
+        FaderIdle = 0,
+        FaderOpaque = 1,
+        FaderFadingIn = 2,
+        FaderFadingOut = 3
+    };
+
+    Fader();
+    static Fader* getSingletonPtr();
+
+    void setNextState(GameState* state);
+    void fadeIn();
+    void fadeOut();
+    int getMode() const { return mMode; }
+    float getAlpha() const { return mAlpha; }
+    void setColour(float red, float green, float blue);
+    /// Moves the veil one step (a full fade takes one second) and performs a
+    /// pending change once the screen is covered.
+    void update(unsigned long elapsedMs);
+
+private:
+    void applyBlending();
+
+    static Fader* msSingleton;
+
+    GameState* mNextState = nullptr;
+    Ogre::OverlayManager* mOverlayMgr = nullptr;
+    Ogre::Overlay* mOverlay = nullptr;
+    int mMode = FaderIdle;
+    float mRed = 1, mGreen = 1, mBlue = 1;
+    float mAlpha = 0;
+};
+
+#endif

@@ -1,0 +1,388 @@
+#include "app/GameManager.h"
+
+#include "app/Fader.h"
+#include "app/GameConfig.h"
+#include "app/GameState.h"
+#include "app/Platform.h"
+#include "app/Utilities.h"
+#include "input/InputManager.h"
+#include "input/RumbleManager.h"
+
+#include <Ogre.h>
+#include <OgreOverlayManager.h>
+#include <OgreOverlaySystem.h>
+
+#include <chrono>
+#include <iostream>
+#include <regex>
+
+GameManager* GameManager::msSingleton = nullptr;
+const char* GameManager::kVersion = "0.7.2";
+
+namespace
+{
+Ogre::Log::Stream log() { return Ogre::LogManager::getSingleton().stream(); }
+
+double msSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// A video mode the window system accepts: "W x H", both positive.
+bool isUsableResolution(const std::string& mode)
+{
+    static const std::regex pattern("^ *([1-9][0-9]{1,4}) +x +([1-9][0-9]{1,4}) *$");
+    return std::regex_match(mode, pattern);
+}
+
+OIS::KeyEvent madeKeyEvent(OIS::KeyCode key) { return OIS::KeyEvent(nullptr, key, 1); }
+}
+
+std::string GameManager::titleText() { return std::string("Delvora v") + kVersion; }
+
+GameManager* GameManager::getSingletonPtr()
+{
+    if (!msSingleton)
+        msSingleton = new GameManager();
+    return msSingleton;
+}
+
+void GameManager::start(GameState* first)
+{
+    startUp();
+    log() << "Entering IntroState...";
+    if (first)
+        changeState(first);
+    runMainLoop();
+    mScreenShotTexture.reset();
+}
+
+/// The order matters: the log before anything that logs, the settings before
+/// the engine they configure, the resource locations before the window, the
+/// window before input, and every manager before the first screen.
+void GameManager::startUp()
+{
+    mConfigFolder = mOptions.configDir.empty() ? Platform::defaultConfigFolder() : mOptions.configDir;
+    mDataFolder = mOptions.dataDir.empty() ? Platform::defaultDataFolder() : mOptions.dataDir;
+    // The folder must exist before the log can be written into it.
+    makeDirectory(mConfigFolder);
+
+    auto* logs = new Ogre::LogManager();
+    logs->createLog(mConfigFolder + "/delvora.log", true, false, false);
+    log() << titleText();
+    if (!mOptions.scriptFile.empty())
+    {
+        mScript.reset(new ScriptPlayer());
+        std::string error;
+        if (!mScript->load(mOptions.scriptFile, error))
+            OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS, error, "GameManager::startUp");
+    }
+    copyDefaultFiles();
+
+    GameConfig::setDataFolder(mDataFolder);
+    (new GameConfig(mConfigFolder + "/config.cfg"))->load();
+
+    mRoot = new Ogre::Root(mConfigFolder + "/plugins.cfg", "", "");
+    mOverlaySystem = new Ogre::OverlaySystem();
+    createRenderSystem();
+
+    for (GameState* state : mStateSingletons)
+        (void)state;
+
+    registerResourceLocations();
+    createWindowAndScene();
+    createInput();
+    createScreenShotTexture();
+
+    log() << "Creating Fader...";
+    new Fader();
+    log() << "Creating RumbleManager...";
+    new RumbleManager();
+}
+
+void GameManager::copyDefaultFiles()
+{
+    for (const char* name : {"plugins.cfg", "resources.cfg", "config.cfg"})
+    {
+        std::string target = mConfigFolder + "/" + name;
+        if (fileExists(target))
+            continue;
+        log() << "Copying default config file: " << name;
+        copyFile(mDataFolder + "/default_config/" + name, target);
+    }
+}
+
+void GameManager::createRenderSystem()
+{
+    Ogre::RenderSystem* rs = mRoot->getRenderSystemByName("OpenGL Rendering Subsystem");
+    if (!rs)
+        OGRE_EXCEPT(Ogre::Exception::ERR_RENDERINGAPI_ERROR,
+                    "The OpenGL render system is not available; check " + mConfigFolder + "/plugins.cfg",
+                    "GameManager::startUp");
+    GameConfig* config = GameConfig::getSingletonPtr();
+    // The window system kills the process outright on a malformed mode, so an
+    // edited settings file must never reach it unchecked.
+    std::string resolution = config->getValue("resolution");
+    if (!isUsableResolution(resolution))
+    {
+        log() << "Unusable resolution \"" << resolution << "\" in the settings, using 640 x 480";
+        resolution = "640 x 480";
+        config->setValue("resolution", resolution);
+    }
+    rs->setConfigOption("Full Screen", config->getValue("fullscreen"));
+    rs->setConfigOption("Video Mode", resolution);
+    rs->setConfigOption("FSAA", config->getValue("FSAA"));
+    rs->setConfigOption("RTT Preferred Mode", "FBO");
+    mRoot->setRenderSystem(rs);
+}
+
+void GameManager::registerResourceLocations()
+{
+    Ogre::ConfigFile file;
+    file.load(mConfigFolder + "/resources.cfg", "\t:=", true);
+    for (const auto& section : file.getSettingsBySection())
+        for (const auto& setting : section.second)
+            Ogre::ResourceGroupManager::getSingleton().addResourceLocation(
+                resolvePath(mDataFolder, setting.second), setting.first, section.first, false);
+}
+
+void GameManager::createWindowAndScene()
+{
+    mWindow = mRoot->initialise(true, titleText());
+    OgreBites::WindowEventUtilities::_addRenderWindow(mWindow);
+    Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
+    Ogre::SceneManager* sceneMgr = mRoot->createSceneManager("DefaultSceneManager", "ST_GENERIC");
+    sceneMgr->addRenderQueueListener(mOverlaySystem);
+}
+
+void GameManager::createInput()
+{
+    log() << "Initializing Input Manager...";
+    mInputManager = InputManager::getSingletonPtr();
+    mInputManager->initialise(mWindow);
+    OgreBites::WindowEventUtilities::addWindowEventListener(mWindow, this);
+    log() << "Initializing keyboard listener...";
+    mInputManager->addKeyListener(this, "GameManager");
+    log() << "Initializing mouse listener...";
+    mInputManager->addMouseListener(this, "GameManager");
+    log() << "Initializing joystick listener...";
+    mInputManager->addJoystickListener(this, "GameManager");
+    log() << "Number of joysticks = " << mInputManager->getNumOfJoysticks();
+}
+
+void GameManager::createScreenShotTexture()
+{
+    // A material may have named the texture while the scripts were parsed;
+    // that empty texture makes way for the render target.
+    auto& textures = Ogre::TextureManager::getSingleton();
+    const std::string& group = Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME;
+    if (textures.resourceExists("ScreenShot_texture", group))
+        textures.remove("ScreenShot_texture", group);
+    mScreenShotTexture = textures.createManual("ScreenShot_texture", group, Ogre::TEX_TYPE_2D, 512, 512, 0,
+                                               Ogre::PF_R8G8B8, Ogre::TU_RENDERTARGET);
+    mScreenShotTarget = mScreenShotTexture->getBuffer()->getRenderTarget();
+}
+
+void GameManager::runMainLoop()
+{
+    Platform::installSignalHandlers();
+    Ogre::uint32 previous = 0;
+    while (!mQuit)
+    {
+        Ogre::uint32 now = static_cast<Ogre::uint32>(mRoot->getTimer()->getMilliseconds());
+        Ogre::uint32 elapsed = now - previous;
+        previous = now;
+        runPass(mOptions.frameMs ? mOptions.frameMs : elapsed);
+    }
+}
+
+void GameManager::runPass(unsigned long elapsedMs)
+{
+    ++mFrame;
+    auto start = std::chrono::steady_clock::now();
+    if (Platform::pollShutdownSignal())
+        requestShutdown();
+    mInputManager->capture();
+    if (mScript)
+        mScript->playInput(mFrame);
+    if (GameState* top = topState())
+        top->update(elapsedMs);
+    Fader::getSingletonPtr()->update(elapsedMs);
+    OgreBites::WindowEventUtilities::messagePump();
+    double updateMs = msSince(start);
+
+    start = std::chrono::steady_clock::now();
+    mRoot->renderOneFrame();
+    mStats.add(updateMs, msSince(start));
+    if (mScript)
+        mScript->afterRender(mFrame, mWindow);
+}
+
+/// Shutdown, in this order: every screen on the stack leaves, input goes,
+/// the screens are deleted, the player's files are saved, then the engine.
+GameManager::~GameManager()
+{
+    while (!mStates.empty())
+    {
+        mStates.back()->exit();
+        mStates.pop_back();
+    }
+    delete mInputManager;
+    mInputManager = nullptr;
+    for (GameState* state : mStateSingletons)
+        delete state;
+    mStateSingletons.clear();
+    if (GameConfig::getSingletonPtr())
+        GameConfig::getSingletonPtr()->save();
+    if (mWindow)
+        log() << "Everage FPS: " << Ogre::StringConverter::toString(mWindow->getStatistics().avgFPS);
+    if (mOptions.stats)
+        mStats.print(std::cout);
+    if (mWindow)
+        OgreBites::WindowEventUtilities::_removeRenderWindow(mWindow);
+    // The overlay system goes before the root, and it deletes the overlay
+    // element factories registered with it.
+    mScreenShotTexture.reset();
+    delete mOverlaySystem;
+    delete mRoot;
+    delete Ogre::LogManager::getSingletonPtr();
+    if (msSingleton == this)
+        msSingleton = nullptr;
+}
+
+void GameManager::changeState(GameState* state)
+{
+    if (!mStates.empty())
+    {
+        mStates.back()->exit();
+        mStates.pop_back();
+    }
+    mStates.push_back(state);
+    state->enter();
+}
+
+void GameManager::pushState(GameState* state)
+{
+    if (!mStates.empty())
+        mStates.back()->pause();
+    mStates.push_back(state);
+    state->enter();
+}
+
+void GameManager::popState()
+{
+    if (mStates.empty())
+        return;
+    mStates.back()->exit();
+    mStates.pop_back();
+    if (!mStates.empty())
+        mStates.back()->resume();
+}
+
+bool GameManager::keyPressed(const OIS::KeyEvent& e)
+{
+    if (GameState* top = topState())
+        top->keyPressed(e);
+    return true;
+}
+
+bool GameManager::keyReleased(const OIS::KeyEvent& e)
+{
+    if (GameState* top = topState())
+        top->keyReleased(e);
+    return true;
+}
+
+bool GameManager::mouseMoved(const OIS::MouseEvent& e)
+{
+    if (GameState* top = topState())
+        top->mouseMoved(e);
+    return true;
+}
+
+bool GameManager::mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id)
+{
+    if (GameState* top = topState())
+        top->mousePressed(e, id);
+    return true;
+}
+
+bool GameManager::mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id)
+{
+    if (GameState* top = topState())
+        top->mouseReleased(e, id);
+    return true;
+}
+
+namespace
+{
+/// Pad buttons 0, 1 and 2 act as space, return and escape.
+bool buttonKey(int button, OIS::KeyCode& key)
+{
+    static const OIS::KeyCode keys[] = {OIS::KC_SPACE, OIS::KC_RETURN, OIS::KC_ESCAPE};
+    if (button < 0 || button > 2)
+        return false;
+    key = keys[button];
+    return true;
+}
+}
+
+bool GameManager::buttonPressed(const OIS::JoyStickEvent&, int button)
+{
+    OIS::KeyCode key;
+    if (buttonKey(button, key) && topState())
+        topState()->keyPressed(madeKeyEvent(key));
+    return true;
+}
+
+bool GameManager::buttonReleased(const OIS::JoyStickEvent&, int button)
+{
+    OIS::KeyCode key;
+    if (buttonKey(button, key) && topState())
+        topState()->keyReleased(madeKeyEvent(key));
+    return true;
+}
+
+/// The stick as arrow keys: past 0.6 of its travel it presses once; inside
+/// 0.3 it opens both directions of its axis again.
+bool GameManager::axisMoved(const OIS::JoyStickEvent& e, int axis)
+{
+    if (axis < 0 || static_cast<size_t>(axis) >= e.state.mAxes.size())
+        return true;
+    const double press = 0.6 * 32767, release = 0.3 * 32767;
+    double v = e.state.mAxes[static_cast<size_t>(axis)].abs;
+    OIS::KeyCode key = OIS::KC_UNASSIGNED;
+    if (axis == 0 && v < 0 && v <= -press && !mLeftClosed)
+    {
+        mLeftClosed = true;
+        key = OIS::KC_LEFT;
+    }
+    if (axis == 0 && v > 0 && v >= press && !mRightClosed)
+    {
+        mRightClosed = true;
+        key = OIS::KC_RIGHT;
+    }
+    if (axis == 1 && v < 0 && v <= -press && !mUpClosed)
+    {
+        mUpClosed = true;
+        key = OIS::KC_UP;
+    }
+    if (axis == 1 && v > 0 && v >= press && !mDownClosed)
+    {
+        mDownClosed = true;
+        key = OIS::KC_DOWN;
+    }
+    if (axis == 0 && std::abs(v) <= release)
+        mLeftClosed = mRightClosed = false;
+    if (axis == 1 && std::abs(v) <= release)
+        mUpClosed = mDownClosed = false;
+    if (key != OIS::KC_UNASSIGNED && topState())
+        topState()->keyPressed(madeKeyEvent(key));
+    return true;
+}
+
+void GameManager::windowClosed(Ogre::RenderWindow*)
+{
+    // Closing the window ends the game like quitting from the menu does.
+    requestShutdown();
+}

@@ -1,0 +1,110 @@
+#ifndef DELVORA_GAME_MANAGER_H
+#define DELVORA_GAME_MANAGER_H
+
+#include "app/CommandLine.h"
+#include "app/FrameStats.h"
+#include "app/ScriptPlayer.h"
+
+#include <OISJoyStick.h>
+#include <OISKeyboard.h>
+#include <OISMouse.h>
+#include <OgreTexture.h>
+#include <OgreWindowEventUtilities.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Ogre
+{
+class OverlaySystem;
+class RenderTarget;
+class RenderWindow;
+class Root;
+}
+class GameState;
+class InputManager;
+
+/// Brings the game up, runs the main loop and takes it down again. It also
+/// holds the stack of screens and hands every input event to the one on top.
+class GameManager : public OIS::KeyListener,
+                    public OIS::MouseListener,
+                    public OIS::JoyStickListener,
+                    public OgreBites::WindowEventListener
+{
+public:
+    static GameManager* getSingletonPtr();
+    ~GameManager() override;
+
+    /// What the command line asked for; set before start().
+    void setCommandLine(const CommandLine& options) { mOptions = options; }
+
+    /// Start-up, then `first` (none yet: an empty stack), then the main loop
+    /// until a state requests shutdown.
+    void start(GameState* first);
+    Ogre::RenderTarget* getScreenShotTarget() { return mScreenShotTarget; }
+
+    void changeState(GameState* state);
+    void pushState(GameState* state);
+    void popState();
+    void requestShutdown() { mQuit = true; }
+    bool isShuttingDown() const { return mQuit; }
+    GameState* topState() const { return mStates.empty() ? nullptr : mStates.back(); }
+
+    const std::string& getConfigFolder() const { return mConfigFolder; }
+    const std::string& getDataFolder() const { return mDataFolder; }
+
+    bool keyPressed(const OIS::KeyEvent& e) override;
+    bool keyReleased(const OIS::KeyEvent& e) override;
+    bool mouseMoved(const OIS::MouseEvent& e) override;
+    bool mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id) override;
+    bool mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id) override;
+    bool buttonPressed(const OIS::JoyStickEvent& e, int button) override;
+    bool buttonReleased(const OIS::JoyStickEvent& e, int button) override;
+    bool axisMoved(const OIS::JoyStickEvent& e, int axis) override;
+
+    void windowClosed(Ogre::RenderWindow* window) override;
+
+    static const char* kVersion;
+    static std::string titleText();
+
+private:
+    GameManager() = default;
+
+    void startUp();
+    void copyDefaultFiles();
+    void createRenderSystem();
+    void registerResourceLocations();
+    void createWindowAndScene();
+    void createInput();
+    void createScreenShotTexture();
+    void runMainLoop();
+    /// One pass of the main loop, in this order: the time since the previous
+    /// pass, input (events reach the top state now), the top state's update,
+    /// the fader, the window messages, one rendered frame.
+    void runPass(unsigned long elapsedMs);
+
+    static GameManager* msSingleton;
+
+    CommandLine mOptions;
+    Ogre::RenderTarget* mScreenShotTarget = nullptr;
+    Ogre::TexturePtr mScreenShotTexture;
+    Ogre::Root* mRoot = nullptr;
+    Ogre::OverlaySystem* mOverlaySystem = nullptr;
+    Ogre::RenderWindow* mWindow = nullptr;
+    InputManager* mInputManager = nullptr;
+    std::string mConfigFolder = ".";
+    std::string mDataFolder = ".";
+    std::vector<GameState*> mStateSingletons;
+    bool mQuit = false;
+    std::vector<GameState*> mStates;
+
+    std::unique_ptr<ScriptPlayer> mScript;
+    FrameStats mStats;
+    unsigned long mFrame = 0;
+
+    // A stick direction fires once, then waits for the stick to come back to the centre.
+    bool mLeftClosed = false, mRightClosed = false, mUpClosed = false, mDownClosed = false;
+};
+
+#endif

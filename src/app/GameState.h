@@ -1,0 +1,34 @@
+#ifndef DELVORA_GAME_STATE_H
+#define DELVORA_GAME_STATE_H
+
+#include <OISKeyboard.h>
+#include <OISMouse.h>
+
+/// One screen of the game. Only the state on top of the stack is updated and
+/// receives input; states build their scene in enter() and clear it in exit().
+class GameState
+{
+public:
+    virtual ~GameState() {}
+
+    virtual void enter() = 0;
+    virtual void exit() = 0;
+    virtual void pause() = 0;
+    virtual void resume() = 0;
+    virtual void update(unsigned long elapsedMs) = 0;
+
+    virtual void keyPressed(const OIS::KeyEvent& e) = 0;
+    virtual void keyReleased(const OIS::KeyEvent& e) = 0;
+    virtual void mouseMoved(const OIS::MouseEvent& e) = 0;
+    virtual void mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id) = 0;
+    virtual void mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id) = 0;
+
+    void changeState(GameState* state);
+    void pushState(GameState* state);
+    void popState();
+    void requestShutdown();
+    /// Covers the screen, changes to the state while it is covered, uncovers it.
+    void fadeToState(GameState* state);
+};
+
+#endif

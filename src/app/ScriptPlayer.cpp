@@ -1,0 +1,246 @@
+#include "app/ScriptPlayer.h"
+
+#include "app/GameManager.h"
+#include "input/InputManager.h"
+
+#include <OgreLogManager.h>
+#include <OgreImage.h>
+#include <OgreRenderWindow.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace
+{
+std::function<void(std::ostream&)> gDumpHandler;
+
+const std::map<std::string, OIS::KeyCode>& keyNames()
+{
+    static const std::map<std::string, OIS::KeyCode> names = {
+        {"ESCAPE", OIS::KC_ESCAPE}, {"RETURN", OIS::KC_RETURN}, {"ENTER", OIS::KC_RETURN},
+        {"SPACE", OIS::KC_SPACE}, {"BACK", OIS::KC_BACK}, {"TAB", OIS::KC_TAB},
+        {"LEFT", OIS::KC_LEFT}, {"RIGHT", OIS::KC_RIGHT}, {"UP", OIS::KC_UP}, {"DOWN", OIS::KC_DOWN},
+        {"LSHIFT", OIS::KC_LSHIFT}, {"RSHIFT", OIS::KC_RSHIFT}, {"DELETE", OIS::KC_DELETE},
+        {"HOME", OIS::KC_HOME}, {"END", OIS::KC_END}, {"MINUS", OIS::KC_MINUS}, {"PERIOD", OIS::KC_PERIOD},
+        {"F1", OIS::KC_F1}, {"F12", OIS::KC_F12},
+        {"A", OIS::KC_A}, {"B", OIS::KC_B}, {"C", OIS::KC_C}, {"D", OIS::KC_D}, {"E", OIS::KC_E},
+        {"F", OIS::KC_F}, {"G", OIS::KC_G}, {"H", OIS::KC_H}, {"I", OIS::KC_I}, {"J", OIS::KC_J},
+        {"K", OIS::KC_K}, {"L", OIS::KC_L}, {"M", OIS::KC_M}, {"N", OIS::KC_N}, {"O", OIS::KC_O},
+        {"P", OIS::KC_P}, {"Q", OIS::KC_Q}, {"R", OIS::KC_R}, {"S", OIS::KC_S}, {"T", OIS::KC_T},
+        {"U", OIS::KC_U}, {"V", OIS::KC_V}, {"W", OIS::KC_W}, {"X", OIS::KC_X}, {"Y", OIS::KC_Y},
+        {"Z", OIS::KC_Z}, {"0", OIS::KC_0}, {"1", OIS::KC_1}, {"2", OIS::KC_2}, {"3", OIS::KC_3},
+        {"4", OIS::KC_4}, {"5", OIS::KC_5}, {"6", OIS::KC_6}, {"7", OIS::KC_7}, {"8", OIS::KC_8},
+        {"9", OIS::KC_9},
+    };
+    return names;
+}
+
+/// The character a key types, as the keyboard would report it.
+unsigned int textOf(OIS::KeyCode key)
+{
+    for (const auto& entry : keyNames())
+        if (entry.second == key && entry.first.size() == 1)
+            return static_cast<unsigned int>(std::tolower(static_cast<unsigned char>(entry.first[0])));
+    if (key == OIS::KC_SPACE)
+        return ' ';
+    if (key == OIS::KC_RETURN)
+        return '\r';
+    if (key == OIS::KC_BACK)
+        return 8;
+    return 0;
+}
+
+OIS::JoyStickEvent joyEvent(OIS::JoyStickState& state) { return OIS::JoyStickEvent(nullptr, state); }
+}
+
+bool ScriptPlayer::parseKey(const std::string& name, OIS::KeyCode& key)
+{
+    std::string upper;
+    for (char c : name)
+        upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (upper.compare(0, 3, "KC_") == 0)
+        upper = upper.substr(3);
+    auto found = keyNames().find(upper);
+    if (found != keyNames().end())
+    {
+        key = found->second;
+        return true;
+    }
+    char* end = nullptr;
+    long code = std::strtol(name.c_str(), &end, 10);
+    if (!name.empty() && *end == '\0' && code > 0 && code < 256)
+    {
+        key = static_cast<OIS::KeyCode>(code);
+        return true;
+    }
+    return false;
+}
+
+void ScriptPlayer::setDumpHandler(std::function<void(std::ostream&)> handler) { gDumpHandler = std::move(handler); }
+
+bool ScriptPlayer::load(const std::string& path, std::string& error)
+{
+    std::ifstream in(path);
+    if (!in)
+    {
+        error = "cannot read script " + path;
+        return false;
+    }
+    static const std::map<std::string, size_t> arity = {
+        {"keydown", 1}, {"keyup", 1}, {"key", 1}, {"type", 1}, {"joybutton", 2}, {"joyaxis", 2},
+        {"mouse", 2}, {"screenshot", 1}, {"dump", 0}, {"log", 0}, {"quit", 0}};
+    std::string text;
+    for (int line = 1; std::getline(in, text); ++line)
+    {
+        if (size_t hash = text.find('#'); hash != std::string::npos)
+            text.erase(hash);
+        std::istringstream words(text);
+        Command c{0, "", {}, line};
+        std::string frame;
+        if (!(words >> frame))
+            continue;
+        char* end = nullptr;
+        c.frame = std::strtoul(frame.c_str(), &end, 10);
+        words >> c.verb;
+        for (std::string w; words >> w;)
+            c.args.push_back(w);
+        auto verb = arity.find(c.verb);
+        OIS::KeyCode key;
+        bool ok = *end == '\0' && c.frame > 0 && verb != arity.end() && c.args.size() >= verb->second;
+        if (ok && (c.verb == "keydown" || c.verb == "keyup" || c.verb == "key"))
+            ok = parseKey(c.args[0], key);
+        if (!ok)
+        {
+            error = path + ":" + std::to_string(line) + ": cannot read \"" + text + "\"";
+            return false;
+        }
+        if (!mCommands.empty() && c.frame < mCommands.back().frame)
+        {
+            error = path + ":" + std::to_string(line) + ": frames must not go backwards";
+            return false;
+        }
+        mCommands.push_back(c);
+        mLastFrame = c.frame;
+    }
+    return true;
+}
+
+void ScriptPlayer::playInput(unsigned long frame)
+{
+    InputManager* input = InputManager::getSingletonPtr();
+    for (auto it = mPendingReleases.begin(); it != mPendingReleases.end();)
+    {
+        if (it->first <= frame)
+        {
+            input->injectKeyUp(it->second, textOf(it->second));
+            it = mPendingReleases.erase(it);
+        }
+        else
+            ++it;
+    }
+    for (; mNextInput < mCommands.size() && mCommands[mNextInput].frame <= frame; ++mNextInput)
+    {
+        const Command& c = mCommands[mNextInput];
+        if (c.verb != "screenshot" && c.verb != "dump" && c.verb != "quit")
+            run(c);
+    }
+}
+
+void ScriptPlayer::afterRender(unsigned long frame, Ogre::RenderWindow* window)
+{
+    for (; mNextOutput < mCommands.size() && mCommands[mNextOutput].frame <= frame; ++mNextOutput)
+    {
+        const Command& c = mCommands[mNextOutput];
+        if (c.verb == "screenshot" && (!window || window->getNumViewports() == 0))
+            Ogre::LogManager::getSingleton().logMessage("Script: nothing on screen for " + c.args[0]);
+        else if (c.verb == "screenshot")
+        {
+            Ogre::Image image(Ogre::PF_BYTE_RGB, window->getWidth(), window->getHeight());
+            window->copyContentsToMemory(Ogre::Box(0, 0, window->getWidth(), window->getHeight()),
+                                         image.getPixelBox());
+            image.save(c.args[0]);
+            Ogre::LogManager::getSingleton().logMessage("Script: screenshot " + c.args[0]);
+        }
+        else if (c.verb == "dump")
+        {
+            std::ostringstream out;
+            if (gDumpHandler)
+                gDumpHandler(out);
+            std::istringstream lines(out.str());
+            for (std::string line; std::getline(lines, line);)
+                Ogre::LogManager::getSingleton().logMessage("DUMP " + line);
+        }
+        else if (c.verb == "quit")
+            GameManager::getSingletonPtr()->requestShutdown();
+    }
+    if (frame >= mLastFrame && mPendingReleases.empty())
+        GameManager::getSingletonPtr()->requestShutdown();
+}
+
+void ScriptPlayer::run(const Command& c)
+{
+    InputManager* input = InputManager::getSingletonPtr();
+    GameManager* game = GameManager::getSingletonPtr();
+    OIS::KeyCode key = OIS::KC_UNASSIGNED;
+    if (c.verb == "keydown" || c.verb == "keyup" || c.verb == "key")
+    {
+        parseKey(c.args[0], key);
+        unsigned int text = c.args.size() > 1 ? static_cast<unsigned int>(std::atoi(c.args[1].c_str())) : textOf(key);
+        if (c.verb == "keyup")
+            input->injectKeyUp(key, text);
+        else
+            input->injectKeyDown(key, text);
+        if (c.verb == "key")
+            mPendingReleases.emplace_back(c.frame + 1, key);
+    }
+    else if (c.verb == "type")
+    {
+        for (unsigned char ch : c.args[0])
+        {
+            unsigned int text = ch == '_' ? ' ' : ch;
+            input->keyPressed(OIS::KeyEvent(input->getKeyboard(), OIS::KC_UNASSIGNED, text));
+            input->keyReleased(OIS::KeyEvent(input->getKeyboard(), OIS::KC_UNASSIGNED, text));
+        }
+    }
+    else if (c.verb == "joybutton" || c.verb == "joyaxis")
+    {
+        // With no pad plugged in nothing is registered for joystick events, so
+        // scripted pad input goes straight to the game's own listener.
+        OIS::JoyStickListener* target = input->getNumOfJoysticks() > 0
+            ? static_cast<OIS::JoyStickListener*>(input) : static_cast<OIS::JoyStickListener*>(game);
+        OIS::JoyStickState state;
+        state.mAxes.resize(8);
+        state.mButtons.resize(16, false);
+        int index = std::atoi(c.args[0].c_str());
+        if (c.verb == "joyaxis" && index >= 0 && index < 8)
+        {
+            state.mAxes[static_cast<size_t>(index)].abs = std::atoi(c.args[1].c_str());
+            target->axisMoved(joyEvent(state), index);
+        }
+        else if (c.verb == "joybutton" && c.args[1] == "down")
+            target->buttonPressed(joyEvent(state), index);
+        else if (c.verb == "joybutton")
+            target->buttonReleased(joyEvent(state), index);
+    }
+    else if (c.verb == "mouse")
+    {
+        OIS::MouseButtonID id = c.args[0] == "right" ? OIS::MB_Right
+                              : c.args[0] == "middle" ? OIS::MB_Middle : OIS::MB_Left;
+        OIS::MouseState state;
+        OIS::MouseEvent e(input->getMouse(), state);
+        if (c.args[1] == "down")
+            input->mousePressed(e, id);
+        else
+            input->mouseReleased(e, id);
+    }
+    else if (c.verb == "log")
+    {
+        std::string text;
+        for (const std::string& w : c.args)
+            text += (text.empty() ? "" : " ") + w;
+        Ogre::LogManager::getSingleton().logMessage("Script: " + text);
+    }
+}

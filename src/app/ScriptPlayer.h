@@ -1,0 +1,63 @@
+#ifndef DELVORA_SCRIPT_PLAYER_H
+#define DELVORA_SCRIPT_PLAYER_H
+
+#include <OISKeyboard.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace Ogre
+{
+class RenderWindow;
+}
+
+/// Plays a timed script of input into the game, for tests and demos. Each line
+/// is "FRAME COMMAND ARGS" (frames count main-loop passes from 1; '#' starts a
+/// comment):
+///   keydown KEY [TEXT] / keyup KEY [TEXT] / key KEY [TEXT] (down now, up next frame)
+///   type WORD             presses and releases one key per character
+///   joybutton N down|up   joyaxis AXIS VALUE
+///   mouse left|right|middle down|up
+///   screenshot FILE.png   the window after this frame is drawn
+///   dump                  writes what the screen on top can tell into the log
+///   log TEXT              a marker line in the log
+///   quit                  asks the game to shut down
+/// KEY is an OIS key name without "KC_" (SPACE, LEFT, P, ...) or its code.
+/// The game shuts down after the last line has run.
+class ScriptPlayer
+{
+public:
+    /// Reads the file; false with a one-line reason (file and line) when it cannot.
+    bool load(const std::string& path, std::string& error);
+
+    /// Events of this frame, delivered through the input manager as real ones.
+    void playInput(unsigned long frame);
+    /// Screenshots, dumps and the final shutdown, once the frame is drawn.
+    void afterRender(unsigned long frame, Ogre::RenderWindow* window);
+
+    /// What "dump" writes; the screen on top installs it.
+    static void setDumpHandler(std::function<void(std::ostream&)> handler);
+
+    static bool parseKey(const std::string& name, OIS::KeyCode& key);
+
+private:
+    struct Command
+    {
+        unsigned long frame;
+        std::string verb;
+        std::vector<std::string> args;
+        int line;
+    };
+
+    void run(const Command& c);
+
+    std::vector<Command> mCommands;
+    size_t mNextInput = 0;
+    size_t mNextOutput = 0;
+    unsigned long mLastFrame = 0;
+    std::vector<std::pair<unsigned long, OIS::KeyCode>> mPendingReleases;
+};
+
+#endif

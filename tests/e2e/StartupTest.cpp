@@ -1,0 +1,105 @@
+#include "support/GameRun.h"
+#include "support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using Lines = std::vector<std::string>;
+
+TEST(Startup, FirstRunCopiesTheDefaultsStartsInOrderAndRewritesTheSettings)
+{
+    GameRun r = GameRun::run("startup", "--frame-ms 16 --seed 1", {"3 log three frames in", "4 quit"});
+    ASSERT_EQ(0, r.status) << r.err;
+    Lines expected = {
+        "Delvora v0.7.2",
+        "Copying default config file: plugins.cfg",
+        "Copying default config file: resources.cfg",
+        "Copying default config file: config.cfg",
+        "Loading " + r.configDir + "/config.cfg",
+        "Initializing Input Manager...",
+        "Initializing keyboard listener...",
+        "Initializing mouse listener...",
+        "Initializing joystick listener...",
+        "Number of joysticks = 0",
+        "Creating Fader...",
+        "Creating RumbleManager...",
+        "Entering IntroState...",
+        "Script: three frames in",
+        "Everage FPS: ",
+    };
+    Lines needles = expected;
+    needles.back() = "Everage FPS";
+    EXPECT_EQ(expected.front(), r.logLines({""}).front());
+    Lines found = r.logLines(needles);
+    ASSERT_EQ(expected.size(), found.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(0u, found[i].find(expected[i])) << found[i];
+    EXPECT_EQ(readFile(TestEngine::buildDir() + "/default_config/config.cfg"), r.file("config.cfg"));
+
+    // A second run in the same folder copies nothing.
+    GameRun again = GameRun::run("startup", "--frame-ms 16", {"2 quit"}, false);
+    ASSERT_EQ(0, again.status) << again.err;
+    EXPECT_TRUE(again.logLines({"Copying default"}).empty());
+}
+
+TEST(Startup, AnEditedSettingsFileIsRepairedNotFatal)
+{
+    GameRun first = GameRun::run("repair", "", {"1 quit"});
+    ASSERT_EQ(0, first.status);
+    std::string path = first.configDir + "/config.cfg";
+    std::ofstream(path) << "resolution = garbage\nplayer_name = Zoe: the digger\nshoe_size = 9\r\n";
+    GameRun r = GameRun::run("repair", "", {"1 quit"}, false);
+    ASSERT_EQ(0, r.status) << r.err;
+    EXPECT_EQ(1u, r.logLines({"Unusable resolution \"garbage\""}).size());
+    std::string saved = r.file("config.cfg");
+    EXPECT_NE(std::string::npos, saved.find("resolution = 640 x 480\n"));
+    EXPECT_NE(std::string::npos, saved.find("player_name = Zoe: the digger\n"));
+    EXPECT_EQ(std::string::npos, saved.find("shoe_size"));
+}
+
+TEST(Startup, MissingDefaultsEndWithAClearMessageAndAFailureStatus)
+{
+    GameRun r = GameRun::run("nodefaults", "--data-dir /nonexistent", {"1 quit"});
+    EXPECT_EQ(1, r.status);
+    EXPECT_NE(std::string::npos, r.err.find("Can't open /nonexistent/default_config/plugins.cfg"));
+    EXPECT_NE(std::string::npos, r.err.find("An exception has occurred!"));
+    EXPECT_NE(std::string::npos, r.err.find("config.cfg"));
+}
+
+TEST(Startup, CommandLine)
+{
+    struct Case { const char* args; int status; const char* inOut; const char* inErr; };
+    const Case cases[] = {
+        {"--version", 0, "Delvora v0.7.2\n", ""},
+        {"--help", 0, "--script FILE", ""},
+        {"--bogus", 2, "", "delvora: unknown option: --bogus"},
+        {"--seed", 2, "", "needs a value"},
+        {"--frame-ms abc", 2, "", "bad value for --frame-ms: abc"},
+        {"--seed -4", 2, "", "bad value for --seed"},
+    };
+    for (const Case& c : cases)
+    {
+        GameRun r = GameRun::run("cmdline", c.args);
+        EXPECT_EQ(c.status, r.status) << c.args;
+        EXPECT_NE(std::string::npos, r.out.find(c.inOut)) << c.args << ": " << r.out;
+        EXPECT_NE(std::string::npos, r.err.find(c.inErr)) << c.args << ": " << r.err;
+    }
+}
+
+TEST(Startup, ABadScriptIsReportedWithItsLine)
+{
+    GameRun r = GameRun::run("badscript", "", {"1 log fine", "2 keydown NOSUCHKEY"});
+    EXPECT_EQ(1, r.status);
+    EXPECT_NE(std::string::npos, r.err.find("script.txt:2: cannot read"));
+}
+
+TEST(Startup, SigtermShutsDownAndSavesLikeQuitting)
+{
+    std::string dir = TestEngine::scratchDir("sigterm");
+    std::string cmd = "cd '" + dir + "' && (SDL_AUDIODRIVER=dummy '" + TestEngine::buildDir() +
+                      "/delvora' --config-dir cfg & pid=$!; sleep 1.5; kill -TERM $pid; wait $pid; echo $? > status)";
+    ASSERT_EQ(0, std::system(cmd.c_str()));
+    EXPECT_EQ("0\n", readFile(dir + "/status"));
+    EXPECT_NE(std::string::npos, readFile(dir + "/cfg/delvora.log").find("Everage FPS"));
+}

@@ -1,0 +1,63 @@
+#include "support/GameRun.h"
+
+#include "support/TestEngine.h"
+
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+GameRun GameRun::run(const std::string& name, const std::string& args, const std::vector<std::string>& script,
+                     bool freshConfig)
+{
+    GameRun r;
+    std::string dir = TestEngine::buildDir() + "/test-output/" + name;
+    if (freshConfig)
+        dir = TestEngine::scratchDir(name);
+    r.configDir = dir + "/config";
+    std::string cmd = "cd '" + dir + "' && DELVORA_NO_ERROR_BOX=1 SDL_AUDIODRIVER=dummy '" + TestEngine::buildDir() +
+                      "/delvora' ";
+    if (args.find("--config-dir") == std::string::npos)
+        cmd += "--config-dir '" + r.configDir + "' ";
+    if (!script.empty())
+    {
+        std::ofstream file(dir + "/script.txt");
+        for (const std::string& line : script)
+            file << line << "\n";
+        cmd += "--script '" + dir + "/script.txt' ";
+    }
+    cmd += args + " >'" + dir + "/stdout.txt' 2>'" + dir + "/stderr.txt'";
+    int raw = std::system(cmd.c_str());
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+    r.out = readFile(dir + "/stdout.txt");
+    r.err = readFile(dir + "/stderr.txt");
+    return r;
+}
+
+std::string GameRun::log() const { return file("delvora.log"); }
+
+std::string GameRun::file(const std::string& name) const { return readFile(configDir + "/" + name); }
+
+std::vector<std::string> GameRun::logLines(const std::vector<std::string>& needles) const
+{
+    std::vector<std::string> found;
+    std::istringstream in(log());
+    for (std::string line; std::getline(in, line);)
+    {
+        std::string text = line.size() > 10 && line[2] == ':' ? line.substr(10) : line;
+        for (const std::string& n : needles)
+            if (text.compare(0, n.size(), n) == 0)
+            {
+                found.push_back(text);
+                break;
+            }
+    }
+    return found;
+}
