@@ -1,0 +1,238 @@
+#include "audio/SoundManager.h"
+
+#include "app/GameConfig.h"
+#include "audio/Music.h"
+#include "audio/Sound.h"
+#include "input/RumbleManager.h"
+
+#include <OgreLogManager.h>
+#include <OgreStringConverter.h>
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace
+{
+const int kWantedChannels = 10;
+const int kFadeOutMs = 100;
+const int kMaxCopies = 4; // of one effect at once; the falling whistle only once
+
+const char* const kSoundFiles[SoundCount] = {
+    "break.ogg", "join.ogg", "kick.ogg", "air.ogg", "squash.ogg", "resurrect.ogg", "falling.ogg",
+    "menu_1.ogg", "menu_2.ogg", "menu_3.ogg", "menu_4.ogg", "jump.ogg", "lifeup.ogg",
+};
+
+void log(const std::string& message) { Ogre::LogManager::getSingleton().logMessage(message); }
+
+int toMixerVolume(int volume) { return static_cast<int>(volume * MIX_MAX_VOLUME / 100.0); }
+
+int clampVolume(int volume) { return volume < 0 ? 0 : (volume > 100 ? 100 : volume); }
+}
+
+SoundManager* SoundManager::msSingleton = nullptr;
+
+SoundManager* SoundManager::getSingletonPtr() { return msSingleton; }
+
+SoundManager::SoundManager()
+{
+    msSingleton = this;
+    GameConfig* config = GameConfig::getSingletonPtr();
+    int frequency = config->getInt("audio_rate");
+    int channels = config->getInt("audio_channels");
+    int chunkSize = config->getInt("audio_buffers");
+    // Until the device opens, the volumes reported are the player's settings.
+    mMusicVolume = config->getInt("music_volume");
+    mSoundVolume = config->getInt("sound_volume");
+
+    log("SoundManager: Initializing audio");
+    SDL_Init(SDL_INIT_AUDIO);
+    if (Mix_OpenAudio(frequency, AUDIO_S16LSB, channels, chunkSize) != 0)
+    {
+        log("SoundManager: ERROR, unable to open audio");
+        Mix_CloseAudio();
+        SDL_Quit();
+        return;
+    }
+    mEnabled = true;
+    mChannelCount = Mix_AllocateChannels(kWantedChannels);
+    mChannels.reset(new std::atomic<int>[mChannelCount]);
+    for (int i = 0; i < mChannelCount; ++i)
+        mChannels[i] = -1;
+    log("SoundManager: " + Ogre::StringConverter::toString(mChannelCount) + " channels allocated");
+
+    setMusicVolume(config->getInt("music_volume"));
+    setSoundVolume(config->getInt("sound_volume"));
+}
+
+SoundManager::~SoundManager()
+{
+    if (mEnabled)
+    {
+        Mix_ChannelFinished(nullptr);
+        Mix_HaltChannel(-1);
+        delete mMusic;
+        for (Sound*& sound : mSounds)
+        {
+            delete sound;
+            sound = nullptr;
+        }
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    if (msSingleton == this)
+        msSingleton = nullptr;
+}
+
+std::string SoundManager::getSoundFolder()
+{
+    std::string folder = GameConfig::getSingletonPtr()->getValue("resource_path") + "/sounds/";
+    if (folder[0] != '/')
+        folder = GameConfig::getDataFolder() + "/" + folder;
+    return folder;
+}
+
+const char* SoundManager::getSoundFileName(SoundId id) { return kSoundFiles[id]; }
+
+void SoundManager::loadSounds()
+{
+    if (!mEnabled)
+        return;
+    std::string folder = getSoundFolder();
+    for (int id = 0; id < SoundCount; ++id)
+    {
+        delete mSounds[id];
+        mSounds[id] = new Sound(folder + kSoundFiles[id]);
+    }
+}
+
+void SoundManager::playSound(SoundId id)
+{
+    if (!mEnabled || id < 0 || id >= SoundCount)
+        return;
+    int playing = getPlayingCount(id);
+    if (id == SoundFalling ? playing >= 1 : playing >= kMaxCopies)
+        return;
+    int channel = mSounds[id] ? mSounds[id]->play() : -1;
+    setChannelSound(id, channel);
+    if (channel >= 0)
+        Mix_ChannelFinished(&SoundManager::onChannelFinished);
+    requestRumble(id);
+}
+
+void SoundManager::requestRumble(SoundId id)
+{
+    int effect = -1;
+    switch (id)
+    {
+    case SoundKick: effect = 1; break;
+    case SoundAir:
+    case SoundLifeUp: effect = 0; break;
+    case SoundSquash: effect = 3; break;
+    case SoundResurrect: effect = 2; break;
+    default: return;
+    }
+    if (RumbleManager* rumble = RumbleManager::getSingletonPtr())
+        rumble->rumble(effect);
+}
+
+void SoundManager::stopSound(SoundId id)
+{
+    if (!mEnabled)
+        return;
+    for (int i = 0; i < mChannelCount; ++i)
+    {
+        if (mChannels[i] == id)
+        {
+            Mix_FadeOutChannel(i, kFadeOutMs);
+            mChannels[i] = -1;
+        }
+    }
+}
+
+void SoundManager::stopAllSounds()
+{
+    if (!mEnabled)
+        return;
+    for (int i = 0; i < mChannelCount; ++i)
+    {
+        if (mChannels[i] != -1)
+        {
+            Mix_FadeOutChannel(i, kFadeOutMs);
+            mChannels[i] = -1;
+        }
+    }
+}
+
+int SoundManager::getPlayingCount(SoundId id)
+{
+    if (!mEnabled)
+        return 0;
+    int count = 0;
+    for (int i = 0; i < mChannelCount; ++i)
+        if (mChannels[i] == id)
+            ++count;
+    return count;
+}
+
+void SoundManager::setMusicVolume(int volume)
+{
+    if (!mEnabled)
+        return;
+    mMusicVolume = clampVolume(volume);
+    Mix_VolumeMusic(toMixerVolume(mMusicVolume));
+}
+
+void SoundManager::setSoundVolume(int volume)
+{
+    if (!mEnabled)
+        return;
+    mSoundVolume = clampVolume(volume);
+    Mix_Volume(-1, toMixerVolume(mSoundVolume));
+}
+
+int SoundManager::getMusicVolume() { return mMusicVolume; }
+
+int SoundManager::getSoundVolume() { return mSoundVolume; }
+
+void SoundManager::loadMusic(const std::string& fileName)
+{
+    if (!mEnabled)
+        return;
+    delete mMusic;
+    mMusic = nullptr;
+    mMusic = new Music(getSoundFolder() + fileName);
+}
+
+void SoundManager::playMusic(bool loop)
+{
+    if (mEnabled && mMusic)
+        mMusic->playMusic(loop);
+}
+
+void SoundManager::stopMusic()
+{
+    if (mEnabled && mMusic)
+        mMusic->halt();
+}
+
+void SoundManager::setChannelSound(int soundId, int channel)
+{
+    if (!mEnabled)
+        return;
+    if (channel >= 0 && channel < mChannelCount)
+        mChannels[channel] = soundId;
+    else
+        log("SoundManager: Warning channel out of scope");
+}
+
+void SoundManager::onChannelFinished(int channel)
+{
+    if (msSingleton)
+        msSingleton->setChannelSound(-1, channel);
+}
+
+int SoundManager::getChannelSound(int channel) const
+{
+    if (!mEnabled || channel < 0 || channel >= mChannelCount)
+        return -1;
+    return mChannels[channel];
+}

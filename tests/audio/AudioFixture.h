@@ -1,0 +1,62 @@
+#ifndef DELVORA_TEST_AUDIO_FIXTURE_H
+#define DELVORA_TEST_AUDIO_FIXTURE_H
+
+#include "app/GameConfig.h"
+#include "audio/SoundManager.h"
+
+#include <Ogre.h>
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+/// Collects what the game writes to its log while it lives.
+class LogCapture : public Ogre::LogListener
+{
+public:
+    LogCapture();
+    ~LogCapture() override;
+    void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&,
+                       bool&) override;
+    int count(const std::string& line) const;
+    std::vector<std::string> lines;
+};
+
+/// Settings from defaults, the build's media as the data, and the real mixer on
+/// the driver the test picks ("dummy" plays in real time, "disk" writes PCM).
+class AudioTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    /// Creates the manager on an SDL audio driver; "disk" writes to diskFile().
+    SoundManager& open(const std::string& driver = "dummy");
+    /// Closes the device (which flushes the disk driver's file).
+    void close();
+
+    std::string mediaFolder() const;
+    std::string diskFile() const { return mScratch + "/out.pcm"; }
+    /// The disk driver's output as interleaved stereo samples.
+    std::vector<short> readDiskOutput() const;
+
+    std::string mScratch;
+    std::unique_ptr<GameConfig> mConfig;
+    std::unique_ptr<SoundManager> mSound;
+};
+
+/// Waits up to the given time for the condition, polling every few milliseconds.
+template <class Condition> bool waitFor(Condition condition, int timeoutMs)
+{
+    for (int waited = 0; waited < timeoutMs; waited += 5)
+    {
+        if (condition())
+            return true;
+        SDL_Delay(5);
+    }
+    return condition();
+}
+
+#endif
