@@ -5,6 +5,7 @@
 #include "app/GameState.h"
 #include "app/Platform.h"
 #include "app/Utilities.h"
+#include "audio/SoundManager.h"
 #include "input/InputManager.h"
 #include "input/RumbleManager.h"
 
@@ -92,6 +93,7 @@ void GameManager::startUp()
     registerResourceLocations();
     createWindowAndScene();
     createInput();
+    (new SoundManager())->loadSounds();
     createScreenShotTexture();
 
     log() << "Creating Fader...";
