@@ -1,0 +1,133 @@
+#include "scenery/BackgroundSceneManager.h"
+
+#include "scenery/CDotScene.h"
+
+#include <OgreConfigFile.h>
+#include <OgreLogManager.h>
+#include <OgreMaterialManager.h>
+#include <OgreParticleSystem.h>
+#include <OgreParticleSystemManager.h>
+#include <OgreResourceGroupManager.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+#include <OgreStringConverter.h>
+#include <OgreViewport.h>
+
+template <> BackgroundSceneManager* Ogre::Singleton<BackgroundSceneManager>::msSingleton = nullptr;
+
+namespace
+{
+void log(const std::string& message) { Ogre::LogManager::getSingleton().logMessage(message); }
+
+void applySetting(SceneInfo& info, const std::string& key, const std::string& value)
+{
+    if (key == "long_name")
+        info.long_name = value;
+    else if (key == "scene_filename")
+        info.scene_filename = value;
+    else if (key == "fog")
+        info.fog = Ogre::StringConverter::parseBool(value, false);
+    else if (key == "fog_start")
+        info.fog_start = Ogre::StringConverter::parseInt(value, 0);
+    else if (key == "fog_end")
+        info.fog_end = Ogre::StringConverter::parseInt(value, 0);
+    else if (key == "background_color")
+        info.background_color = Ogre::StringConverter::parseColourValue(value, info.background_color);
+    else if (key == "skybox")
+        info.skybox = value;
+    else if (key == "skybox_quaternion")
+        info.skybox_quaternion = Ogre::StringConverter::parseQuaternion(value, info.skybox_quaternion);
+    else if (key == "particle_effect")
+        info.particle_effect = value;
+}
+}
+
+BackgroundSceneManager* BackgroundSceneManager::getSingletonPtr() { return msSingleton; }
+
+BackgroundSceneManager& BackgroundSceneManager::getSingleton()
+{
+    assert(msSingleton);
+    return *msSingleton;
+}
+
+BackgroundSceneManager::BackgroundSceneManager()
+{
+    readCatalogue(Ogre::ResourceGroupManager::getSingleton().openResource("scenes.cfg", "General"));
+}
+
+BackgroundSceneManager::BackgroundSceneManager(const Ogre::DataStreamPtr& catalogue) { readCatalogue(catalogue); }
+
+void BackgroundSceneManager::readCatalogue(const Ogre::DataStreamPtr& catalogue)
+{
+    Ogre::ConfigFile file;
+    file.load(catalogue, "\t:=", true);
+
+    // The reader always reports the unnamed section of the lines above the
+    // first header; it is a scene like the others and counts.
+    for (const auto& section : file.getSettingsBySection())
+    {
+        SceneInfo& info = mScenes[section.first];
+        info = SceneInfo();
+        info.name = section.first;
+        // Settings of one key keep their file order, so a repeated key ends on its last line.
+        for (const auto& setting : section.second)
+            applySetting(info, setting.first, setting.second);
+        ++mNumScenes;
+    }
+    log("SceneManager: Loaded scenes.cfg. Number of Scenes: " + Ogre::StringConverter::toString(mNumScenes));
+}
+
+BackgroundSceneManager::~BackgroundSceneManager() = default;
+
+SceneInfo& BackgroundSceneManager::getSceneInfo(const std::string& name)
+{
+    auto found = mScenes.find(name);
+    if (found != mScenes.end())
+        return found->second;
+    SceneInfo& info = mScenes[name];
+    info.name = name;
+    info.background_color = Ogre::ColourValue::White;
+    return info;
+}
+
+Ogre::SceneNode* BackgroundSceneManager::buildScene(const std::string& name, Ogre::SceneManager* sceneManager,
+                                                    Ogre::Viewport* viewport)
+{
+    Ogre::SceneNode* node = sceneManager->getRootSceneNode()->createChildSceneNode("backgroundSceneNode");
+    const SceneInfo& info = getSceneInfo(name);
+
+    CDotScene loader;
+    loader.loadScene(info.scene_filename, "General", sceneManager, node, "background_");
+
+    viewport->setBackgroundColour(info.background_color);
+    if (info.fog)
+        sceneManager->setFog(Ogre::FOG_LINEAR, info.background_color, 0.0f, info.fog_start, info.fog_end);
+    else
+        sceneManager->setFog(Ogre::FOG_NONE, Ogre::ColourValue::White, 0.001f, 0.0f, 1.0f);
+
+    // A catalogue entry a player mistyped costs its sky or its particles, not the game.
+    if (!info.skybox.empty())
+    {
+        if (Ogre::MaterialManager::getSingleton().resourceExists(info.skybox, Ogre::RGN_DEFAULT))
+            sceneManager->setSkyBox(true, info.skybox, 1000, true, info.skybox_quaternion, Ogre::RGN_DEFAULT);
+        else
+            log("SceneManager: scene " + name + " names the sky box material " + info.skybox +
+                ", which does not exist");
+    }
+    if (!info.particle_effect.empty())
+    {
+        if (Ogre::ParticleSystemManager::getSingleton().getTemplate(info.particle_effect))
+        {
+            Ogre::ParticleSystem* particles =
+                sceneManager->createParticleSystem("sceneParticleEffect", info.particle_effect);
+            Ogre::SceneNode* effectNode =
+                sceneManager->getRootSceneNode()->createChildSceneNode("sceneParticleEffectNode");
+            effectNode->attachObject(particles);
+            effectNode->setPosition(0, 0, 10);
+        }
+        else
+            log("SceneManager: scene " + name + " names the particle template " + info.particle_effect +
+                ", which does not exist");
+    }
+    return node;
+}

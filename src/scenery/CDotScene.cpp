@@ -1,0 +1,293 @@
+#include "scenery/CDotScene.h"
+
+#include <OgreBillboard.h>
+#include <OgreBillboardSet.h>
+#include <OgreCamera.h>
+#include <OgreEntity.h>
+#include <OgreLight.h>
+#include <OgreLogManager.h>
+#include <OgreMeshManager.h>
+#include <OgreParticleSystem.h>
+#include <OgreParticleSystemManager.h>
+#include <OgreResourceGroupManager.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+#include <OgreStringConverter.h>
+#include <OgreSubEntity.h>
+
+#include <tinyxml.h>
+
+#include <cmath>
+#include <initializer_list>
+
+namespace
+{
+void log(const std::string& message) { Ogre::LogManager::getSingleton().logMessage(message); }
+
+/// Players may edit the scene files, so an element that lacks an attribute it
+/// cannot do without is skipped with a line that says where it is.
+bool hasAttributes(TiXmlElement* element, std::initializer_list<const char*> names, const std::string& file)
+{
+    for (const char* name : names)
+        if (!element->Attribute(name))
+        {
+            log("[dotSceneLoader] " + file + " line " + Ogre::StringConverter::toString(element->Row()) + ": <" +
+                element->ValueStr() + "> without attribute \"" + name + "\" skipped");
+            return false;
+        }
+    return true;
+}
+
+/// Numbers that do not parse read as 0.
+float real(TiXmlElement* element, const char* name)
+{
+    const char* value = element->Attribute(name);
+    return value ? Ogre::StringConverter::parseReal(value, 0.0f) : 0.0f;
+}
+
+std::string text(TiXmlElement* element, const char* name)
+{
+    const char* value = element->Attribute(name);
+    return value ? value : "";
+}
+
+bool readVector(TiXmlElement* element, const std::string& file, Ogre::Vector3& out)
+{
+    if (!element || !hasAttributes(element, {"x", "y", "z"}, file))
+        return false;
+    out = Ogre::Vector3(real(element, "x"), real(element, "y"), real(element, "z"));
+    return true;
+}
+
+bool readColour(TiXmlElement* element, const std::string& file, Ogre::ColourValue& out)
+{
+    if (!element || !hasAttributes(element, {"r", "g", "b"}, file))
+        return false;
+    out = Ogre::ColourValue(real(element, "r"), real(element, "g"), real(element, "b"), 1.0f);
+    return true;
+}
+
+Ogre::BillboardType billboardType(const std::string& type)
+{
+    if (type == "orientedCommon")
+        return Ogre::BBT_ORIENTED_COMMON;
+    if (type == "orientedSelf")
+        return Ogre::BBT_ORIENTED_SELF;
+    return Ogre::BBT_POINT;
+}
+
+Ogre::BillboardOrigin billboardOrigin(const std::string& type)
+{
+    static const std::pair<const char*, Ogre::BillboardOrigin> origins[] = {
+        {"topLeft", Ogre::BBO_TOP_LEFT},          {"topCenter", Ogre::BBO_TOP_CENTER},
+        {"topRight", Ogre::BBO_TOP_RIGHT},        {"left", Ogre::BBO_CENTER_LEFT},
+        {"right", Ogre::BBO_CENTER_RIGHT},        {"bottom_left", Ogre::BBO_BOTTOM_LEFT},
+        {"bottom_center", Ogre::BBO_BOTTOM_CENTER}, {"bottomRight", Ogre::BBO_BOTTOM_RIGHT},
+    };
+    for (const auto& origin : origins)
+        if (type == origin.first)
+            return origin.second;
+    return Ogre::BBO_CENTER;
+}
+}
+
+CDotScene::CDotScene() = default;
+
+CDotScene::~CDotScene() = default;
+
+void CDotScene::loadScene(const std::string& fileName, const std::string& groupName,
+                          Ogre::SceneManager* sceneManager, Ogre::SceneNode* parentNode,
+                          const std::string& prefix)
+{
+    mSceneMgr = sceneManager;
+    mPrefix = prefix;
+    mFileName = fileName;
+
+    TiXmlDocument document;
+    try
+    {
+        Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
+        std::string group = groupName;
+        if (!groups.resourceExists(group, fileName))
+            group = groups.findGroupContainingResource(fileName);
+        std::string content = groups.openResource(fileName, group)->getAsString();
+        document.Parse(content.c_str());
+    }
+    catch (const std::exception& e)
+    {
+        log("[dotSceneLoader] Error creating TiXmlDocument");
+        log("[dotSceneLoader] " + fileName + ": " + e.what());
+        return;
+    }
+    if (document.Error())
+    {
+        log("[dotSceneLoader] The TiXmlDocument reported an error");
+        log("[dotSceneLoader] " + fileName + " line " + Ogre::StringConverter::toString(document.ErrorRow()) +
+            ": " + document.ErrorDesc());
+        return;
+    }
+
+    TiXmlElement* root = document.RootElement();
+    if (!root || root->ValueStr() != "scene")
+    {
+        log("[dotSceneLoader]Error: Invalid .scene File. Missing <scene>");
+        return;
+    }
+
+    Ogre::SceneNode* parent = parentNode ? parentNode : mSceneMgr->getRootSceneNode();
+    if (TiXmlElement* nodes = root->FirstChildElement("nodes"))
+        for (TiXmlElement* node = nodes->FirstChildElement("node"); node; node = node->NextSiblingElement("node"))
+            processNode(node, parent);
+}
+
+void CDotScene::processNode(TiXmlElement* element, Ogre::SceneNode* parent)
+{
+    if (!hasAttributes(element, {"name"}, mFileName))
+        return;
+    Ogre::SceneNode* node = parent->createChildSceneNode(mPrefix + text(element, "name"));
+
+    Ogre::Vector3 v;
+    if (readVector(element->FirstChildElement("position"), mFileName, v))
+        node->setPosition(v);
+    if (TiXmlElement* rotation = element->FirstChildElement("rotation"))
+        if (hasAttributes(rotation, {"qx", "qy", "qz", "qw"}, mFileName))
+            node->setOrientation(Ogre::Quaternion(real(rotation, "qw"), real(rotation, "qx"),
+                                                  real(rotation, "qy"), real(rotation, "qz")));
+    if (readVector(element->FirstChildElement("scale"), mFileName, v))
+        node->setScale(v);
+
+    if (TiXmlElement* light = element->FirstChildElement("light"))
+        processLight(light, node);
+    if (TiXmlElement* entity = element->FirstChildElement("entity"))
+        processEntity(entity, node);
+    if (TiXmlElement* billboards = element->FirstChildElement("billboardSet"))
+        processBillboardSet(billboards, node);
+    if (TiXmlElement* camera = element->FirstChildElement("camera"))
+        processCamera(camera, node);
+    if (TiXmlElement* particles = element->FirstChildElement("particleSystem"))
+        processParticleSystem(particles, node);
+
+    for (TiXmlElement* child = element->FirstChildElement("node"); child; child = child->NextSiblingElement("node"))
+        processNode(child, node);
+}
+
+void CDotScene::processLight(TiXmlElement* element, Ogre::SceneNode* node)
+{
+    if (!hasAttributes(element, {"name"}, mFileName))
+        return;
+    Ogre::Light* light = mSceneMgr->createLight(text(element, "name"));
+
+    const char* type = element->Attribute("type");
+    if (!type || std::string(type) == "point" || std::string(type) == "radPoint")
+        light->setType(Ogre::Light::LT_POINT);
+    else if (std::string(type) == "directional")
+        light->setType(Ogre::Light::LT_DIRECTIONAL);
+    else if (std::string(type) == "spot")
+        light->setType(Ogre::Light::LT_SPOTLIGHT);
+
+    Ogre::ColourValue colour;
+    if (readColour(element->FirstChildElement("colourDiffuse"), mFileName, colour))
+        light->setDiffuseColour(colour);
+    if (readColour(element->FirstChildElement("colourSpecular"), mFileName, colour))
+        light->setSpecularColour(colour);
+    if (TiXmlElement* att = element->FirstChildElement("lightAttenuation"))
+    {
+        auto value = [att](const char* name, float current) {
+            return att->Attribute(name) ? real(att, name) : current;
+        };
+        light->setAttenuation(value("range", light->getAttenuationRange()),
+                              value("constant", light->getAttenuationConstant()),
+                              value("linear", light->getAttenuationLinear()),
+                              value("quadratic", light->getAttenuationQuadric()));
+    }
+    if (TiXmlElement* position = element->FirstChildElement("position"))
+    {
+        Ogre::Vector3 p(real(position, "x"), real(position, "y"), real(position, "z"));
+        if (light->getType() == Ogre::Light::LT_DIRECTIONAL)
+            light->setDirection(p);
+        else
+            light->setPosition(p);
+    }
+    light->setCastShadows(text(element, "castShadows") != "false");
+    light->setVisible(text(element, "visible") != "false");
+    node->attachObject(light);
+}
+
+void CDotScene::processEntity(TiXmlElement* element, Ogre::SceneNode* node)
+{
+    if (!hasAttributes(element, {"name", "meshFile"}, mFileName))
+        return;
+    std::string meshFile = text(element, "meshFile");
+    // A mesh the media lack would end the game from deep inside the engine.
+    if (!Ogre::MeshManager::getSingleton().getByName(meshFile, Ogre::RGN_AUTODETECT) &&
+        !Ogre::ResourceGroupManager::getSingleton().resourceExistsInAnyGroup(meshFile))
+    {
+        log("[dotSceneLoader] " + mFileName + ": mesh " + meshFile + " not found, entity " +
+            text(element, "name") + " skipped");
+        return;
+    }
+    Ogre::Entity* entity = mSceneMgr->createEntity(text(element, "name"), meshFile);
+    entity->setCastShadows(text(element, "castShadows") == "true");
+
+    if (TiXmlElement* subentities = element->FirstChildElement("subentities"))
+        for (TiXmlElement* sub = subentities->FirstChildElement("subentity"); sub;
+             sub = sub->NextSiblingElement("subentity"))
+        {
+            if (!hasAttributes(sub, {"index"}, mFileName))
+                continue;
+            int index = Ogre::StringConverter::parseInt(text(sub, "index"), -1);
+            if (index < 0 || index >= static_cast<int>(entity->getNumSubEntities()))
+            {
+                log("[dotSceneLoader] " + mFileName + ": entity " + entity->getName() + " has no subentity " +
+                    text(sub, "index"));
+                continue;
+            }
+            if (sub->Attribute("materialName"))
+                entity->getSubEntity(index)->setMaterialName(text(sub, "materialName"));
+        }
+    node->attachObject(entity);
+}
+
+void CDotScene::processBillboardSet(TiXmlElement* element, Ogre::SceneNode* node)
+{
+    if (!hasAttributes(element, {"type", "name", "width", "height"}, mFileName))
+        return;
+    Ogre::BillboardSet* set = mSceneMgr->createBillboardSet(node->getName(), 20);
+    std::string type = text(element, "type");
+    set->setBillboardType(billboardType(type));
+    set->setBillboardOrigin(billboardOrigin(type));
+    set->setMaterialName(text(element, "name"));
+    set->setDefaultDimensions(std::trunc(real(element, "width")), std::trunc(real(element, "height")));
+    set->setVisible(true);
+
+    for (TiXmlElement* b = element->FirstChildElement("billboard"); b; b = b->NextSiblingElement("billboard"))
+    {
+        Ogre::Vector3 position = Ogre::Vector3::ZERO;
+        Ogre::ColourValue colour = Ogre::ColourValue::White;
+        readVector(b->FirstChildElement("position"), mFileName, position);
+        readColour(b->FirstChildElement("colourDiffuse"), mFileName, colour);
+        set->createBillboard(position, colour);
+    }
+    node->attachObject(set);
+}
+
+void CDotScene::processCamera(TiXmlElement* element, Ogre::SceneNode* node)
+{
+    if (!hasAttributes(element, {"name"}, mFileName))
+        return;
+    node->attachObject(mSceneMgr->createCamera(text(element, "name")));
+}
+
+void CDotScene::processParticleSystem(TiXmlElement* element, Ogre::SceneNode* node)
+{
+    if (!hasAttributes(element, {"name", "file"}, mFileName))
+        return;
+    std::string templateName = text(element, "file");
+    if (!Ogre::ParticleSystemManager::getSingleton().getTemplate(templateName))
+    {
+        log("[dotSceneLoader] " + mFileName + ": particle template " + templateName + " not found, " +
+            text(element, "name") + " skipped");
+        return;
+    }
+    node->attachObject(mSceneMgr->createParticleSystem(text(element, "name"), templateName));
+}
