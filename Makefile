@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 XVFB = xvfb-run -a -s "-screen 0 1024x768x24 -noreset"
 
-.PHONY: all setup configure build run test bench clean
+.PHONY: all setup configure build run test bench screenshot install clean
 
 all: build
 
@@ -29,6 +29,14 @@ test: build
 
 bench: build
 	@if [ -n "$$DISPLAY" ]; then $(BUILD)/benchmarks/delvora_bench; else $(XVFB) $(BUILD)/benchmarks/delvora_bench; fi
+
+screenshot: build
+	@cmake --build $(BUILD) --target screenshot
+
+# PREFIX=~/.local make install: the game, its data, menu entry and icon.
+PREFIX ?= /usr/local
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
 	rm -rf $(BUILD)

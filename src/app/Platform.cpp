@@ -20,6 +20,24 @@ bool isDirectory(const std::string& path)
 {
     return access((path + "/.").c_str(), F_OK) == 0;
 }
+
+/// The folder of the running executable, with links resolved; empty if unknown.
+std::string executableFolder()
+{
+    char exe[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", exe, sizeof(exe) - 1);
+    if (n <= 0)
+        return "";
+    std::string path(exe, static_cast<size_t>(n));
+    return path.substr(0, path.find_last_of('/'));
+}
+
+/// The path without "..", "." or links; empty when it does not exist.
+std::string canonical(const std::string& path)
+{
+    char resolved[PATH_MAX];
+    return realpath(path.c_str(), resolved) ? std::string(resolved) : std::string();
+}
 }
 
 void Platform::prepareDisplay()
@@ -56,14 +74,16 @@ std::string Platform::defaultConfigFolder()
 
 std::string Platform::defaultDataFolder()
 {
-    char exe[PATH_MAX];
-    ssize_t n = readlink("/proc/self/exe", exe, sizeof(exe) - 1);
-    if (n > 0)
+    std::string exe = executableFolder();
+    // Run from the build: the data lie beside the executable.
+    if (!exe.empty() && isDirectory(exe + "/default_config"))
+        return exe;
+    // Installed: the data folder as seen from bin/, wherever the prefix was moved.
+    if (!exe.empty())
     {
-        std::string dir(exe, static_cast<size_t>(n));
-        dir = dir.substr(0, dir.find_last_of('/'));
-        if (isDirectory(dir + "/default_config"))
-            return dir;
+        std::string installed = canonical(exe + "/" + DELVORA_INSTALL_DATA_FROM_BIN);
+        if (!installed.empty() && isDirectory(installed + "/default_config"))
+            return installed;
     }
     return DELVORA_INSTALL_DATA_DIR;
 }

@@ -21,7 +21,9 @@ public:
     static std::string defaultConfigFolder();
 
     /// The folder holding "default_config" and "media": the executable's own
-    /// folder when it has them (run from the build), else the installed data folder.
+    /// folder when it has them (run from the build), else the installed data
+    /// folder as seen from the executable (bin/../share/delvora, so a moved
+    /// installation still works), else the compiled-in installed data folder.
     static std::string defaultDataFolder();
 
     /// SIGINT and SIGTERM set a flag that pollShutdownSignal() reports, so the

@@ -1,0 +1,50 @@
+#include "support/GameRun.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+namespace
+{
+std::string readme() { return readFile(DELVORA_TEST_SOURCE_DIR "/../README.md"); }
+
+std::vector<std::string> lines(const std::string& text)
+{
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        out.push_back(line);
+    return out;
+}
+}
+
+// The README is the first thing a player reads; these parts of it must stay true.
+TEST(Readme, QuickStartComesFirstAndNamesTheMakefilesTargets)
+{
+    std::vector<std::string> text = lines(readme());
+    std::vector<std::string> headings, commands;
+    for (const std::string& line : text)
+    {
+        if (line.compare(0, 3, "## ") == 0)
+            headings.push_back(line);
+        if (headings.size() == 1 && line.compare(0, 4, "    ") == 0)
+        {
+            std::string command = line.substr(4, line.find('#') - 4);
+            commands.push_back(command.substr(0, command.find_last_not_of(' ') + 1));
+        }
+    }
+    ASSERT_FALSE(headings.empty());
+    EXPECT_EQ("## Quick start (Debian 12)", headings[0]);
+    EXPECT_EQ((std::vector<std::string>{"make run", "make test"}), commands);
+    std::string makefile = readFile(DELVORA_TEST_SOURCE_DIR "/../Makefile");
+    EXPECT_NE(std::string::npos, makefile.find("\nrun: build\n"));
+    EXPECT_NE(std::string::npos, makefile.find("\ntest: build\n"));
+}
+
+TEST(Readme, ListsTheCommandLineOptionsExactlyAsTheGamePrintsThem)
+{
+    GameRun help = GameRun::run("readme_help", "--help");
+    ASSERT_EQ(0, help.status);
+    EXPECT_NE(std::string::npos, readme().find("```\n" + help.out + "```\n")) << help.out;
+}
