@@ -183,6 +183,9 @@ void GameManager::createScreenShotTexture()
     mScreenShotTexture = textures.createManual("ScreenShot_texture", group, Ogre::TEX_TYPE_2D, 512, 512, 0,
                                                Ogre::PF_R8G8B8, Ogre::TU_RENDERTARGET);
     mScreenShotTarget = mScreenShotTexture->getBuffer()->getRenderTarget();
+    // The pause screen's material shows it; its script cannot name it (see above).
+    if (Ogre::MaterialPtr shot = Ogre::MaterialManager::getSingleton().getByName("ScreenShot"))
+        shot->getTechnique(0)->getPass(0)->getTextureUnitState(0)->setTexture(mScreenShotTexture);
 }
 
 void GameManager::runMainLoop()

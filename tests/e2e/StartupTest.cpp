@@ -97,7 +97,7 @@ TEST(Startup, ABadScriptIsReportedWithItsLine)
 TEST(Startup, SigtermShutsDownAndSavesLikeQuitting)
 {
     std::string dir = TestEngine::scratchDir("sigterm");
-    std::string cmd = "cd '" + dir + "' && (SDL_AUDIODRIVER=dummy '" + TestEngine::buildDir() +
+    std::string cmd = "cd '" + dir + "' && (DELVORA_NO_ERROR_BOX=1 SDL_AUDIODRIVER=dummy '" + TestEngine::buildDir() +
                       "/delvora' --config-dir cfg & pid=$!; sleep 1.5; kill -TERM $pid; wait $pid; echo $? > status)";
     ASSERT_EQ(0, std::system(cmd.c_str()));
     EXPECT_EQ("0\n", readFile(dir + "/status"));
