@@ -1,0 +1,19 @@
+#ifndef DELVORA_BRICK_TYPE_H
+#define DELVORA_BRICK_TYPE_H
+
+/// What a cell of a board holds. The values are stored in level grids and
+/// compared as plain ints, so they never change.
+enum BrickType
+{
+    BrickEmpty = 0,
+    BrickGreen = 1,
+    BrickRed = 2,
+    BrickBlue = 3,
+    BrickRock = 4,
+    BrickYellow = 5,
+    BrickAir = 6,    // air capsule
+    BrickHeart = 7,  // extra life
+    BrickFixed = 8   // unbreakable
+};
+
+#endif

@@ -1,0 +1,241 @@
+#include "board/LevelLoader.h"
+
+#include "app/Utilities.h"
+
+#include <OgreImage.h>
+#include <OgreLogManager.h>
+#include <OgreStringConverter.h>
+
+#include <cstdlib>
+
+namespace
+{
+void log(const std::string& text) { Ogre::LogManager::getSingleton().logMessage(text); }
+
+// Cumulative upper bounds of a draw of rand() % 1000, per difficulty, in the
+// order the types are tried. Random boards never hold an empty cell.
+const int kRandomTypes[8] = {BrickRed, BrickGreen, BrickBlue, BrickYellow,
+                             BrickRock, BrickAir, BrickHeart, BrickFixed};
+const int kRandomBounds[3][8] = {
+    {100, 500, 800, 970, 990, 997, 1000, 1000}, // Easy
+    {200, 300, 600, 850, 979, 984, 985, 1000},  // Medium
+    {200, 400, 600, 800, 970, 979, 979, 1000},  // Hard
+};
+
+const int kRandomRows = 10;
+const int kRandomColumns = 9;
+}
+
+LevelLoader* LevelLoader::msSingleton = nullptr;
+
+LevelLoader* LevelLoader::getSingletonPtr() { return msSingleton; }
+
+LevelLoader::LevelLoader(const std::string& catalogue, const std::string& group) : mGroup(group)
+{
+    msSingleton = this;
+    mMode = ModeInfinite;
+    mDifficulty = DifficultyMedium;
+    mLevelCount = 0;
+    mCatalogue.load(catalogue, mGroup, "\t:=", true);
+
+    // The reader always lists the unnamed leading section first; it is no level.
+    const auto& sections = mCatalogue.getSettingsBySection();
+    bool first = true;
+    for (const auto& section : sections)
+    {
+        if (first)
+        {
+            first = false;
+            continue;
+        }
+        mLevelNames.push_back(section.first);
+        ++mLevelCount;
+    }
+    log("LevelLoader: Loaded " + catalogue + ". Number of Levels: " + Ogre::StringConverter::toString(mLevelCount));
+    selectLevel(mLevelCount - 1);
+    for (int i = 0; i < mLevelCount; ++i)
+        log("LevelLoader: Level " + Ogre::StringConverter::toString(i) + " = " + mLevelNames[i]);
+}
+
+LevelLoader::~LevelLoader()
+{
+    if (msSingleton == this)
+        msSingleton = nullptr;
+}
+
+int LevelLoader::getLevelCount() { return mLevelCount; }
+
+std::string LevelLoader::getLevelName(int index)
+{
+    if (index < 0 || index >= mLevelCount)
+        return "";
+    return mLevelNames[index];
+}
+
+int LevelLoader::findLevel(const std::string& name)
+{
+    for (int i = 0; i < mLevelCount; ++i)
+        if (mLevelNames[i] == name)
+            return i;
+    return -1;
+}
+
+void LevelLoader::selectLevel(int index)
+{
+    mCurrentLevel = index;
+    mBoardIndex = 0;
+    // The unnamed section counts 0, so level i is the section counted i + 1;
+    // index -1 of an empty catalogue thus lands on the unnamed one.
+    int count = -1;
+    for (const auto& section : mCatalogue.getSettingsBySection())
+    {
+        ++count;
+        if (count != index + 1)
+            continue;
+        mCurrentLevelName = section.first;
+        auto found = section.second.find("num_boards");
+        if (found != section.second.end())
+            mBoardCount = Ogre::StringConverter::parseInt(found->second);
+        break;
+    }
+}
+
+void LevelLoader::nextLevel()
+{
+    int index = mCurrentLevel + 1;
+    if (index >= mLevelCount)
+        index = 0;
+    selectLevel(index);
+}
+
+void LevelLoader::previousLevel()
+{
+    int index = mCurrentLevel - 1;
+    if (index < 0)
+        index = mLevelCount - 1;
+    selectLevel(index);
+}
+
+int LevelLoader::getCurrentLevel() { return mCurrentLevel; }
+
+std::string LevelLoader::getCurrentLevelName() { return mCurrentLevelName; }
+
+std::string LevelLoader::getLevelSetting(const std::string& section, const std::string& key)
+{
+    const auto& sections = mCatalogue.getSettingsBySection();
+    auto found = sections.find(section);
+    if (found == sections.end())
+        return "";
+    // Equal keys keep their file order in the multimap: the first one wins.
+    auto setting = found->second.find(key);
+    return setting == found->second.end() ? std::string() : setting->second;
+}
+
+std::string LevelLoader::getLongName() { return getLevelSetting(mCurrentLevelName, "long_name"); }
+
+void LevelLoader::setMode(int mode)
+{
+    mMode = mode;
+    if (mMode == ModeInfinite)
+        mBoardCount = kInfiniteBoards;
+}
+
+int LevelLoader::getMode() { return mMode; }
+
+void LevelLoader::setDifficulty(int difficulty) { mDifficulty = difficulty; }
+
+int LevelLoader::getDifficulty() { return mDifficulty; }
+
+void LevelLoader::setBoardIndex(int index) { mBoardIndex = index; }
+
+int LevelLoader::getBoardCount() { return mBoardCount; }
+
+bool LevelLoader::loadBoard()
+{
+    if (mMode == ModeAdventure)
+        loadImageBoard();
+    else
+        loadRandomBoard();
+    return true;
+}
+
+int LevelLoader::classifyColour(const Ogre::ColourValue& colour, bool& ok)
+{
+    using C = Ogre::ColourValue;
+    struct Code
+    {
+        C colour;
+        int type;
+    };
+    static const Code codes[] = {
+        {C(0, 0, 0, 1), BrickEmpty},      {C(1, 0, 0, 1), BrickRed},
+        {C(0, 1, 0, 1), BrickGreen},      {C(0, 0, 1, 1), BrickBlue},
+        {C(1, 1, 0, 1), BrickYellow},     {C(1, 0, 1, 1), BrickRock},
+        {C(1, 1, 1, 1), BrickAir},        {C(0.5f, 0, 0, 1), BrickHeart},
+        {C(0.5f, 0.5f, 0.5f, 1), BrickFixed},
+    };
+    ok = true;
+    for (const Code& code : codes)
+        if (colour == code.colour)
+            return code.type;
+    ok = false;
+    return BrickEmpty;
+}
+
+void LevelLoader::loadImageBoard()
+{
+    mCells.clear();
+    std::string name = mCurrentLevelName + Ogre::StringConverter::toString(mBoardIndex) + ".png";
+    Ogre::Image image;
+    image.load(name, mGroup);
+    mRows = static_cast<int>(image.getHeight());
+    mColumns = static_cast<int>(image.getWidth());
+    mCells.reserve(static_cast<size_t>(mRows) * mColumns);
+    for (int y = 0; y < mRows; ++y)
+        for (int x = 0; x < mColumns; ++x)
+        {
+            Ogre::ColourValue colour = image.getColourAt(x, y, 0);
+            roundColour(colour);
+            bool ok = false;
+            mCells.push_back(classifyColour(colour, ok));
+            if (ok)
+                continue;
+            using Ogre::StringConverter;
+            log("LevelLoader: Wrong color at x=" + StringConverter::toString(x) + " y=" + StringConverter::toString(y) +
+                " on level image " + mCurrentLevelName + " : r = " + StringConverter::toString(colour.r) +
+                ", g = " + StringConverter::toString(colour.g) + ", b = " + StringConverter::toString(colour.b) +
+                ", a = " + StringConverter::toString(colour.a) + ".");
+        }
+}
+
+int LevelLoader::randomCell(int difficulty, int draw)
+{
+    if (difficulty < DifficultyEasy || difficulty > DifficultyHard)
+        difficulty = DifficultyMedium;
+    for (int i = 0; i < 8; ++i)
+        if (draw < kRandomBounds[difficulty][i])
+            return kRandomTypes[i];
+    return BrickFixed;
+}
+
+void LevelLoader::loadRandomBoard()
+{
+    mCells.clear();
+    mRows = kRandomRows;
+    mColumns = kRandomColumns;
+    mCells.reserve(kRandomRows * kRandomColumns);
+    for (int row = 0; row < kRandomRows; ++row)
+        for (int column = 0; column < kRandomColumns; ++column)
+            mCells.push_back(randomCell(mDifficulty, std::rand() % 1000));
+}
+
+int LevelLoader::getRows() { return mRows; }
+
+int LevelLoader::getColumns() { return mColumns; }
+
+int LevelLoader::getCell(int index)
+{
+    if (index < 0 || index >= static_cast<int>(mCells.size()))
+        return BrickEmpty;
+    return mCells[index];
+}

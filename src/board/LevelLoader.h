@@ -1,0 +1,99 @@
+#ifndef DELVORA_LEVEL_LOADER_H
+#define DELVORA_LEVEL_LOADER_H
+
+#include "board/BrickType.h"
+
+#include <OgreColourValue.h>
+#include <OgreConfigFile.h>
+
+#include <string>
+#include <vector>
+
+enum GameMode
+{
+    ModeAdventure = 0,
+    ModeInfinite = 1
+};
+
+enum Difficulty
+{
+    DifficultyEasy = 0,
+    DifficultyMedium = 1,
+    DifficultyHard = 2
+};
+
+/// The level catalogue ("levels.cfg") and the source of every board's layout:
+/// a colour-coded level image in Adventure mode, random odds in Infinite mode.
+/// It also remembers the level, board, mode and difficulty the menu chose.
+class LevelLoader
+{
+public:
+    /// Reads the catalogue; a missing file is the engine's exception naming it.
+    /// The game reads "levels.cfg" from "General"; tests bring their own group.
+    explicit LevelLoader(const std::string& catalogue = "levels.cfg",
+                         const std::string& group = "General");
+    ~LevelLoader();
+    LevelLoader(const LevelLoader&) = delete;
+    LevelLoader& operator=(const LevelLoader&) = delete;
+
+    static LevelLoader* getSingletonPtr();
+
+    int getLevelCount();
+    std::string getLevelName(int index);
+    int findLevel(const std::string& name);
+
+    void selectLevel(int index);
+    void nextLevel();
+    void previousLevel();
+    int getCurrentLevel();
+    std::string getCurrentLevelName();
+
+    std::string getLevelSetting(const std::string& section, const std::string& key);
+    std::string getLongName();
+
+    void setMode(int mode);
+    int getMode();
+    void setDifficulty(int difficulty);
+    int getDifficulty();
+    void setBoardIndex(int index);
+    int getBoardIndex() const { return mBoardIndex; }
+    int getBoardCount();
+
+    /// Fills the grid of the current board; a missing level image is the
+    /// engine's exception naming the file.
+    bool loadBoard();
+    int getRows();
+    int getColumns();
+    int getCell(int index);
+
+    /// The cell a (rounded) level-image colour stands for, BrickEmpty with
+    /// ok = false for a colour outside the code.
+    static int classifyColour(const Ogre::ColourValue& colour, bool& ok);
+    /// The type a random cell takes for a draw of 0..999 at a difficulty.
+    static int randomCell(int difficulty, int draw);
+
+    /// The board count that stands for "endless".
+    static const int kInfiniteBoards = 32766;
+
+private:
+    void loadImageBoard();
+    void loadRandomBoard();
+
+    static LevelLoader* msSingleton;
+
+    std::string mGroup;
+    std::string mCurrentLevelName;
+    int mBoardIndex = 0;
+    int mBoardCount = 0;
+    int mCurrentLevel = 0;
+    int mLevelCount = 0;
+    int mMode = ModeInfinite;
+    int mDifficulty = DifficultyMedium;
+    Ogre::ConfigFile mCatalogue;
+    int mRows = 0;
+    int mColumns = 0;
+    std::vector<int> mCells;
+    std::vector<std::string> mLevelNames;
+};
+
+#endif
