@@ -6,6 +6,7 @@
 #include "app/Platform.h"
 #include "app/Utilities.h"
 #include "audio/SoundManager.h"
+#include "board/LevelLoader.h"
 #include "input/InputManager.h"
 #include "input/RumbleManager.h"
 
@@ -96,6 +97,8 @@ void GameManager::startUp()
     (new SoundManager())->loadSounds();
     createScreenShotTexture();
 
+    log() << "Creating LevelLoader...";
+    new LevelLoader();
     log() << "Creating Fader...";
     new Fader();
     log() << "Creating RumbleManager...";
