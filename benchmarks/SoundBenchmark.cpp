@@ -1,0 +1,65 @@
+// Starting an effect during play must cost next to nothing: the effects are
+// decoded at start-up, so a start only picks a channel and marks the table.
+#include "app/GameConfig.h"
+#include "audio/SoundManager.h"
+#include "support/TestEngine.h"
+
+#include <SDL_mixer.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace
+{
+SoundManager& soundManager()
+{
+    static SoundManager* sound = [] {
+        TestEngine::get(); // the game's log
+        std::string dir = TestEngine::scratchDir("bench_audio");
+        std::ofstream(dir + "/config.cfg") << "#delvora config file\n";
+        (new GameConfig(dir + "/config.cfg"))->load();
+        GameConfig::setDataFolder(TestEngine::buildDir());
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        auto* manager = new SoundManager();
+        manager->loadSounds();
+        return manager;
+    }();
+    return *sound;
+}
+}
+
+static void BM_PlayEffect(benchmark::State& state)
+{
+    SoundManager& sound = soundManager();
+    for (auto _ : state)
+    {
+        sound.playSound(SoundBreak);
+        state.PauseTiming();
+        Mix_HaltChannel(-1); // frees the channel through the finished callback
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PlayEffect);
+
+static void BM_PlayingCount(benchmark::State& state)
+{
+    SoundManager& sound = soundManager();
+    for (int i = 0; i < 4; ++i)
+        sound.playSound(SoundJoin);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(sound.getPlayingCount(SoundJoin));
+    Mix_HaltChannel(-1);
+}
+BENCHMARK(BM_PlayingCount);
+
+static void BM_RefusedFifthCopy(benchmark::State& state)
+{
+    SoundManager& sound = soundManager();
+    for (int i = 0; i < 4; ++i)
+        sound.playSound(SoundResurrect);
+    for (auto _ : state)
+        sound.playSound(SoundResurrect);
+    Mix_HaltChannel(-1);
+}
+BENCHMARK(BM_RefusedFifthCopy);
