@@ -1,0 +1,283 @@
+#include "Scenes.h"
+
+#include "MeshBuilder.h"
+#include "Noise.h"
+#include "Props.h"
+
+#include <OgreLogManager.h>
+#include <OgreStringConverter.h>
+
+#include <cmath>
+#include <functional>
+
+using Ogre::ColourValue;
+using Ogre::Vector3;
+using props::rgb;
+
+namespace
+{
+const float kHalf = kStripHeight / 2;
+
+/// A canyon wall on one side of the board: a rough surface that starts a
+/// little beyond the board's edge, far back, and bends towards the camera
+/// as it runs outwards, so the camera sees it face on.
+struct WallStyle
+{
+    float xInner;  // nearest x to the board's centre line
+    float zInner;  // depth of that edge
+    float width;   // how far the wall runs outwards
+    float slope;   // z gained per unit outwards
+    float roughness;
+    std::string material;
+    std::function<ColourValue(MeshBuilder&, const Vector3& centre, const Vector3& normal)> colour;
+};
+
+class Wall
+{
+public:
+    Wall(const WallStyle& style, int side) : mStyle(style), mSide(side), mNoise(7u + side, 18) {}
+
+    /// A point of the surface, u units outwards from the inner edge.
+    Vector3 point(float u, float y) const
+    {
+        float f = 0.3f;  // noise cycles per unit: 18 lattice cells over the strip's 60 units
+        float bulge = mStyle.roughness * mNoise.fbm(u * 0.35f, y * f, mSide * 5.0f, 3);
+        float depth = mStyle.roughness * mNoise.fbm(u * 0.35f + 11.0f, y * f, mSide * 9.0f, 3);
+        float x = mStyle.xInner + u + bulge * 1.1f;
+        // The inner edge curls back into the rock, so the wall has no hard rim.
+        float z = mStyle.zInner + mStyle.slope * u + depth * 1.5f - 3.0f * std::exp(-1.5f * u);
+        return Vector3(mSide * x, y, z);
+    }
+
+    void build(MeshBuilder& m) const
+    {
+        m.setMaterial(mStyle.material);
+        const int columns = 7, rows = 40;
+        Vector3 towards(-mSide, 0.2f, 1.0f);
+        for (int j = 0; j < rows; ++j)
+            for (int i = 0; i < columns; ++i)
+            {
+                float u0 = mStyle.width * i / columns, u1 = mStyle.width * (i + 1) / columns;
+                float y0 = -kHalf + kStripHeight * j / rows, y1 = -kHalf + kStripHeight * (j + 1) / rows;
+                Vector3 a = point(u0, y0), b = point(u1, y0), c = point(u1, y1), d = point(u0, y1);
+                triangle(m, a, b, c, towards);
+                triangle(m, a, c, d, towards);
+            }
+    }
+
+    /// Where a prop sits on the wall, and the way out of the rock there.
+    Vector3 anchor(float u, float y, Vector3* out = nullptr) const
+    {
+        Vector3 p = point(u, y);
+        if (out)
+        {
+            Vector3 du = point(u + 0.3f, y) - point(u - 0.3f, y), dy = point(u, y + 0.3f) - point(u, y - 0.3f);
+            Vector3 n = du.crossProduct(dy).normalisedCopy();
+            if (n.dotProduct(Vector3(-mSide, 0, 1)) < 0)
+                n = -n;
+            *out = n;
+        }
+        return p;
+    }
+
+    int side() const { return mSide; }
+
+private:
+    void triangle(MeshBuilder& m, const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& towards) const
+    {
+        Vector3 n = (b - a).crossProduct(c - a).normalisedCopy();
+        if (n.dotProduct(towards) < 0)
+            n = -n;
+        m.facing(a, b, c, towards, mStyle.colour(m, (a + b + c) / 3.0f, n));
+    }
+
+    WallStyle mStyle;
+    int mSide;
+    Noise mNoise;
+};
+
+/// Evenly spread heights with a little scatter, so props never bunch up.
+std::vector<float> spread(MeshBuilder& m, int count)
+{
+    std::vector<float> ys;
+    for (int i = 0; i < count; ++i)
+        ys.push_back(-kHalf + kStripHeight * (i + m.random(0.2f, 0.8f)) / count);
+    return ys;
+}
+
+void save(MeshBuilder& m, const std::string& folder, const std::string& scene, char variant)
+{
+    std::string name = "scenery_" + scene + "_strip_" + variant + ".mesh";
+    m.save(folder, name);
+    Ogre::LogManager::getSingleton().logMessage(
+        name + ": " + Ogre::StringConverter::toString(m.triangleCount()) + " triangles");
+}
+
+// --- sky: floating islands and puffy clouds ---------------------------------
+void skyStrip(const std::string& folder, char variant)
+{
+    MeshBuilder m(100 + variant);
+    for (int side = -1; side <= 1; side += 2)
+        for (float y : spread(m, 5))
+            props::floatingIsland(m, Vector3(side * m.random(7.5f, 11.0f), y, m.random(-15.0f, -7.0f)),
+                                  m.random(1.4f, 2.4f));
+    for (float y : spread(m, 4))
+        props::floatingIsland(m, Vector3(m.random(-26.0f, 26.0f), y, m.random(-70.0f, -40.0f)), m.random(2.0f, 3.5f));
+    for (int side = -1; side <= 1; side += 2)
+        for (float y : spread(m, 3))
+            props::cloud(m, Vector3(side * m.random(8.0f, 14.0f), y, m.random(-24.0f, -14.0f)), m.random(1.2f, 2.0f));
+    for (float y : spread(m, 4))
+        props::cloud(m, Vector3(m.random(-30.0f, 30.0f), y, m.random(-80.0f, -45.0f)), m.random(2.5f, 4.0f));
+    save(m, folder, "sky", variant);
+}
+
+// --- cave: purple rock, glowing crystals and mushrooms ----------------------
+ColourValue caveRock(MeshBuilder& m, const Vector3& p, const Vector3& n)
+{
+    ColourValue base = rgb(0.42f, 0.30f, 0.52f);
+    if (n.y > 0.45f)
+        base = rgb(0.30f, 0.48f, 0.50f);  // damp, mossy ledges
+    float streak = 0.85f + 0.15f * std::sin(p.y * 0.9f + p.x * 0.4f);
+    return m.vary(base * streak, 0.1f);
+}
+
+void caveStrip(const std::string& folder, char variant)
+{
+    static const ColourValue glows[] = {rgb(0.25f, 0.95f, 1.0f), rgb(1.0f, 0.35f, 0.85f), rgb(1.0f, 0.85f, 0.3f),
+                                        rgb(0.5f, 1.0f, 0.45f)};
+    MeshBuilder m(200 + variant);
+    WallStyle style{6.4f, -7.0f, 8.0f, 1.1f, 1.8f, "Scenery/Lit", caveRock};
+    for (int side = -1; side <= 1; side += 2)
+    {
+        Wall wall(style, side);
+        wall.build(m);
+        for (float y : spread(m, 9))
+        {
+            Vector3 out;
+            Vector3 at = wall.anchor(m.random(0.4f, 2.5f), y, &out);
+            props::crystals(m, at, out + Vector3(0, 0.3f, 0.5f), m.random(1.4f, 2.2f),
+                            glows[static_cast<int>(m.random(0, 3.999f))], "Scenery/Glow");
+        }
+        for (float y : spread(m, 4))
+        {
+            Vector3 at = wall.anchor(m.random(0.6f, 2.0f), y);
+            props::rock(m, at + Vector3(-side * 0.5f, -0.2f, 0.3f), 0.9f, rgb(0.36f, 0.27f, 0.45f));
+            for (int k = 0; k < 3; ++k)
+                props::mushroom(m, at + Vector3(-side * m.random(0.3f, 0.9f), 0.25f, m.random(0.0f, 0.6f)),
+                                m.random(0.5f, 0.9f), glows[k % 2 == 0 ? 0 : 1]);
+            m.setMaterial("Scenery/Lit");
+            for (int k = 0; k < 3; ++k)
+                props::hangingSpike(m, at + Vector3(-side * m.random(0.0f, 0.8f), -0.6f, m.random(0.0f, 0.5f)),
+                                    m.random(0.8f, 1.6f), 0.18f, rgb(0.38f, 0.28f, 0.46f));
+        }
+    }
+    // Columns of rock far behind the board, crusted with crystals.
+    for (float x : {-14.0f, 15.0f})
+    {
+        float px = x + m.random(-3.0f, 3.0f), pz = m.random(-34.0f, -26.0f);
+        m.setMaterial("Scenery/Lit");
+        m.along(Vector3(px, -kHalf, pz), Vector3(px, kHalf, pz), 2.4f, 2.4f, 8, rgb(0.32f, 0.24f, 0.42f), 0.12f, false);
+        for (float y : spread(m, 3))
+            props::crystals(m, Vector3(px + 1.5f * (x < 0 ? 1 : -1), y, pz + 1.5f), Vector3(x < 0 ? 1 : -1, 0.2f, 1),
+                            1.8f, glows[static_cast<int>(m.random(0, 3.999f))], "Scenery/Glow");
+    }
+    save(m, folder, "cave", variant);
+}
+
+// --- desert: banded sandstone, cacti and boulders ---------------------------
+ColourValue sandstone(MeshBuilder& m, const Vector3& p, const Vector3& n)
+{
+    static const ColourValue bands[] = {rgb(0.95f, 0.58f, 0.32f), rgb(0.86f, 0.42f, 0.26f), rgb(0.98f, 0.76f, 0.48f),
+                                        rgb(0.82f, 0.36f, 0.24f)};
+    // Four bands of 2.5 units repeat every 10, which divides the strip height.
+    int band = static_cast<int>(std::floor((p.y + kHalf) / 2.5f)) % 4;
+    ColourValue c = bands[(band + 4) % 4];
+    if (n.y > 0.5f)
+        c = rgb(1.0f, 0.84f, 0.58f);  // sand settles on the ledges
+    return m.vary(c, 0.05f);
+}
+
+void desertStrip(const std::string& folder, char variant)
+{
+    MeshBuilder m(300 + variant);
+    WallStyle style{6.4f, -6.5f, 9.0f, 0.9f, 0.9f, "Scenery/Lit", sandstone};
+    for (int side = -1; side <= 1; side += 2)
+    {
+        Wall wall(style, side);
+        wall.build(m);
+        for (float y : spread(m, 6))
+        {
+            Vector3 at = wall.anchor(m.random(0.8f, 2.6f), y);
+            Vector3 ledge = at + Vector3(-side * 0.8f, 0, 0.6f);
+            props::rock(m, ledge, 1.1f, rgb(0.9f, 0.55f, 0.33f));
+            Vector3 top = ledge + Vector3(0, 0.55f, 0);
+            float pick = m.random(0, 1);
+            if (pick < 0.55f)
+                props::cactus(m, top, m.random(0.6f, 0.9f));
+            else if (pick < 0.85f)
+            {
+                props::barrelCactus(m, top, 0.8f);
+                props::barrelCactus(m, top + Vector3(0.5f, 0, 0.3f), 0.6f);
+            }
+            else
+                props::rock(m, top + Vector3(0, 0.2f, 0), 0.5f, rgb(0.75f, 0.5f, 0.35f));
+        }
+    }
+    save(m, folder, "desert", variant);
+}
+
+// --- ice: glassy walls, snowy pines and icicles -----------------------------
+ColourValue glacier(MeshBuilder& m, const Vector3& p, const Vector3& n)
+{
+    if (n.y > 0.4f)
+        return m.vary(rgb(0.96f, 0.98f, 1.0f), 0.03f);  // snow on top
+    float deep = 0.5f + 0.5f * std::sin(p.y * 0.5f + p.x);
+    ColourValue ice = rgb(0.62f, 0.84f, 0.98f) * (1.0f - 0.15f * deep) + rgb(0.2f, 0.3f, 0.35f) * 0.15f * deep;
+    ice.a = 1;
+    return m.vary(ice, 0.07f);
+}
+
+void iceStrip(const std::string& folder, char variant)
+{
+    MeshBuilder m(400 + variant);
+    WallStyle style{6.3f, -6.5f, 8.5f, 1.0f, 1.1f, "Scenery/Ice", glacier};
+    for (int side = -1; side <= 1; side += 2)
+    {
+        Wall wall(style, side);
+        wall.build(m);
+        for (float y : spread(m, 5))
+        {
+            Vector3 at = wall.anchor(m.random(0.8f, 2.4f), y);
+            Vector3 ledge = at + Vector3(-side * 0.8f, 0, 0.5f);
+            props::rock(m, ledge, 1.0f, rgb(0.97f, 0.99f, 1.0f));
+            int trees = 1 + static_cast<int>(m.random(0, 2.5f));
+            for (int k = 0; k < trees; ++k)
+                props::pine(m, ledge + Vector3(m.random(-0.5f, 0.5f), 0.4f, m.random(-0.3f, 0.4f)),
+                            m.random(0.9f, 1.4f), true);
+            m.setMaterial("Scenery/Ice");
+            for (int k = 0; k < 4; ++k)
+                props::hangingSpike(m, ledge + Vector3(m.random(-0.8f, 0.8f), -0.5f, m.random(0.0f, 0.6f)),
+                                    m.random(0.7f, 1.5f), 0.12f, rgb(0.75f, 0.92f, 1.0f));
+        }
+        for (float y : spread(m, 4))
+        {
+            Vector3 out;
+            Vector3 at = wall.anchor(m.random(0.3f, 2.0f), y, &out);
+            props::crystals(m, at, out + Vector3(0, 0.4f, 0), m.random(1.0f, 1.8f), rgb(0.7f, 0.92f, 1.0f),
+                            "Scenery/Ice");
+        }
+    }
+    save(m, folder, "ice", variant);
+}
+}
+
+void buildSceneStrips(const std::string& modelsFolder)
+{
+    for (char variant : {'a', 'b', 'c'})
+    {
+        skyStrip(modelsFolder, variant);
+        caveStrip(modelsFolder, variant);
+        desertStrip(modelsFolder, variant);
+        iceStrip(modelsFolder, variant);
+    }
+}
