@@ -1,0 +1,106 @@
+// Renders the generated media into build/test-output for a look: the bricks as
+// a board shows them, the end pieces, the menu objects, the characters.
+#include "MediaScene.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using Ogre::Vector3;
+
+// How far a picture is from one flat colour: a blank or black render fails.
+float colourSpread(const Ogre::Image& image)
+{
+    float lo = 3.0f, hi = 0.0f;
+    for (size_t y = 0; y < image.getHeight(); y += 8)
+        for (size_t x = 0; x < image.getWidth(); x += 8)
+        {
+            Ogre::ColourValue c = image.getColourAt(x, y, 0);
+            float v = c.r + c.g + c.b;
+            lo = std::min(lo, v);
+            hi = std::max(hi, v);
+        }
+    return hi - lo;
+}
+
+TEST(Gallery, BricksOnABoard)
+{
+    MediaScene scene;
+    // A small board as the game lays it out: column c, row r at (c - 4, -r, 0).
+    const char* rows[] = {"GRBYGRBYG", "YSOHFSGRB", "RRGGBBYYF", "BS2O3H4GY"};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 9; ++c)
+        {
+            char k = rows[r][c];
+            std::string mesh = "cube.mesh", material;
+            switch (k)
+            {
+            case 'G': material = "verde"; break;
+            case 'R': material = "rojo"; break;
+            case 'B': material = "azul"; break;
+            case 'Y': material = "amarillo"; break;
+            case 'S': mesh = "rock.mesh"; material = "roca"; break;
+            case '2': mesh = "rock.mesh"; material = "roca2"; break;
+            case '3': mesh = "rock.mesh"; material = "roca3"; break;
+            case '4': mesh = "rock.mesh"; material = "roca4"; break;
+            case 'O': mesh = "O2.mesh"; material = "O2"; break;
+            case 'H': mesh = "corazon.mesh"; material = "corazon"; break;
+            case 'F': mesh = "fijo.mesh"; material = "fijo"; break;
+            }
+            Ogre::Entity* e = scene.place(mesh, Vector3(float(c) - 4.0f, -float(r), 0.0f),
+                                          mesh == "O2.mesh" ? Ogre::Quaternion(Ogre::Degree(25), Vector3::UNIT_Y)
+                                                            : Ogre::Quaternion::IDENTITY);
+            e->setMaterialName(material);
+        }
+    scene.place("endsupercube.mesh", Vector3(0, -4, 0));
+    scene.look(Vector3(0, -0.5f, 9), Vector3(0, -1.8f, 0));
+    TestEngine::get().screenshot("gallery_board");
+    EXPECT_GT(colourSpread(TestEngine::get().capture()), 0.5f);
+}
+
+TEST(Gallery, BricksCloseUp)
+{
+    MediaScene scene;
+    const std::pair<const char*, const char*> items[] = {
+        {"cube.mesh", "verde"}, {"cube.mesh", "rojo"},  {"cube.mesh", "azul"},  {"cube.mesh", "amarillo"},
+        {"rock.mesh", "roca"},  {"rock.mesh", "roca2"}, {"rock.mesh", "roca3"}, {"rock.mesh", "roca4"},
+        {"O2.mesh", "O2"},      {"O2.mesh", "O2"},      {"corazon.mesh", "corazon"}, {"fijo.mesh", "fijo"}};
+    int i = 0;
+    for (const auto& item : items)
+    {
+        float x = float(i % 4) * 1.5f - 2.25f, y = 1.5f - float(i / 4) * 1.5f;
+        Ogre::Quaternion turn(Ogre::Degree(i == 9 ? 90.0f : 20.0f), Vector3::UNIT_Y);
+        scene.place(item.first, Vector3(x, y, 0), Ogre::Quaternion(Ogre::Degree(12), Vector3::UNIT_X) * turn)
+            ->setMaterialName(item.second);
+        ++i;
+    }
+    scene.look(Vector3(0, 0, 7.5f), Vector3(0, 0, 0));
+    TestEngine::get().screenshot("gallery_bricks");
+    EXPECT_GT(colourSpread(TestEngine::get().capture()), 0.5f);
+}
+
+TEST(Gallery, PickupsUpClose)
+{
+    MediaScene scene;
+    scene.place("corazon.mesh", Vector3(-1.1f, 0.55f, 0))->setMaterialName("corazon");
+    scene.place("O2.mesh", Vector3(0.0f, 0.55f, 0))->setMaterialName("O2");
+    scene.place("O2.mesh", Vector3(1.1f, 0.55f, 0), Ogre::Quaternion(Ogre::Degree(70), Vector3::UNIT_Y))
+        ->setMaterialName("O2");
+    scene.place("fijo.mesh", Vector3(-0.55f, -0.6f, 0), Ogre::Quaternion(Ogre::Degree(25), Vector3::UNIT_Y))
+        ->setMaterialName("fijo");
+    scene.place("rock.mesh", Vector3(0.6f, -0.6f, 0), Ogre::Quaternion(Ogre::Degree(-25), Vector3::UNIT_Y))
+        ->setMaterialName("roca4");
+    scene.look(Vector3(0, 0.3f, 3.4f), Vector3(0, 0, 0));
+    TestEngine::get().screenshot("gallery_pickups");
+    EXPECT_GT(colourSpread(TestEngine::get().capture()), 0.5f);
+}
+
+TEST(Gallery, EndFloor)
+{
+    MediaScene scene;
+    scene.place("finalbase.mesh", Vector3(0, 0, 0));
+    scene.look(Vector3(0, 1.5f, 9), Vector3(0, 1.2f, 0));
+    TestEngine::get().screenshot("gallery_endfloor");
+    EXPECT_GT(colourSpread(TestEngine::get().capture()), 0.5f);
+}
+}

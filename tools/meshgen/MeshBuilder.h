@@ -1,0 +1,77 @@
+#ifndef DELVORA_MESHGEN_MESH_BUILDER_H
+#define DELVORA_MESHGEN_MESH_BUILDER_H
+
+#include <Ogre.h>
+
+#include <string>
+#include <vector>
+
+/// Collects triangles for one mesh, one part per material, and turns them into
+/// an engine mesh. Shapes are written in their own local space; the builder
+/// places them with the current transform, colours them through the current
+/// texture rectangle and binds them to the current bone.
+class MeshBuilder
+{
+public:
+    struct Vertex
+    {
+        Ogre::Vector3 position;
+        Ogre::Vector3 normal;
+        Ogre::Vector2 uv;
+        unsigned short bone = 0;
+    };
+
+    explicit MeshBuilder(const std::string& name);
+
+    void setMaterial(const std::string& material);
+    void setTransform(const Ogre::Affine3& transform);
+    void setTransform(const Ogre::Vector3& position,
+                      const Ogre::Quaternion& orientation = Ogre::Quaternion::IDENTITY,
+                      const Ogre::Vector3& scale = Ogre::Vector3::UNIT_SCALE);
+    const Ogre::Affine3& transform() const { return mTransform; }
+    /// Shapes emit texture coordinates in 0..1; they land in this rectangle.
+    /// A rectangle of zero size picks one texel, a palette swatch.
+    void setUvRect(float u0, float v0, float u1, float v1);
+    void setSwatch(float u, float v) { setUvRect(u, v, u, v); }
+    void setBone(unsigned short bone) { mBone = bone; }
+
+    /// Adds a vertex given in shape space; returns its index in the current part.
+    Ogre::uint32 vertex(const Ogre::Vector3& position, const Ogre::Vector3& normal, const Ogre::Vector2& uv);
+    void triangle(Ogre::uint32 a, Ogre::uint32 b, Ogre::uint32 c);
+    void quad(Ogre::uint32 a, Ogre::uint32 b, Ogre::uint32 c, Ogre::uint32 d);
+
+    /// Index the current part's next vertex will get; marks where a shape starts.
+    Ogre::uint32 mark();
+    /// Smooth normals for the current part's vertices from `first` on, from
+    /// their triangles: vertices at the same place share one normal, so seams
+    /// of a displaced surface stay invisible.
+    void smoothNormals(Ogre::uint32 first);
+
+    size_t vertexCount() const;
+    size_t triangleCount() const;
+
+    /// Builds the engine mesh. Bounds get `boundsMargin` extra on every side,
+    /// room for animations that reach beyond the rest pose.
+    Ogre::MeshPtr build(const std::string& skeletonName = "", float boundsMargin = 0.0f);
+
+private:
+    struct Part
+    {
+        std::string material;
+        std::vector<Vertex> vertices;
+        std::vector<Ogre::uint32> indices;
+    };
+
+    Part& current();
+
+    std::string mName;
+    std::vector<Part> mParts;
+    size_t mCurrent = 0;
+    Ogre::Affine3 mTransform = Ogre::Affine3::IDENTITY;
+    Ogre::Matrix3 mNormalMatrix = Ogre::Matrix3::IDENTITY;
+    Ogre::Vector2 mUvLow = Ogre::Vector2::ZERO;
+    Ogre::Vector2 mUvHigh = Ogre::Vector2::UNIT_SCALE;
+    unsigned short mBone = 0;
+};
+
+#endif
