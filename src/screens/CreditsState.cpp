@@ -1,0 +1,191 @@
+#include "screens/CreditsState.h"
+
+#include "app/ScriptPlayer.h"
+#include "app/Utilities.h"
+#include "audio/SoundManager.h"
+
+#include <Ogre.h>
+#include <OgreOverlay.h>
+#include <OgreOverlayElement.h>
+#include <OgreOverlayManager.h>
+#include <OgreRectangle2D.h>
+
+#include <ostream>
+
+CreditsState* CreditsState::msSingleton = nullptr;
+
+namespace
+{
+const float kScrollRate = 0.00005f; // screen heights per ms, a twentieth a second
+const float kAnimRate = 0.00002f; // seconds of animation per ms, always
+const float kTurnRate = 0.00004f; // more seconds per ms while the mascot turns round
+const float kWalkSpeed = 0.0003f; // units per ms at full pace
+const float kWalkAcceleration = kWalkSpeed / 1000; // units per ms, per ms: full pace after one second
+const float kBackLane = -10, kFrontLane = -2; // z of the two lanes, one lane step apart
+const float kLaneStep = kFrontLane - kBackLane;
+const float kLaneEnd = 20; // |x| past which the mascot turns into the other lane
+
+const char* const kTexts[] = {"CreditsOverlay/Text", "CreditsOverlay/Text2"};
+}
+
+CreditsState* CreditsState::getInstance()
+{
+    if (!msSingleton)
+        msSingleton = new CreditsState();
+    return msSingleton;
+}
+
+CreditsState::~CreditsState()
+{
+    if (msSingleton == this)
+        msSingleton = nullptr;
+}
+
+void CreditsState::enter()
+{
+    mRoot = Ogre::Root::getSingletonPtr();
+    mOverlayMgr = Ogre::OverlayManager::getSingletonPtr();
+    mSceneMgr = mRoot->getSceneManager("ST_GENERIC");
+    createScene();
+    createBackground();
+    showTexts();
+    if (SoundManager* sound = SoundManager::getSingletonPtr())
+    {
+        sound->loadMusic("credits_music.ogg");
+        sound->playMusic(true);
+    }
+    ScriptPlayer::setDumpHandler([this](std::ostream& out) {
+        const Ogre::Vector3& p = mModelNode->getPosition();
+        out << "credits model=" << p.x << "," << p.y << "," << p.z << " walk_speed=" << mWalkSpeed
+            << " animation=" << (mModelAnim->getEnabled() ? "on" : "off") << (mModelAnim->hasEnded() ? ",ended" : "")
+            << " panel_top=" << mOverlayMgr->getOverlayElement("CreditsOverlay/MobilePanel")->getTop();
+    });
+}
+
+void CreditsState::createScene()
+{
+    mCamera = mSceneMgr->createCamera("CreditsCamera");
+    mCamera->setNearClipDistance(1);
+    mCamera->setFarClipDistance(1000);
+    mCamera->setAutoAspectRatio(true);
+    mViewport = mRoot->getAutoCreatedWindow()->addViewport(mCamera, 0);
+    mViewport->setBackgroundColour(Ogre::ColourValue(0, 0.7f, 0.8f, 1));
+    mSceneMgr->setAmbientLight(Ogre::ColourValue(0.5f, 0.5f, 0.5f));
+
+    Ogre::Light* light = mSceneMgr->createLight("CreditsLight");
+    light->setType(Ogre::Light::LT_DIRECTIONAL);
+    light->setDiffuseColour(0.6f, 0.6f, 0.6f);
+    light->setSpecularColour(0.8f, 0.8f, 0.8f);
+    Ogre::SceneNode* lightNode = mSceneMgr->getRootSceneNode()->createChildSceneNode();
+    lightNode->setDirection(Ogre::Vector3(0.5f, -1, -1), Ogre::Node::TS_WORLD);
+    lightNode->attachObject(light);
+
+    mCamNode = mSceneMgr->getRootSceneNode()->createChildSceneNode("CreditsCamNode", Ogre::Vector3(0, 0, 15));
+    mCamNode->attachObject(mCamera);
+
+    mModelEntity = mSceneMgr->createEntity("QuimbelEnt", "quimbel.mesh");
+    mModelNode = mSceneMgr->getRootSceneNode()->createChildSceneNode("QuimbelNode");
+    mModelNode->yaw(Ogre::Degree(-90));
+    mModelNode->setPosition(-6, -7, kBackLane);
+    mModelNode->attachObject(mModelEntity);
+    mModelAnim = mModelEntity->getAnimationState("rotate");
+    mModelAnim->setLoop(false);
+    mModelAnim->setEnabled(true);
+}
+
+void CreditsState::createBackground()
+{
+    mBackground.reset(new Ogre::Rectangle2D(true));
+    mBackground->setCorners(-1, 1, 1, -1);
+    mBackground->setMaterial(Ogre::MaterialManager::getSingleton().getByName("fondo_nubes"));
+    mBackground->setRenderQueueGroup(Ogre::RENDER_QUEUE_BACKGROUND);
+    mBackground->setBoundingBox(Ogre::AxisAlignedBox(Ogre::AxisAlignedBox::EXTENT_INFINITE));
+    mSceneMgr->getRootSceneNode()->createChildSceneNode("FondoNubes")->attachObject(mBackground.get());
+}
+
+void CreditsState::showTexts()
+{
+    mOverlay = mOverlayMgr->getByName("CreditsOverlay");
+    if (!mOverlay)
+        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND, "The media define no overlay \"CreditsOverlay\"",
+                    "CreditsState");
+    // The script marks its line breaks, since a caption is one line of the script.
+    for (const char* name : kTexts)
+    {
+        Ogre::OverlayElement* text = mOverlayMgr->getOverlayElement(name);
+        text->setCaption(replaceAll(text->getCaption(), "</br>", "\n"));
+    }
+    mOverlayMgr->getOverlayElement("CreditsOverlay/MobilePanel")->setTop(1); // just below the screen
+    mOverlay->setZOrder(100);
+    mOverlay->show();
+}
+
+void CreditsState::exit()
+{
+    ScriptPlayer::setDumpHandler(nullptr);
+    mOverlay->hide(); // it stays defined for the next visit
+    mSceneMgr->destroyAllCameras();
+    mSceneMgr->clearScene();
+    mBackground.reset();
+    mRoot->getAutoCreatedWindow()->removeAllViewports();
+    mModelNode = mCamNode = nullptr;
+    mModelEntity = nullptr;
+    mModelAnim = nullptr;
+    mCamera = nullptr;
+    mViewport = nullptr;
+}
+
+void CreditsState::update(unsigned long elapsedMs)
+{
+    Ogre::OverlayElement* panel = mOverlayMgr->getOverlayElement("CreditsOverlay/MobilePanel");
+    panel->setTop(panel->getTop() - elapsedMs * kScrollRate); // up and on, without end
+
+    mModelAnim->addTime(elapsedMs * kAnimRate);
+    if (!mModelAnim->hasEnded())
+    {
+        mModelAnim->addTime(elapsedMs * kTurnRate);
+        mWalkSpeed = 0;
+    }
+    else
+        walk(elapsedMs);
+    mModelNode->translate(elapsedMs * mWalkSpeed, 0, 0);
+}
+
+/// The lanes are told apart by their exact z, which the start position and
+/// whole lane steps keep exact.
+void CreditsState::walk(unsigned long elapsedMs)
+{
+    Ogre::Vector3 p = mModelNode->getPosition();
+    if (p.z == kBackLane)
+    {
+        if (mWalkSpeed < kWalkSpeed)
+            mWalkSpeed += elapsedMs * kWalkAcceleration;
+        else
+            mWalkSpeed = kWalkSpeed;
+        if (p.x > kLaneEnd)
+        {
+            mModelNode->translate(0, 0, kLaneStep);
+            mWalkSpeed = -mWalkSpeed;
+            mModelAnim->setEnabled(false); // the front lane shows the rest pose
+        }
+    }
+    else if (p.z == kFrontLane && p.x < -kLaneEnd)
+    {
+        mModelNode->translate(0, 0, -kLaneStep);
+        mWalkSpeed = -mWalkSpeed;
+        mModelAnim->setEnabled(true);
+    }
+}
+
+void CreditsState::keyReleased(const OIS::KeyEvent& e)
+{
+    if (e.key == OIS::KC_ESCAPE)
+        leave();
+    else if (e.key == OIS::KC_Q)
+        requestShutdown();
+}
+
+/// Back to the main menu, behind the fader's veil.
+void CreditsState::leave()
+{
+}

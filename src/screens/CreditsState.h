@@ -1,0 +1,70 @@
+#ifndef DELVORA_CREDITS_STATE_H
+#define DELVORA_CREDITS_STATE_H
+
+#include "app/GameState.h"
+
+#include <memory>
+
+namespace Ogre
+{
+class AnimationState;
+class Camera;
+class Entity;
+class Overlay;
+class OverlayManager;
+class Rectangle2D;
+class Root;
+class SceneManager;
+class SceneNode;
+class Viewport;
+}
+
+/// The credits: texts scroll up over a sky of clouds while the game's mascot
+/// turns round once and then walks laps across the scene, right along the back
+/// and left along the front. Escape goes back to the menu, Q quits the game.
+class CreditsState : public GameState
+{
+public:
+    static CreditsState* getInstance();
+    ~CreditsState() override;
+
+    void enter() override;
+    void exit() override;
+    void pause() override {}
+    void resume() override {}
+    void update(unsigned long elapsedMs) override;
+
+    void keyPressed(const OIS::KeyEvent&) override {}
+    void keyReleased(const OIS::KeyEvent& e) override;
+    void mouseMoved(const OIS::MouseEvent&) override {}
+    void mousePressed(const OIS::MouseEvent&, OIS::MouseButtonID) override {}
+    void mouseReleased(const OIS::MouseEvent&, OIS::MouseButtonID) override {}
+
+    float getWalkSpeed() const { return mWalkSpeed; }
+
+private:
+    CreditsState() = default;
+
+    void createScene();
+    void createBackground();
+    void showTexts();
+    void walk(unsigned long elapsedMs);
+    void leave();
+
+    static CreditsState* msSingleton;
+
+    Ogre::Root* mRoot = nullptr;
+    Ogre::Camera* mCamera = nullptr;
+    Ogre::SceneManager* mSceneMgr = nullptr;
+    Ogre::Viewport* mViewport = nullptr;
+    Ogre::SceneNode* mModelNode = nullptr;
+    Ogre::Entity* mModelEntity = nullptr;
+    Ogre::AnimationState* mModelAnim = nullptr;
+    Ogre::SceneNode* mCamNode = nullptr;
+    Ogre::OverlayManager* mOverlayMgr = nullptr;
+    Ogre::Overlay* mOverlay = nullptr;
+    std::unique_ptr<Ogre::Rectangle2D> mBackground;
+    float mWalkSpeed = 0; // units per ms, positive to the right
+};
+
+#endif

@@ -1,0 +1,162 @@
+#include "screens/IntroState.h"
+
+#include "app/ScriptPlayer.h"
+#include "audio/SoundManager.h"
+
+#include <Ogre.h>
+#include <OgreOverlay.h>
+#include <OgreOverlayContainer.h>
+#include <OgreOverlayManager.h>
+
+#include <algorithm>
+#include <ostream>
+
+IntroState* IntroState::msSingleton = nullptr;
+
+namespace
+{
+const float kLogoStartZ = 36; // behind the camera, which stands at z = 25
+const float kLogoSpeed = 0.01f; // units per ms, 10 a second: 3.6 s to the origin
+const float kLogoTurn = 10; // degrees per unit travelled: one turn on the way in
+const float kPanelFadeRate = 0.001f; // opacity per ms: the flat logo fades in over one second
+}
+
+IntroState* IntroState::getInstance()
+{
+    if (!msSingleton)
+        msSingleton = new IntroState();
+    return msSingleton;
+}
+
+IntroState::~IntroState()
+{
+    if (msSingleton == this)
+        msSingleton = nullptr;
+}
+
+void IntroState::enter()
+{
+    mRoot = Ogre::Root::getSingletonPtr();
+    mOverlayMgr = Ogre::OverlayManager::getSingletonPtr();
+    mSceneMgr = mRoot->getSceneManager("ST_GENERIC");
+    createScene();
+    createOverlay();
+    if (SoundManager* sound = SoundManager::getSingletonPtr())
+    {
+        sound->loadMusic("intro_music.ogg");
+        sound->playMusic(false);
+    }
+    ScriptPlayer::setDumpHandler([this](std::ostream& out) {
+        out << "intro logo_z=" << mLogoNode->getPosition().z << " panel_alpha=" << mPanelAlpha
+            << " overlay=" << (mOverlay->isVisible() ? "shown" : "hidden");
+    });
+}
+
+void IntroState::createScene()
+{
+    mCamera = mSceneMgr->createCamera("IntroCamera");
+    mCamera->setNearClipDistance(0.1f);
+    mCamera->setFarClipDistance(100);
+    mCamera->setAutoAspectRatio(true);
+    mViewport = mRoot->getAutoCreatedWindow()->addViewport(mCamera, 0);
+    mViewport->setBackgroundColour(Ogre::ColourValue::White);
+    mSceneMgr->setAmbientLight(Ogre::ColourValue::White);
+
+    mCamNode = mSceneMgr->getRootSceneNode()->createChildSceneNode("IntroCamNode", Ogre::Vector3(0, -3, 25));
+    mCamNode->attachObject(mCamera);
+
+    mLogoEntity = mSceneMgr->createEntity("LogoTorv3d_Ent", "logotorv3d.mesh");
+    mLogoNode = mSceneMgr->getRootSceneNode()->createChildSceneNode("LogoTorv3d_Node");
+    mLogoNode->pitch(Ogre::Degree(-90)); // the mesh is modelled with z up
+    mLogoNode->setPosition(0, 0, kLogoStartZ);
+    mLogoNode->attachObject(mLogoEntity);
+}
+
+void IntroState::createOverlay()
+{
+    mLogoPanel = static_cast<Ogre::OverlayContainer*>(mOverlayMgr->createOverlayElement("Panel", "LogoTorvPanel"));
+    mLogoPanel->setMetricsMode(Ogre::GMM_RELATIVE);
+    mLogoPanel->setPosition(0.26796874f, 0.65f);
+    mLogoPanel->setDimensions(0.4640625f, 0.13958333f);
+    mLogoPanel->setMaterialName("logoTorv");
+    mOverlay = mOverlayMgr->create("IntroStateOverlay");
+    mOverlay->add2D(mLogoPanel);
+}
+
+void IntroState::exit()
+{
+    ScriptPlayer::setDumpHandler(nullptr);
+    mOverlay->remove2D(mLogoPanel);
+    mOverlayMgr->destroyOverlayElement(mLogoPanel);
+    mOverlayMgr->destroy(mOverlay);
+    mLogoPanel = nullptr;
+    mOverlay = nullptr;
+
+    mSceneMgr->clearScene();
+    mSceneMgr->destroyAllCameras();
+    mRoot->getAutoCreatedWindow()->removeAllViewports();
+    mLogoNode = mCamNode = nullptr;
+    mLogoEntity = nullptr;
+    mCamera = nullptr;
+    mViewport = nullptr;
+}
+
+void IntroState::update(unsigned long elapsedMs)
+{
+    if (mLogoNode->getPosition().z > 0)
+        flyLogo(elapsedMs);
+    else if (mPanelAlpha < 1)
+        fadeInPanel(elapsedMs);
+    else
+        leave(); // asked again every frame until the fader has changed screens
+}
+
+void IntroState::flyLogo(unsigned long elapsedMs)
+{
+    Ogre::Vector3 p = mLogoNode->getPosition();
+    p.z -= elapsedMs * kLogoSpeed;
+    mLogoNode->setPosition(p);
+    if (p.z < 0) // a long frame does not carry it past the origin
+        mLogoNode->setPosition(0, 0, 0);
+    float z = mLogoNode->getPosition().z;
+    mLogoNode->resetOrientation();
+    mLogoNode->pitch(Ogre::Degree(-90));
+    mLogoNode->roll(Ogre::Degree(360 - z * kLogoTurn));
+}
+
+void IntroState::fadeInPanel(unsigned long elapsedMs)
+{
+    mOverlay->show();
+    Ogre::MaterialPtr material = Ogre::MaterialManager::getSingleton().getByName("logoTorv");
+    if (!material)
+        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND, "The media lack the material \"logoTorv\"", "IntroState");
+    Ogre::Pass* pass = material->getTechnique(0)->getPass(0);
+    if (pass->getNumTextureUnitStates() == 0)
+        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND, "\"logoTorv\" has no texture unit", "IntroState");
+    pass->setSceneBlending(Ogre::SBT_TRANSPARENT_ALPHA);
+    pass->getTextureUnitState(0)->setAlphaOperation(Ogre::LBX_MODULATE, Ogre::LBS_MANUAL, Ogre::LBS_TEXTURE,
+                                                    mPanelAlpha, 1, 0);
+    mPanelAlpha = std::min(1.0f, mPanelAlpha + elapsedMs * kPanelFadeRate);
+}
+
+void IntroState::keyReleased(const OIS::KeyEvent& e)
+{
+    if (e.key == OIS::KC_ESCAPE)
+        skip();
+}
+
+void IntroState::mouseReleased(const OIS::MouseEvent&, OIS::MouseButtonID)
+{
+    skip();
+}
+
+void IntroState::skip()
+{
+    Ogre::LogManager::getSingleton().logMessage("Skipping the intro");
+    leave();
+}
+
+/// The main menu comes next, behind the fader's veil.
+void IntroState::leave()
+{
+}

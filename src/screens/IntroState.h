@@ -1,0 +1,68 @@
+#ifndef DELVORA_INTRO_STATE_H
+#define DELVORA_INTRO_STATE_H
+
+#include "app/GameState.h"
+
+namespace Ogre
+{
+class Camera;
+class Entity;
+class Overlay;
+class OverlayContainer;
+class OverlayManager;
+class Root;
+class SceneManager;
+class SceneNode;
+class Viewport;
+}
+
+/// The opening screen: the studio's 3D logo flies in from behind the viewer,
+/// turning once, then the flat logo fades in under it and the game moves on to
+/// the main menu. Escape or a mouse button, on release, skips it at any time.
+class IntroState : public GameState
+{
+public:
+    static IntroState* getInstance();
+    ~IntroState() override;
+
+    void enter() override;
+    void exit() override;
+    void pause() override {}
+    void resume() override {}
+    void update(unsigned long elapsedMs) override;
+
+    void keyPressed(const OIS::KeyEvent&) override {}
+    void keyReleased(const OIS::KeyEvent& e) override;
+    void mouseMoved(const OIS::MouseEvent&) override {}
+    void mousePressed(const OIS::MouseEvent&, OIS::MouseButtonID) override {}
+    void mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id) override;
+
+    float getPanelAlpha() const { return mPanelAlpha; }
+
+private:
+    IntroState() = default;
+
+    void createScene();
+    void createOverlay();
+    void flyLogo(unsigned long elapsedMs);
+    void fadeInPanel(unsigned long elapsedMs);
+    void skip();
+    void leave();
+
+    static IntroState* msSingleton;
+
+    Ogre::Root* mRoot = nullptr;
+    Ogre::Camera* mCamera = nullptr;
+    Ogre::SceneManager* mSceneMgr = nullptr;
+    Ogre::Viewport* mViewport = nullptr;
+    Ogre::SceneNode* mLogoNode = nullptr;
+    Ogre::Entity* mLogoEntity = nullptr;
+    Ogre::SceneNode* mCamNode = nullptr;
+    Ogre::OverlayManager* mOverlayMgr = nullptr;
+    Ogre::Overlay* mOverlay = nullptr;
+    Ogre::OverlayContainer* mLogoPanel = nullptr;
+    // Not reset on enter: the intro is shown once per run.
+    float mPanelAlpha = 0;
+};
+
+#endif

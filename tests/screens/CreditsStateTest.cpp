@@ -1,0 +1,247 @@
+#include "ScreenFixture.h"
+#include "ScreenMedia.h"
+
+#include "app/Utilities.h"
+#include "screens/CreditsState.h"
+#include "support/TestEngine.h"
+
+#include <OgreOverlay.h>
+#include <OgreOverlayElement.h>
+#include <OgreOverlayManager.h>
+#include <OgreRectangle2D.h>
+#include <SDL_mixer.h>
+
+#include <map>
+
+namespace
+{
+const char* const kTexts[] = {"CreditsOverlay/Text", "CreditsOverlay/Text2"};
+
+/// The captions as the media wrote them, before the first visit set the line breaks.
+std::map<std::string, std::string>& scriptCaptions()
+{
+    static std::map<std::string, std::string> captions;
+    return captions;
+}
+
+class CreditsTest : public ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        if (scriptCaptions().empty())
+            for (const char* name : kTexts)
+                scriptCaptions()[name] = overlays().getOverlayElement(name)->getCaption();
+        credits = CreditsState::getInstance();
+        game->changeState(credits);
+    }
+
+    static Ogre::OverlayManager& overlays() { return Ogre::OverlayManager::getSingleton(); }
+    Ogre::SceneNode* mascot() const { return sceneMgr()->getSceneNode("QuimbelNode"); }
+    Ogre::AnimationState* turn() const { return sceneMgr()->getEntity("QuimbelEnt")->getAnimationState("rotate"); }
+    float panelTop() const { return overlays().getOverlayElement("CreditsOverlay/MobilePanel")->getTop(); }
+
+    /// Passes of 20 ms until the mascot has turned round; their number.
+    int turnRound()
+    {
+        int frames = 0;
+        while (!turn()->hasEnded() && frames < 100000)
+        {
+            pass(20);
+            ++frames;
+        }
+        return frames;
+    }
+
+    CreditsState* credits = nullptr;
+};
+}
+
+TEST_F(CreditsTest, BuildsItsSceneInFrontOfTheCloudsAndPlaysTheCreditsMusic)
+{
+    Ogre::Camera* camera = sceneMgr()->getCamera("CreditsCamera");
+    EXPECT_EQ(sceneMgr()->getSceneNode("CreditsCamNode"), camera->getParentSceneNode());
+    EXPECT_EQ(Ogre::Vector3(0, 0, 15), camera->getParentSceneNode()->getPosition());
+    EXPECT_FLOAT_EQ(1, camera->getNearClipDistance());
+    EXPECT_FLOAT_EQ(1000, camera->getFarClipDistance());
+    ASSERT_EQ(1, window()->getNumViewports());
+    EXPECT_EQ(Ogre::ColourValue(0, 0.7f, 0.8f, 1), window()->getViewport(0)->getBackgroundColour());
+    EXPECT_EQ(Ogre::ColourValue(0.5f, 0.5f, 0.5f), sceneMgr()->getAmbientLight());
+
+    Ogre::Light* light = sceneMgr()->getLight("CreditsLight");
+    EXPECT_EQ(Ogre::Light::LT_DIRECTIONAL, light->getType());
+    EXPECT_TRUE(light->getDerivedDirection().positionEquals(Ogre::Vector3(0.5f, -1, -1).normalisedCopy(), 1e-5f));
+    EXPECT_EQ(Ogre::ColourValue(0.6f, 0.6f, 0.6f), light->getDiffuseColour());
+    EXPECT_EQ(Ogre::ColourValue(0.8f, 0.8f, 0.8f), light->getSpecularColour());
+
+    Ogre::Entity* entity = sceneMgr()->getEntity("QuimbelEnt");
+    EXPECT_EQ("quimbel.mesh", entity->getMesh()->getName());
+    EXPECT_EQ(mascot(), entity->getParentSceneNode());
+    EXPECT_EQ(Ogre::Vector3(-6, -7, -10), mascot()->getPosition());
+    EXPECT_TRUE(mascot()->getOrientation().equals(Ogre::Quaternion(Ogre::Degree(-90), Ogre::Vector3::UNIT_Y),
+                                                  Ogre::Degree(0.1f)));
+    EXPECT_TRUE(turn()->getEnabled());
+    EXPECT_FALSE(turn()->getLoop());
+    EXPECT_FLOAT_EQ(0, turn()->getTimePosition());
+
+    Ogre::SceneNode* clouds = sceneMgr()->getSceneNode("FondoNubes");
+    ASSERT_EQ(1u, clouds->numAttachedObjects());
+    auto* background = dynamic_cast<Ogre::Rectangle2D*>(clouds->getAttachedObject(0));
+    ASSERT_NE(nullptr, background);
+    EXPECT_EQ("fondo_nubes", background->getMaterial()->getName());
+    EXPECT_EQ(Ogre::RENDER_QUEUE_BACKGROUND, background->getRenderQueueGroup());
+    EXPECT_TRUE(background->getBoundingBox().isInfinite());
+    Ogre::Pass* cloudPass = background->getMaterial()->getTechnique(0)->getPass(0);
+    EXPECT_FALSE(cloudPass->getDepthWriteEnabled()) << "drawn first, the clouds must not hide the scene";
+
+    Ogre::Overlay* overlay = overlays().getByName("CreditsOverlay");
+    EXPECT_TRUE(overlay->isVisible());
+    EXPECT_EQ(100, overlay->getZOrder());
+    EXPECT_FLOAT_EQ(1, panelTop());
+    EXPECT_EQ(1, Mix_PlayingMusic());
+}
+
+TEST_F(CreditsTest, TheTextsGetTheirLineBreaksOnEveryVisit)
+{
+    if (ScreenMedia::isReal("CreditsOverlay"))
+    {
+        EXPECT_NE(std::string::npos, scriptCaptions()[kTexts[0]].find("</br>")) << "the credits mark their line breaks";
+    }
+    else
+    {
+        EXPECT_EQ("Made by\nthe Delvora team\n\nThanks for playing",
+                  overlays().getOverlayElement(kTexts[0])->getCaption().asUTF8());
+    }
+    for (int visit = 0; visit < 2; ++visit)
+    {
+        for (const char* name : kTexts)
+        {
+            std::string caption = overlays().getOverlayElement(name)->getCaption();
+            EXPECT_EQ(replaceAll(scriptCaptions()[name], "</br>", "\n"), caption) << name << ", visit " << visit;
+            EXPECT_EQ(std::string::npos, caption.find("</br>"));
+        }
+        passes(200, 20);
+        EXPECT_LT(panelTop(), 1);
+        game->popState();
+        EXPECT_FALSE(overlays().getByName("CreditsOverlay")->isVisible()) << "hidden, still defined";
+        game->changeState(credits);
+        EXPECT_FLOAT_EQ(1, panelTop()) << "the scroll starts again below the screen";
+        EXPECT_EQ(Ogre::Vector3(-6, -7, -10), mascot()->getPosition());
+    }
+}
+
+TEST_F(CreditsTest, TheTextsScrollUpATwentiethOfTheScreenASecondWithoutEnd)
+{
+    passes(100, 20); // two seconds
+    EXPECT_NEAR(0.9f, panelTop(), 1e-4f);
+    passes(1000, 20); // twenty more: past the top, and on
+    EXPECT_NEAR(-0.1f, panelTop(), 1e-3f);
+    pass(0);
+    EXPECT_NEAR(-0.1f, panelTop(), 1e-3f);
+}
+
+TEST_F(CreditsTest, TheMascotTurnsRoundStandingThenSpeedsUpToFullPaceInOneSecond)
+{
+    const float length = turn()->getLength();
+    ASSERT_GT(length, 0);
+    int frames = turnRound();
+    // Each 20 ms frame plays 0.0012 s of the animation.
+    EXPECT_NEAR(length / 0.0012f, frames, 1.5f);
+    EXPECT_EQ(Ogre::Vector3(-6, -7, -10), mascot()->getPosition());
+    EXPECT_FLOAT_EQ(0, credits->getWalkSpeed());
+
+    TestEngine::get().screenshot("credits_turned");
+    int toFullPace = 0;
+    float x = mascot()->getPosition().x;
+    while (credits->getWalkSpeed() != 0.0003f && toFullPace < 200)
+    {
+        pass(20);
+        ++toFullPace;
+        float speed = credits->getWalkSpeed();
+        EXPECT_NEAR(x + 20 * speed, mascot()->getPosition().x, 1e-5f);
+        x = mascot()->getPosition().x;
+        if (toFullPace <= 49)
+        {
+            EXPECT_NEAR(toFullPace * 20 * 0.0003f / 1000, speed, 1e-9f);
+        }
+    }
+    EXPECT_GE(toFullPace, 50);
+    EXPECT_LE(toFullPace, 52);
+    EXPECT_TRUE(turn()->getEnabled()) << "the back lane shows the last frame of the turn";
+}
+
+TEST_F(CreditsTest, TheMascotWalksRightAlongTheBackAndLeftAlongTheFront)
+{
+    turnRound();
+    // Right along the back lane until past x = 20.
+    int frames = 0;
+    while (mascot()->getPosition().z == -10 && frames < 20000)
+    {
+        ASSERT_LE(mascot()->getPosition().x, 20.01f);
+        pass(20);
+        ++frames;
+    }
+    // 26 units at 0.006 a frame, plus the second of speeding up.
+    EXPECT_NEAR(26 / 0.006 + 25, frames, 3);
+    EXPECT_EQ(-2, mascot()->getPosition().z);
+    EXPECT_GT(mascot()->getPosition().x, 19.9f);
+    EXPECT_FLOAT_EQ(-0.0003f, credits->getWalkSpeed());
+    EXPECT_FALSE(turn()->getEnabled()) << "the front lane shows the rest pose";
+    TestEngine::get().screenshot("credits_front_lane");
+
+    frames = 0;
+    while (mascot()->getPosition().z == -2 && frames < 20000)
+    {
+        ASSERT_GE(mascot()->getPosition().x, -20.01f);
+        pass(20);
+        ++frames;
+    }
+    EXPECT_NEAR(40 / 0.006, frames, 3);
+    EXPECT_EQ(-10, mascot()->getPosition().z);
+    EXPECT_LT(mascot()->getPosition().x, -19.9f);
+    EXPECT_FLOAT_EQ(0.0003f, credits->getWalkSpeed());
+    EXPECT_TRUE(turn()->getEnabled());
+    EXPECT_EQ(-7, mascot()->getPosition().y);
+
+    // And round again, at full pace from the start.
+    frames = 0;
+    while (mascot()->getPosition().z == -10 && frames < 20000)
+    {
+        pass(20);
+        ++frames;
+    }
+    EXPECT_NEAR(40 / 0.006, frames, 3);
+    EXPECT_EQ(-2, mascot()->getPosition().z);
+}
+
+TEST_F(CreditsTest, TheCloudsFillTheScreenBehindTheMascotWhoShows)
+{
+    TestEngine::get().screenshot("credits_start");
+    Ogre::Image start = TestEngine::get().capture();
+    Ogre::ColourValue corner = pixel(start, 0.02f, 0.02f);
+    EXPECT_GT(std::abs(corner.r - 0) + std::abs(corner.g - 0.7f) + std::abs(corner.b - 0.8f), 0.05f)
+        << "the clouds, not the bare viewport colour";
+    Ogre::Entity* entity = sceneMgr()->getEntity("QuimbelEnt");
+    entity->setVisible(false);
+    Ogre::Image without = TestEngine::get().capture();
+    entity->setVisible(true);
+    EXPECT_GT(difference(start, without), 0.005);
+    turnRound();
+    passes(1500, 20);
+    TestEngine::get().screenshot("credits_walking");
+}
+
+TEST_F(CreditsTest, EscapeAndQActOnReleaseAndQEndsTheGame)
+{
+    keyDown(OIS::KC_Q);
+    passes(5, 20);
+    EXPECT_FALSE(game->isShuttingDown()) << "held, not yet released";
+    keyDown(OIS::KC_ESCAPE);
+    keyUp(OIS::KC_ESCAPE);
+    mouseDown(OIS::MB_Left);
+    mouseUp(OIS::MB_Left);
+    EXPECT_FALSE(game->isShuttingDown());
+    keyUp(OIS::KC_Q);
+    EXPECT_TRUE(game->isShuttingDown());
+}

@@ -1,0 +1,137 @@
+#include "ScreenFixture.h"
+
+#include "ScreenMedia.h"
+
+#include "app/Fader.h"
+#include "app/GameConfig.h"
+#include "audio/SoundManager.h"
+#include "input/InputManager.h"
+#include "screens/CreditsState.h"
+#include "screens/IntroState.h"
+#include "support/TestEngine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+int LogLines::count(const std::string& line) const
+{
+    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+}
+
+void ScreenTest::SetUpTestSuite()
+{
+    static bool ready = false;
+    if (ready)
+        return;
+    ready = true;
+    TestEngine& engine = TestEngine::get();
+    std::string scratch = TestEngine::scratchDir("screens");
+    ScreenMedia::writeSilentMusic(scratch + "/media", 3);
+    std::ofstream(scratch + "/config.cfg") << "#delvora config file\nresource_path = " << scratch << "/media\n";
+    GameConfig::setDataFolder(TestEngine::buildDir());
+    (new GameConfig(scratch + "/config.cfg"))->load();
+    new SoundManager();
+
+    new Fader();
+    GameManager* game = GameManager::getSingletonPtr();
+    InputManager* input = InputManager::getSingletonPtr();
+    input->initialise(engine.window());
+    input->addKeyListener(game, "GameManager");
+    input->addMouseListener(game, "GameManager");
+    ScreenMedia::ensureIntroMedia();
+    ScreenMedia::ensureCreditsMedia();
+}
+
+void ScreenTest::SetUp()
+{
+    game = GameManager::getSingletonPtr();
+    // A fade left over from another test runs out first.
+    Fader::getSingletonPtr()->setNextState(nullptr);
+    Fader::getSingletonPtr()->update(5000);
+    Fader::getSingletonPtr()->update(5000);
+    log = new LogLines();
+}
+
+void ScreenTest::TearDown()
+{
+    while (game->topState())
+        game->popState();
+    delete log;
+    // The screens keep state between visits; every test gets new ones.
+    delete IntroState::getInstance();
+    delete CreditsState::getInstance();
+}
+
+void ScreenTest::pass(unsigned long elapsedMs)
+{
+    if (GameState* top = game->topState())
+        top->update(elapsedMs);
+    Fader::getSingletonPtr()->update(elapsedMs);
+}
+
+void ScreenTest::passes(int count, unsigned long elapsedMs)
+{
+    for (int i = 0; i < count; ++i)
+        pass(elapsedMs);
+}
+
+void ScreenTest::keyDown(OIS::KeyCode key) { InputManager::getSingletonPtr()->injectKeyDown(key, 0); }
+
+void ScreenTest::keyUp(OIS::KeyCode key) { InputManager::getSingletonPtr()->injectKeyUp(key, 0); }
+
+void ScreenTest::mouseDown(OIS::MouseButtonID id)
+{
+    OIS::MouseState state;
+    InputManager::getSingletonPtr()->mousePressed(OIS::MouseEvent(nullptr, state), id);
+}
+
+void ScreenTest::mouseUp(OIS::MouseButtonID id)
+{
+    OIS::MouseState state;
+    InputManager::getSingletonPtr()->mouseReleased(OIS::MouseEvent(nullptr, state), id);
+}
+
+void ScreenTest::mouseMove()
+{
+    OIS::MouseState state;
+    state.X.rel = 40;
+    state.Y.rel = -25;
+    InputManager::getSingletonPtr()->mouseMoved(OIS::MouseEvent(nullptr, state));
+}
+
+Ogre::ColourValue ScreenTest::pixel(const Ogre::Image& image, float x, float y)
+{
+    return image.getColourAt(static_cast<Ogre::uint32>(x * (image.getWidth() - 1)),
+                             static_cast<Ogre::uint32>(y * (image.getHeight() - 1)), 0);
+}
+
+double ScreenTest::difference(const Ogre::Image& a, const Ogre::Image& b)
+{
+    size_t differ = 0, total = 0;
+    for (Ogre::uint32 y = 0; y < a.getHeight(); y += 2)
+        for (Ogre::uint32 x = 0; x < a.getWidth(); x += 2, ++total)
+        {
+            Ogre::ColourValue p = a.getColourAt(x, y, 0), q = b.getColourAt(x, y, 0);
+            if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 0.06f)
+                ++differ;
+        }
+    return total ? static_cast<double>(differ) / total : 0;
+}
+
+double ScreenTest::nonWhite(const Ogre::Image& image, float left, float top, float right, float bottom)
+{
+    size_t count = 0, total = 0;
+    for (float y = top; y < bottom; y += 0.01f)
+        for (float x = left; x < right; x += 0.01f, ++total)
+        {
+            Ogre::ColourValue p = pixel(image, x, y);
+            if (p.r + p.g + p.b < 2.85f)
+                ++count;
+        }
+    return total ? static_cast<double>(count) / total : 0;
+}
+
+Ogre::SceneManager* ScreenTest::sceneMgr() const { return TestEngine::get().sceneMgr(); }
+
+Ogre::RenderWindow* ScreenTest::window() const { return TestEngine::get().window(); }

@@ -1,0 +1,62 @@
+#ifndef DELVORA_TEST_SCREEN_FIXTURE_H
+#define DELVORA_TEST_SCREEN_FIXTURE_H
+
+#include "app/GameManager.h"
+
+#include <Ogre.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+class GameState;
+
+/// Collects the game's log lines while it lives.
+class LogLines : public Ogre::LogListener
+{
+public:
+    LogLines() { Ogre::LogManager::getSingleton().getDefaultLog()->addListener(this); }
+    ~LogLines() override { Ogre::LogManager::getSingleton().getDefaultLog()->removeListener(this); }
+    void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&,
+                       bool&) override
+    {
+        lines.push_back(message);
+    }
+    int count(const std::string& line) const;
+    std::vector<std::string> lines;
+};
+
+/// The game's own stack, fader, input manager, settings and mixer (on SDL's
+/// dummy driver) on the real engine, with the screens' media; every test
+/// starts from an empty stack and fresh screen singletons.
+class ScreenTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    /// One main-loop pass without input: the top state's update, then the fader's.
+    void pass(unsigned long elapsedMs);
+    void passes(int count, unsigned long elapsedMs);
+
+    void keyDown(OIS::KeyCode key);
+    void keyUp(OIS::KeyCode key);
+    void mouseDown(OIS::MouseButtonID id);
+    void mouseUp(OIS::MouseButtonID id);
+    void mouseMove();
+
+    /// Fraction of the window's pixels that differ between two pictures of it.
+    static double difference(const Ogre::Image& a, const Ogre::Image& b);
+    /// Fraction of pixels in the rectangle (fractions of the window) that are not near white.
+    static double nonWhite(const Ogre::Image& image, float left, float top, float right, float bottom);
+    static Ogre::ColourValue pixel(const Ogre::Image& image, float x, float y);
+
+    Ogre::SceneManager* sceneMgr() const;
+    Ogre::RenderWindow* window() const;
+
+    GameManager* game = nullptr;
+    LogLines* log = nullptr;
+};
+
+#endif
