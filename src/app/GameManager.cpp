@@ -9,6 +9,7 @@
 #include "board/LevelLoader.h"
 #include "input/InputManager.h"
 #include "input/RumbleManager.h"
+#include "scenery/BackgroundSceneManager.h"
 
 #include <Ogre.h>
 #include <OgreOverlayManager.h>
@@ -97,6 +98,8 @@ void GameManager::startUp()
     (new SoundManager())->loadSounds();
     createScreenShotTexture();
 
+    log() << "Creating BackgroundSceneManager...";
+    new BackgroundSceneManager();
     log() << "Creating LevelLoader...";
     new LevelLoader();
     log() << "Creating Fader...";

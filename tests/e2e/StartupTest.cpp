@@ -22,6 +22,8 @@ TEST(Startup, FirstRunCopiesTheDefaultsStartsInOrderAndRewritesTheSettings)
         "Initializing mouse listener...",
         "Initializing joystick listener...",
         "Number of joysticks = 0",
+        "Creating BackgroundSceneManager...",
+        "SceneManager: Loaded scenes.cfg. Number of Scenes: ",
         "Creating LevelLoader...",
         "LevelLoader: Loaded levels.cfg. Number of Levels: 5",
         "Creating Fader...",
