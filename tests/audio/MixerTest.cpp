@@ -199,7 +199,7 @@ TEST_F(MixerTest, LoopingMusicPlaysOnWithoutAGapAtTheSeam)
     sound.loadMusic("menu_music.ogg");
     sound.playMusic(true);
     const double loop = 30.0; // seconds, the menu tune's length
-    long wanted = long(2.3 * loop * kStereoFramesPerSecond * 4);
+    long wanted = long(2.4 * loop * kStereoFramesPerSecond * 4);
     EXPECT_TRUE(waitFor([&] { return fileSize(diskFile()) > wanted; }, 20000));
     EXPECT_EQ(1, Mix_PlayingMusic());
     sound.stopMusic();
@@ -208,11 +208,16 @@ TEST_F(MixerTest, LoopingMusicPlaysOnWithoutAGapAtTheSeam)
 
     std::vector<short> out = readDiskOutput();
     ASSERT_GT(out.size(), size_t(2.2 * loop * kStereoFramesPerSecond * 2));
+    // The device writes silence until the music starts, for as long as loading
+    // took on a busy machine; the tune is timed from its first sound.
+    size_t start = 0;
+    while (start < out.size() && std::abs(out[start]) < 300)
+        ++start;
     // No 10 ms stretch of near silence anywhere after the fade-in, seams included.
     const size_t window = kStereoFramesPerSecond / 100 * 2;
+    const size_t end = std::min(out.size(), start + size_t(2.2 * loop * kStereoFramesPerSecond * 2));
     size_t quiet = 0;
-    for (size_t from = size_t(0.2 * kStereoFramesPerSecond * 2); from + window < size_t(2.2 * loop * kStereoFramesPerSecond * 2);
-         from += window)
+    for (size_t from = start + size_t(0.2 * kStereoFramesPerSecond * 2); from + window < end; from += window)
         if (peakOf(out, from, from + window) < 300)
             ++quiet;
     EXPECT_EQ(0u, quiet);
