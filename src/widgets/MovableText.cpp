@@ -1,0 +1,218 @@
+#include "widgets/MovableText.h"
+
+#include <OgreCamera.h>
+#include <OgreFontManager.h>
+#include <OgreHardwareBufferManager.h>
+#include <OgreMaterialManager.h>
+#include <OgreNode.h>
+#include <OgreRenderQueue.h>
+#include <OgreTechnique.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+const Ogre::UTFString::code_point kSpace = ' ';
+const Ogre::UTFString::code_point kNewLine = '\n';
+const unsigned short kPositionBinding = 0;
+const unsigned short kColourBinding = 1;
+}
+
+MovableText::MovableText(const std::string& name, const Ogre::UTFString& caption, const std::string& fontName,
+                         float charHeight, const Ogre::ColourValue& colour)
+    : Ogre::MovableObject(name), mCaption(caption), mColour(colour), mCharHeight(charHeight)
+{
+    if (name.empty())
+        OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS, "Trying to create MovableText without name",
+                    "MovableText::MovableText");
+    if (caption.empty())
+        OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS, "Trying to create MovableText without caption",
+                    "MovableText::MovableText");
+    setFontName(fontName);
+    buildGeometry();
+}
+
+MovableText::~MovableText()
+{
+    delete mRenderOp.vertexData;
+    if (mMaterial)
+        Ogre::MaterialManager::getSingleton().remove(mMaterial);
+}
+
+const Ogre::String& MovableText::getMovableType() const { return mType; }
+
+void MovableText::setFontName(const std::string& fontName)
+{
+    Ogre::MaterialManager& materials = Ogre::MaterialManager::getSingleton();
+    std::string copyName = mName + "Material";
+    if (materials.resourceExists(copyName, Ogre::RGN_DEFAULT))
+    {
+        materials.remove(copyName, Ogre::RGN_DEFAULT);
+        mMaterial.reset();
+    }
+    if (fontName == mFontName && mMaterial && mFont)
+        return;
+
+    mFontName = fontName;
+    mFont = Ogre::FontManager::getSingleton().getByName(fontName);
+    if (!mFont)
+        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND, "Could not find font " + fontName,
+                    "MovableText::setFontName");
+    mFont->load();
+    if (mMaterial)
+    {
+        materials.remove(mMaterial);
+        mMaterial.reset();
+    }
+    mMaterial = mFont->getMaterial()->clone(copyName);
+    if (!mMaterial->isLoaded())
+        mMaterial->load();
+    mMaterial->setDepthCheckEnabled(!mOnTop);
+    mMaterial->setDepthBias(1.0f, 1.0f);
+    mMaterial->setDepthWriteEnabled(mOnTop);
+    mMaterial->setLightingEnabled(false);
+    mNeedsGeometry = true;
+}
+
+void MovableText::buildGeometry()
+{
+    size_t vertexCount = 6 * mCaption.size();
+    delete mRenderOp.vertexData;
+    mRenderOp.vertexData = new Ogre::VertexData();
+    mRenderOp.indexData = nullptr;
+    mRenderOp.useIndexes = false;
+    mRenderOp.operationType = Ogre::RenderOperation::OT_TRIANGLE_LIST;
+    mRenderOp.vertexData->vertexStart = 0;
+
+    Ogre::VertexDeclaration* decl = mRenderOp.vertexData->vertexDeclaration;
+    size_t offset = 0;
+    decl->addElement(kPositionBinding, offset, Ogre::VET_FLOAT3, Ogre::VES_POSITION);
+    offset += Ogre::VertexElement::getTypeSize(Ogre::VET_FLOAT3);
+    decl->addElement(kPositionBinding, offset, Ogre::VET_FLOAT2, Ogre::VES_TEXTURE_COORDINATES, 0);
+    decl->addElement(kColourBinding, 0, Ogre::VertexElement::getBestColourVertexElementType(), Ogre::VES_DIFFUSE);
+
+    Ogre::HardwareBufferManager& buffers = Ogre::HardwareBufferManager::getSingleton();
+    auto positions = buffers.createVertexBuffer(decl->getVertexSize(kPositionBinding), vertexCount,
+                                                Ogre::HardwareBuffer::HBU_DYNAMIC_WRITE_ONLY, false);
+    auto colours = buffers.createVertexBuffer(decl->getVertexSize(kColourBinding), vertexCount,
+                                              Ogre::HardwareBuffer::HBU_DYNAMIC_WRITE_ONLY, false);
+    mRenderOp.vertexData->vertexBufferBinding->setBinding(kPositionBinding, positions);
+    mRenderOp.vertexData->vertexBufferBinding->setBinding(kColourBinding, colours);
+
+    const float spaceWidth = mSpaceWidth != 0.0f ? mSpaceWidth : mFont->getGlyphAspectRatio('A') * mCharHeight * 2.0f;
+    const float height = mCharHeight * 2.0f;
+    auto glyphWidth = [&](Ogre::UTFString::code_point c) {
+        return c == kSpace ? spaceWidth : mFont->getGlyphAspectRatio(c) * mCharHeight * 2.0f;
+    };
+    auto lineWidth = [&](size_t from) {
+        float w = 0;
+        for (size_t i = from; i < mCaption.size() && mCaption[i] != kNewLine; ++i)
+            w += glyphWidth(mCaption[i]);
+        return w;
+    };
+
+    std::vector<float> data;
+    data.reserve(vertexCount * 5);
+    mPositions.clear();
+    float left = 0, top = 1, maxX = 0, maxSquared = 0;
+    float shift = lineWidth(0) / 2;
+    for (size_t i = 0; i < mCaption.size(); ++i)
+    {
+        Ogre::UTFString::code_point c = mCaption[i];
+        if (c == kNewLine)
+        {
+            // Each line is centred on its own width, one line height below the last.
+            left = 0;
+            top -= height;
+            shift = lineWidth(i + 1) / 2;
+            vertexCount -= 6;
+            continue;
+        }
+        if (c == kSpace)
+        {
+            left += spaceWidth;
+            vertexCount -= 6;
+            continue;
+        }
+        float width = glyphWidth(c);
+        const Ogre::Font::UVRect& uv = mFont->getGlyphTexCoords(c);
+        float x0 = left - shift, x1 = left + width - shift, y0 = top, y1 = top - height;
+        const float corners[6][4] = {{x0, y0, uv.left, uv.top},    {x0, y1, uv.left, uv.bottom},
+                                     {x1, y0, uv.right, uv.top},   {x1, y0, uv.right, uv.top},
+                                     {x0, y1, uv.left, uv.bottom}, {x1, y1, uv.right, uv.bottom}};
+        for (const auto& v : corners)
+        {
+            data.insert(data.end(), {v[0], v[1], -1.0f, v[2], v[3]});
+            mPositions.insert(mPositions.end(), {v[0], v[1], -1.0f});
+            maxSquared = std::max(maxSquared, v[0] * v[0] + v[1] * v[1] + 1.0f);
+        }
+        left += width;
+        maxX = std::max(maxX, (left + 1) / 2);
+    }
+    mRenderOp.vertexData->vertexCount = vertexCount;
+    if (!data.empty())
+        positions->writeData(0, data.size() * sizeof(float), data.data(), true);
+
+    mRadius = std::sqrt(maxSquared);
+    mAABB = Ogre::AxisAlignedBox(Ogre::Vector3(-mCharHeight, -mCharHeight / 2, -1),
+                                 Ogre::Vector3(maxX, mCharHeight / 2, -1));
+    if (mNeedsColours)
+        fillColours();
+    mNeedsGeometry = false;
+}
+
+void MovableText::fillColours()
+{
+    auto buffer = mRenderOp.vertexData->vertexBufferBinding->getBuffer(kColourBinding);
+    Ogre::RGBA packed =
+        Ogre::VertexElement::convertColourValue(mColour, Ogre::VertexElement::getBestColourVertexElementType());
+    std::vector<Ogre::RGBA> colours(buffer->getNumVertices(), packed);
+    if (!colours.empty())
+        buffer->writeData(0, colours.size() * sizeof(Ogre::RGBA), colours.data(), true);
+    mNeedsColours = false;
+}
+
+void MovableText::rebuildIfNeeded()
+{
+    if (mNeedsGeometry)
+        buildGeometry();
+    if (mNeedsColours)
+        fillColours();
+}
+
+Ogre::Vector3 MovableText::getQuadCorner(size_t quad, int corner) const
+{
+    size_t i = (quad * 6 + corner) * 3;
+    return Ogre::Vector3(mPositions[i], mPositions[i + 1], mPositions[i + 2]);
+}
+
+void MovableText::_notifyCurrentCamera(Ogre::Camera* camera) { mCamera = camera; }
+
+void MovableText::_updateRenderQueue(Ogre::RenderQueue* queue)
+{
+    if (!isVisible())
+        return;
+    rebuildIfNeeded();
+    queue->addRenderable(this, mRenderQueueID, 100);
+}
+
+void MovableText::getRenderOperation(Ogre::RenderOperation& op)
+{
+    if (isVisible())
+        rebuildIfNeeded();
+    op = mRenderOp;
+}
+
+void MovableText::getWorldTransforms(Ogre::Matrix4* xform) const
+{
+    if (!isVisible() || !mCamera || !mParentNode)
+        return;
+    // The camera's turn and the node's place: the text always faces the viewer.
+    Ogre::Matrix3 rotation;
+    mCamera->getDerivedOrientation().ToRotationMatrix(rotation);
+    Ogre::Vector3 scale = mParentNode->_getDerivedScale() / 2;
+    Ogre::Matrix3 scaled = rotation * Ogre::Matrix3(scale.x, 0, 0, 0, scale.y, 0, 0, 0, scale.z);
+    *xform = Ogre::Matrix4(scaled);
+    xform->setTrans(mParentNode->_getDerivedPosition());
+}
