@@ -62,6 +62,15 @@ void MeshBuilder::setUvRect(float u0, float v0, float u1, float v1)
     mUvHigh = Ogre::Vector2(u1, v1);
 }
 
+void MeshBuilder::setBoneBlend(unsigned short low, unsigned short high, float y0, float y1)
+{
+    mBlend = true;
+    mBlendLow = low;
+    mBlendHigh = high;
+    mBlendY0 = y0;
+    mBlendY1 = y1;
+}
+
 Ogre::uint32 MeshBuilder::vertex(const Ogre::Vector3& position, const Ogre::Vector3& normal, const Ogre::Vector2& uv)
 {
     Part& part = current();
@@ -70,6 +79,14 @@ Ogre::uint32 MeshBuilder::vertex(const Ogre::Vector3& position, const Ogre::Vect
     v.normal = (mNormalMatrix * normal).normalisedCopy();
     v.uv = mUvLow + (mUvHigh - mUvLow) * uv;
     v.bone = mBone;
+    if (mBlend)
+    {
+        float t = std::clamp((v.position.y - mBlendY0) / std::max(mBlendY1 - mBlendY0, 1e-6f), 0.0f, 1.0f);
+        t = t * t * (3.0f - 2.0f * t);
+        v.bone = mBlendLow;
+        v.bone2 = mBlendHigh;
+        v.weight2 = t;
+    }
     part.vertices.push_back(v);
     return Ogre::uint32(part.vertices.size() - 1);
 }
@@ -207,8 +224,14 @@ Ogre::MeshPtr MeshBuilder::build(const std::string& skeletonName, float boundsMa
         for (size_t i = 0; i < part.vertices.size(); ++i)
         {
             box.merge(part.vertices[i].position);
-            if (!skeletonName.empty())
-                sub->addBoneAssignment(Ogre::VertexBoneAssignment{Ogre::uint32(i), part.vertices[i].bone, 1.0f});
+            if (skeletonName.empty())
+                continue;
+            const Vertex& v = part.vertices[i];
+            float w2 = (v.bone2 == v.bone) ? 0.0f : v.weight2;
+            if (w2 < 0.999f)
+                sub->addBoneAssignment(Ogre::VertexBoneAssignment{Ogre::uint32(i), v.bone, 1.0f - w2});
+            if (w2 > 0.001f)
+                sub->addBoneAssignment(Ogre::VertexBoneAssignment{Ogre::uint32(i), v.bone2, w2});
         }
     }
     if (box.isNull())

@@ -19,6 +19,8 @@ public:
         Ogre::Vector3 normal;
         Ogre::Vector2 uv;
         unsigned short bone = 0;
+        unsigned short bone2 = 0; // a second bone sharing the vertex
+        float weight2 = 0.0f;     // its share, 0..1
     };
 
     explicit MeshBuilder(const std::string& name);
@@ -33,7 +35,10 @@ public:
     /// A rectangle of zero size picks one texel, a palette swatch.
     void setUvRect(float u0, float v0, float u1, float v1);
     void setSwatch(float u, float v) { setUvRect(u, v, u, v); }
-    void setBone(unsigned short bone) { mBone = bone; }
+    void setBone(unsigned short bone) { mBone = bone; mBlend = false; }
+    /// Binds following vertices to `low` below height y0 and to `high` above
+    /// y1, blending between them in the band: a joint that bends smoothly.
+    void setBoneBlend(unsigned short low, unsigned short high, float y0, float y1);
 
     /// Adds a vertex given in shape space; returns its index in the current part.
     Ogre::uint32 vertex(const Ogre::Vector3& position, const Ogre::Vector3& normal, const Ogre::Vector2& uv);
@@ -72,6 +77,9 @@ private:
     Ogre::Vector2 mUvLow = Ogre::Vector2::ZERO;
     Ogre::Vector2 mUvHigh = Ogre::Vector2::UNIT_SCALE;
     unsigned short mBone = 0;
+    bool mBlend = false;
+    unsigned short mBlendLow = 0, mBlendHigh = 0;
+    float mBlendY0 = 0.0f, mBlendY1 = 0.0f;
 };
 
 #endif

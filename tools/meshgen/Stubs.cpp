@@ -1,7 +1,7 @@
 #include "Art.h"
 namespace Art
 {
-void players(Media&) {}
+
 void menuObjects(Media&) {}
 void introAndCredits(Media&) {}
 }
