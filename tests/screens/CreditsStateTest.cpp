@@ -227,6 +227,19 @@ TEST_F(CreditsTest, TheCloudsFillTheScreenBehindTheMascotWhoShows)
     Ogre::Image without = TestEngine::get().capture();
     entity->setVisible(true);
     EXPECT_GT(difference(start, without), 0.005);
+
+    // Twelve seconds in, the credits fill the middle of the screen.
+    passes(600, 20);
+    Ogre::Overlay* overlay = overlays().getByName("CreditsOverlay");
+    Ogre::Image texts = TestEngine::get().capture();
+    overlay->hide();
+    Ogre::Image bare = TestEngine::get().capture();
+    overlay->show();
+    if (ScreenMedia::isReal("CreditsOverlay"))
+    {
+        EXPECT_GT(difference(texts, bare), 0.01) << "the texts show";
+    }
+    TestEngine::get().screenshot("credits_texts");
     turnRound();
     passes(1500, 20);
     TestEngine::get().screenshot("credits_walking");
