@@ -120,14 +120,21 @@ void CreditsState::showTexts()
     mOverlay->show();
 }
 
+/// Also safe after an enter() that a missing medium cut short.
 void CreditsState::exit()
 {
     ScriptPlayer::setDumpHandler(nullptr);
-    mOverlay->hide(); // it stays defined for the next visit
-    mSceneMgr->destroyAllCameras();
-    mSceneMgr->clearScene();
+    if (mOverlay)
+        mOverlay->hide(); // it stays defined for the next visit
+    if (mSceneMgr)
+    {
+        mSceneMgr->destroyAllCameras();
+        mSceneMgr->clearScene();
+    }
     mBackground.reset();
-    mRoot->getAutoCreatedWindow()->removeAllViewports();
+    if (mRoot && mRoot->getAutoCreatedWindow())
+        mRoot->getAutoCreatedWindow()->removeAllViewports();
+    mOverlay = nullptr;
     mModelNode = mCamNode = nullptr;
     mModelEntity = nullptr;
     mModelAnim = nullptr;

@@ -83,18 +83,26 @@ void IntroState::createOverlay()
     mOverlay->add2D(mLogoPanel);
 }
 
+/// Also safe after an enter() that a missing medium cut short.
 void IntroState::exit()
 {
     ScriptPlayer::setDumpHandler(nullptr);
-    mOverlay->remove2D(mLogoPanel);
-    mOverlayMgr->destroyOverlayElement(mLogoPanel);
-    mOverlayMgr->destroy(mOverlay);
+    if (mOverlay && mLogoPanel)
+        mOverlay->remove2D(mLogoPanel);
+    if (mLogoPanel)
+        mOverlayMgr->destroyOverlayElement(mLogoPanel);
+    if (mOverlay)
+        mOverlayMgr->destroy(mOverlay);
     mLogoPanel = nullptr;
     mOverlay = nullptr;
 
-    mSceneMgr->clearScene();
-    mSceneMgr->destroyAllCameras();
-    mRoot->getAutoCreatedWindow()->removeAllViewports();
+    if (mSceneMgr)
+    {
+        mSceneMgr->clearScene();
+        mSceneMgr->destroyAllCameras();
+    }
+    if (mRoot && mRoot->getAutoCreatedWindow())
+        mRoot->getAutoCreatedWindow()->removeAllViewports();
     mLogoNode = mCamNode = nullptr;
     mLogoEntity = nullptr;
     mCamera = nullptr;
