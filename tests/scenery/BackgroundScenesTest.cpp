@@ -99,6 +99,30 @@ protected:
             }
     }
 
+    /// The game's own bricks in place of the boxes, for the pictures.
+    void useGameBricks()
+    {
+        if (!Ogre::ResourceGroupManager::getSingleton().resourceExistsInAnyGroup("cube.mesh"))
+            return;
+        const char* colours[] = {"verde", "rojo", "azul", "amarillo"};
+        for (int r = 0; r < 12; ++r)
+            for (int c = 0; c < 9; ++c)
+            {
+                std::string name = "Brick_" + std::to_string(c) + ":" + std::to_string(r);
+                if (!sceneMgr->hasSceneNode(name))
+                    continue;
+                Ogre::SceneNode* node = sceneMgr->getSceneNode(name);
+                node->detachAllObjects();
+                sceneMgr->destroyEntity(name);
+                bool rock = (c * 5 + r) % 11 == 0;
+                Ogre::Entity* e = sceneMgr->createEntity(name, rock ? "rock.mesh" : "cube.mesh");
+                if (!rock)
+                    e->setMaterialName(colours[(c * 7 + r * 3) % 4]);
+                node->setScale(1, 1, 1);
+                node->attachObject(e);
+            }
+    }
+
     /// Window pixel of a world point, for the camera looking from (0, y, 10).
     static std::pair<int, int> pixelOf(Ogre::Camera* camera, const Ogre::Vector3& p)
     {
@@ -148,7 +172,6 @@ TEST_F(BackgroundScenes, EverySceneLoadsCleanlyAndLeavesTheBoardInView)
             engine->renderFrame();
         sceneMgr->getParticleSystem("sceneParticleEffect")->fastForward(8, 0.1f);
         Ogre::Image picture = engine->capture();
-        engine->screenshot("scene_" + std::string(name));
 
         // Nothing of the backdrop stands in front of the bricks.
         Ogre::Camera* camera = sceneMgr->getCamera("Camera");
@@ -164,6 +187,8 @@ TEST_F(BackgroundScenes, EverySceneLoadsCleanlyAndLeavesTheBoardInView)
                 EXPECT_NEAR(seen.g, want.g, 0.02f) << "brick " << c << ":" << r;
                 EXPECT_NEAR(seen.b, want.b, 0.02f) << "brick " << c << ":" << r;
             }
+        useGameBricks();
+        engine->screenshot("scene_" + std::string(name));
     }
 }
 
@@ -181,6 +206,7 @@ TEST_F(BackgroundScenes, TheMenuAndTheStartOfAGameSeeTheSceneAboveTheBoard)
         // The player drops in from 10 units above the board's top row.
         sceneMgr->getSceneNode("CameraNode")->setPosition(0, 3, 10);
         wallOfBricks(8, 0);
+        useGameBricks();
         Ogre::Image picture = engine->capture();
         engine->screenshot("scene_" + std::string(name) + "_start");
         // Above the board the sky box and props fill the picture: no bare viewport colour.

@@ -171,16 +171,6 @@ void caveStrip(const std::string& folder, char variant)
                                     m.random(0.8f, 1.6f), 0.18f, rgb(0.38f, 0.28f, 0.46f));
         }
     }
-    // Columns of rock far behind the board, crusted with crystals.
-    for (float x : {-14.0f, 15.0f})
-    {
-        float px = x + m.random(-3.0f, 3.0f), pz = m.random(-34.0f, -26.0f);
-        m.setMaterial("Scenery/Lit");
-        m.along(Vector3(px, -kHalf, pz), Vector3(px, kHalf, pz), 2.4f, 2.4f, 8, rgb(0.32f, 0.24f, 0.42f), 0.12f, false);
-        for (float y : spread(m, 3))
-            props::crystals(m, Vector3(px + 1.5f * (x < 0 ? 1 : -1), y, pz + 1.5f), Vector3(x < 0 ? 1 : -1, 0.2f, 1),
-                            1.8f, glows[static_cast<int>(m.random(0, 3.999f))], "Scenery/Glow");
-    }
     save(m, folder, "cave", variant);
 }
 

@@ -139,24 +139,35 @@ ColourValue blueSky(const Vector3& d)
 
 ColourValue caveSky(const Vector3& d)
 {
-    static const Noise rock(21), veins(22);
+    static const Noise rock(21), veins(22), teeth(24);
     float n = rock.fbm(d.x * 5, d.y * 5, d.z * 5, 5);
     float e = elevation(d);
-    ColourValue c = mix(rgb(0.06f, 0.04f, 0.12f), rgb(0.26f, 0.17f, 0.36f), 0.5f + 0.9f * n);
-    // Glowing veins in the far rock, bright where the noise crosses zero.
+    float az = std::atan2(d.x, -d.z);
+    // The far wall of the cavern: purple rock in soft layers.
+    ColourValue c = mix(rgb(0.09f, 0.06f, 0.16f), rgb(0.30f, 0.20f, 0.42f), 0.45f + 0.8f * n);
     float v = std::fabs(veins.fbm(d.x * 4, d.y * 4, d.z * 4, 4));
-    c += rgb(0.2f, 0.8f, 1.0f) * (0.18f * smoothstep(0.012f, 0.0f, v));
-    // Specks of crystal glinting all over the far walls.
-    static const Noise specks(23);
-    float glint = specks.value(d.x * 220, d.y * 220, d.z * 220);
-    float hue = specks.value(d.x * 20 + 7, d.y * 20, d.z * 20);
-    ColourValue speck = hue > 0.2f ? rgb(1.0f, 0.5f, 0.9f) : hue < -0.2f ? rgb(1.0f, 0.9f, 0.4f) : rgb(0.4f, 0.95f, 1.0f);
-    c += speck * smoothstep(0.7f, 0.9f, glint) * 0.9f;
-    float w = std::fabs(veins.fbm(d.x * 3 + 9, d.y * 3, d.z * 3, 4));
-    c += rgb(1.0f, 0.3f, 0.8f) * (0.15f * smoothstep(0.01f, 0.0f, w));
-    // A glowing lake on the cave floor far ahead.
-    float lake = smoothstep(-0.2f, -0.3f, e) * smoothstep(0.6f, 0.2f, std::fabs(d.x / std::max(0.2f, -d.z)));
-    c = mix(c, rgb(0.15f, 0.75f, 0.85f) * (0.8f + 0.2f * n), lake * 0.8f);
+    c += rgb(0.2f, 0.8f, 1.0f) * (0.2f * smoothstep(0.012f, 0.0f, v));
+    // A glow rising from the crystal lake below lights the wall's foot.
+    c += rgb(0.1f, 0.45f, 0.55f) * smoothstep(0.1f, -0.3f, e) * 0.6f;
+
+    // Stalactites hanging from the ceiling, stalagmites rising from the floor.
+    float phase = az * 9.0f + 2.0f * teeth.fbm(az * 3, 0, 1, 3);
+    float spike = std::pow(std::fabs(std::sin(phase)), 3.0f);
+    float ceiling = 0.36f - 0.18f * spike * (0.6f + 0.4f * teeth.value(std::floor(phase / Ogre::Math::PI), 0, 2));
+    if (e > ceiling)
+        c = mix(rgb(0.22f, 0.15f, 0.32f), rgb(0.12f, 0.08f, 0.2f), smoothstep(ceiling, ceiling + 0.2f, e)) *
+            (0.85f + 0.3f * n);
+    float phase2 = az * 7.0f + 1.5f * teeth.fbm(az * 3, 5, 1, 3);
+    float floorLine = -0.3f + 0.12f * std::pow(std::fabs(std::sin(phase2)), 4.0f);
+    // The lake glows in the middle of the cave floor.
+    float lake = smoothstep(0.5f, 0.15f, std::fabs(az));
+    if (e < floorLine)
+    {
+        ColourValue ground = mix(rgb(0.25f, 0.17f, 0.35f), rgb(0.14f, 0.1f, 0.22f), smoothstep(floorLine, floorLine - 0.3f, e));
+        ColourValue water = rgb(0.2f, 0.85f, 0.95f) * (0.75f + 0.25f * n);
+        c = mix(ground, water, lake * smoothstep(floorLine, floorLine - 0.05f, e));
+    }
+    c.a = 1;
     return c;
 }
 
@@ -275,9 +286,9 @@ void mesas(cairo_t* cr, int size)
 void caveCrystals(cairo_t* cr, int size)
 {
     // Far crystal shards glowing in the gloom.
-    const double shards[][5] = {{0.28, 0.62, 0.05, 0.2, 0.9}, {0.72, 0.58, 0.06, 1.0, 0.3},
-                                {0.40, 0.35, 0.035, 0.3, 1.0}, {0.63, 0.40, 0.04, 1.0, 0.85},
-                                {0.50, 0.66, 0.03, 0.5, 1.0}};
+    const double shards[][5] = {{0.30, 0.66, 0.07, 0.2, 0.9}, {0.70, 0.64, 0.08, 1.0, 0.3},
+                                {0.38, 0.50, 0.045, 0.3, 1.0}, {0.62, 0.47, 0.05, 1.0, 0.85},
+                                {0.55, 0.69, 0.04, 0.5, 1.0},  {0.45, 0.63, 0.035, 1.0, 0.3}};
     for (const auto& s : shards)
     {
         double x = s[0] * size, y = s[1] * size, h = s[2] * size;
