@@ -1,0 +1,37 @@
+#ifndef DELVORA_CAMERA_CONTROLLER_H
+#define DELVORA_CAMERA_CONTROLLER_H
+
+#include <OgreVector.h>
+
+namespace Ogre
+{
+class Camera;
+class SceneNode;
+}
+
+/// Eases the play camera toward the player's height (or three units below it
+/// in the look-ahead view) and keeps it looking at the board; never sideways.
+class CameraController
+{
+public:
+    CameraController(Ogre::Camera* camera, Ogre::SceneNode* cameraNode, Ogre::SceneNode* targetNode);
+
+    void setDistance(float distance) { mDistance = distance; }
+    /// 0 looks at the player, 1 looks three units below it.
+    void setView(int view);
+    int getView() const { return mView; }
+    void setTarget(const Ogre::Vector3& position);
+    void update(unsigned long elapsedMs);
+
+    /// The camera height after one step: a fraction ms / 1000 of the way to the goal.
+    static float easeHeight(float cameraY, float targetY, int view, unsigned long elapsedMs);
+
+private:
+    Ogre::Camera* mCamera;
+    Ogre::SceneNode* mCameraNode;
+    Ogre::SceneNode* mTargetNode;
+    float mDistance = 0;
+    int mView = 0;
+};
+
+#endif

@@ -1,0 +1,40 @@
+#ifndef DELVORA_PLAY_HUD_H
+#define DELVORA_PLAY_HUD_H
+
+#include <string>
+
+namespace Ogre
+{
+class Overlay;
+class OverlayManager;
+}
+
+/// The play screen's overlay "PlayStateOverlay": depth, clock, a row of hearts
+/// and the air bottle; the skull when the game is lost. Relative metrics.
+class PlayHud
+{
+public:
+    /// Builds the elements and shows the overlay.
+    PlayHud(int lives);
+
+    void setLives(int lives);
+    /// air 0..1: full air fills the bottom 80 % of the bottle.
+    void setAir(float air);
+    void setDepth(int depth);
+    void setSeconds(int seconds);
+    void showSkull();
+    void show();
+    void hide();
+    /// Destroys every element; the overlay stays until destroyOverlay().
+    void destroyElements();
+    void destroyOverlay();
+
+    /// "MM:SS", minutes in full above 99.
+    static std::string clockText(int seconds);
+
+private:
+    Ogre::OverlayManager* mOverlayMgr;
+    Ogre::Overlay* mOverlay;
+};
+
+#endif
