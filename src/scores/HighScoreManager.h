@@ -1,0 +1,67 @@
+#ifndef DELVORA_HIGH_SCORE_MANAGER_H
+#define DELVORA_HIGH_SCORE_MANAGER_H
+
+#include "scores/HighScoreEntry.h"
+
+#include <string>
+#include <vector>
+
+class TiXmlDocument;
+class TiXmlElement;
+
+/// The ten best results of every (mode, level) pair: "Adventure" and
+/// "Time Attack" per level of the catalogue, "Infinite" per difficulty.
+/// Read from "highscores.xml" once at start-up and written back at shutdown.
+class HighScoreManager
+{
+public:
+    static const int kPlaces = 10; // results kept per table
+
+    /// The tables get one level per name, in catalogue order; the catalogue
+    /// does not change while the game runs, so its names are taken once here.
+    HighScoreManager(const std::string& filePath, const std::vector<std::string>& levelNames);
+    ~HighScoreManager();
+    static HighScoreManager* getSingletonPtr();
+
+    /// 0 when the file was read, 1 when it was missing or unreadable (logged).
+    /// Whatever the file holds, only what fits the tables is taken.
+    int load();
+    /// 0 when the file was written; 1 when it could not be, and then the file
+    /// on disk is the previous one, untouched.
+    int save();
+
+    /// The same reading and writing without the file, for tools and tests.
+    int loadFromText(const std::string& xml);
+    std::string toXml() const;
+
+    /// True when the result entered the table of that mode and level.
+    bool addScore(const std::string& mode, const std::string& level, const HighScoreEntry& entry);
+    /// Position 0 to 9 of a table. Outside the tables: a free entry.
+    HighScoreEntry& getEntry(const std::string& mode, const std::string& level, int position);
+    void sortLevel(const std::string& mode, const std::string& level);
+
+    const std::string& getFilePath() const { return mPath; }
+
+private:
+    enum Mode { ModeNone = -1, Adventure = 0, Infinite = 1, TimeAttack = 2, ModeCount = 3 };
+
+    static int modeIndex(const std::string& mode);
+    int levelIndex(int mode, const std::string& level) const;
+    int levelCount(int mode) const;
+    std::string levelName(int mode, int level) const;
+    HighScoreEntry* places(int mode, int level);
+
+    bool parse(TiXmlDocument& doc, std::string text);
+    int readDocument(const TiXmlDocument& doc);
+    void readMode(const TiXmlElement& modeElement);
+    void readLevel(const TiXmlElement& levelElement, HighScoreEntry* table, const std::string& where);
+    void keepUnreadableFile(const TiXmlDocument& doc);
+
+    static HighScoreManager* msSingleton;
+
+    std::string mPath;
+    std::vector<std::string> mLevelNames;
+    std::vector<HighScoreEntry> mTables[ModeCount]; // level L, place P at L * kPlaces + P
+};
+
+#endif
