@@ -1,8 +1,10 @@
 #include "scores/HighScoreManager.h"
 
 #include "app/Utilities.h"
+#include "board/LevelLoader.h"
 #include "scores/Utf8Text.h"
 
+#include <OgreException.h>
 #include <OgreLogManager.h>
 #include <tinyxml.h>
 
@@ -78,7 +80,21 @@ std::string attributeOrEmpty(const TiXmlElement& element, const char* name)
     const char* value = element.Attribute(name);
     return value ? value : "";
 }
+
+std::vector<std::string> catalogueLevels()
+{
+    LevelLoader* levels = LevelLoader::getSingletonPtr();
+    if (!levels)
+        OGRE_EXCEPT(Ogre::Exception::ERR_INVALID_STATE, "The level catalogue must exist before the high scores",
+                    "HighScoreManager");
+    std::vector<std::string> names;
+    for (int i = 0; i < levels->getLevelCount(); ++i)
+        names.push_back(levels->getLevelName(i));
+    return names;
 }
+}
+
+HighScoreManager::HighScoreManager(const std::string& filePath) : HighScoreManager(filePath, catalogueLevels()) {}
 
 HighScoreManager::HighScoreManager(const std::string& filePath, const std::vector<std::string>& levelNames)
     : mPath(filePath), mLevelNames(levelNames)

@@ -17,6 +17,8 @@ class HighScoreManager
 public:
     static const int kPlaces = 10; // results kept per table
 
+    /// One table per level of the level catalogue, which must exist already.
+    explicit HighScoreManager(const std::string& filePath);
     /// The tables get one level per name, in catalogue order; the catalogue
     /// does not change while the game runs, so its names are taken once here.
     HighScoreManager(const std::string& filePath, const std::vector<std::string>& levelNames);

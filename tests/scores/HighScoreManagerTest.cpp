@@ -1,5 +1,7 @@
 #include "scores/HighScoreManager.h"
 
+#include "board/LevelLoader.h"
+
 #include "scores/LogCapture.h"
 #include "support/TestEngine.h"
 
@@ -443,4 +445,29 @@ TEST_F(HighScoreManagerTest, TheLevelListCanBeEmpty)
     HighScoreManager again(path, {});
     EXPECT_EQ(0, again.load());
     EXPECT_EQ("x", again.getEntry("Infinite", "Easy", 0).name);
+}
+
+TEST_F(HighScoreManagerTest, TheTablesFollowTheLevelCatalogue)
+{
+    LevelLoader levels;
+    ASSERT_GT(levels.getLevelCount(), 0);
+    HighScoreManager scores(path);
+    EXPECT_EQ(&scores, HighScoreManager::getSingletonPtr());
+    std::string last = levels.getLevelName(levels.getLevelCount() - 1);
+    EXPECT_TRUE(scores.addScore("Adventure", last, entry("x", 1, 1)));
+    EXPECT_FALSE(scores.addScore("Adventure", "no such level", entry("x", 1, 1)));
+    ASSERT_EQ(0, scores.save());
+
+    TiXmlDocument doc;
+    ASSERT_TRUE(doc.LoadFile(path));
+    for (const TiXmlElement* mode = doc.RootElement()->FirstChildElement("mode"); mode;
+         mode = mode->NextSiblingElement())
+    {
+        if (*mode->Attribute(std::string("name")) == "Infinite")
+            continue;
+        int i = 0;
+        for (const TiXmlElement* level = mode->FirstChildElement(); level; level = level->NextSiblingElement(), ++i)
+            EXPECT_EQ(levels.getLevelName(i), *level->Attribute(std::string("name")));
+        EXPECT_EQ(levels.getLevelCount(), i);
+    }
 }
