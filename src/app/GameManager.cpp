@@ -10,6 +10,8 @@
 #include "input/InputManager.h"
 #include "input/RumbleManager.h"
 #include "scenery/BackgroundSceneManager.h"
+#include "scores/HighScoreManager.h"
+#include "widgets/ColoredTextAreaOverlayElementFactory.h"
 
 #include <Ogre.h>
 #include <OgreOverlayManager.h>
@@ -102,10 +104,14 @@ void GameManager::startUp()
     new BackgroundSceneManager();
     log() << "Creating LevelLoader...";
     new LevelLoader();
+    log() << "Loading Highcores...";
+    (new HighScoreManager(mConfigFolder + "/highscores.xml"))->load();
     log() << "Creating Fader...";
     new Fader();
     log() << "Creating RumbleManager...";
     new RumbleManager();
+    // The overlay system owns the factory from here on and deletes it itself.
+    Ogre::OverlayManager::getSingleton().addOverlayElementFactory(new ColoredTextAreaOverlayElementFactory());
 }
 
 void GameManager::copyDefaultFiles()
@@ -245,6 +251,8 @@ GameManager::~GameManager()
     mStateSingletons.clear();
     if (GameConfig::getSingletonPtr())
         GameConfig::getSingletonPtr()->save();
+    if (HighScoreManager::getSingletonPtr())
+        HighScoreManager::getSingletonPtr()->save();
     if (mWindow)
         log() << "Everage FPS: " << Ogre::StringConverter::toString(mWindow->getStatistics().avgFPS);
     if (mOptions.stats)

@@ -26,6 +26,7 @@ TEST(Startup, FirstRunCopiesTheDefaultsStartsInOrderAndRewritesTheSettings)
         "SceneManager: Loaded scenes.cfg. Number of Scenes: ",
         "Creating LevelLoader...",
         "LevelLoader: Loaded levels.cfg. Number of Levels: 5",
+        "Loading Highcores...",
         "Creating Fader...",
         "Creating RumbleManager...",
         "Entering IntroState...",
