@@ -103,4 +103,54 @@ TEST(Gallery, EndFloor)
     TestEngine::get().screenshot("gallery_endfloor");
     EXPECT_GT(colourSpread(TestEngine::get().capture()), 0.5f);
 }
+
+// The menu's carousels as the game lays them out: width 14, three choices,
+// the middle one selected and breathing, the double arrow at its place.
+void carousel(MediaScene& scene, const char* const meshes[3], const char* const materials[3])
+{
+    for (int i = 0; i < 3; ++i)
+    {
+        float x = 14.0f / 4.0f * float(i + 1) - 7.0f;
+        Ogre::Entity* e = scene.place(meshes[i], Vector3(x, 0, 0), Ogre::Quaternion::IDENTITY, i == 1 ? 2.3f : 2.0f);
+        if (materials[i])
+            e->setMaterialName(materials[i]);
+    }
+    scene.place("doublearrow.mesh", Vector3(0, 0, 0));
+    scene.look(Vector3(0, 0, 10), Vector3(0, 0, 0));
+}
+
+TEST(Gallery, ModeCarousel)
+{
+    MediaScene scene;
+    const char* const meshes[3] = {"corazon.mesh", "infinito.mesh", "reloj.mesh"};
+    const char* const materials[3] = {nullptr, nullptr, nullptr};
+    carousel(scene, meshes, materials);
+    TestEngine::get().screenshot("gallery_menu_modes");
+    EXPECT_GT(colourSpread(TestEngine::get().capture()), 0.5f);
+}
+
+TEST(Gallery, DifficultyCarousel)
+{
+    MediaScene scene;
+    const char* const meshes[3] = {"cube.mesh", "cube.mesh", "cube.mesh"};
+    const char* const materials[3] = {"verde", "amarillo", "rojo"};
+    carousel(scene, meshes, materials);
+    TestEngine::get().screenshot("gallery_menu_difficulty");
+    EXPECT_GT(colourSpread(TestEngine::get().capture()), 0.5f);
+}
+
+TEST(Gallery, ModelPreviewOnItsPedestal)
+{
+    MediaScene scene;
+    // As the player page shows it: the model three times its size, both pitched by 10 degrees.
+    Ogre::Quaternion pitch(Ogre::Degree(10), Vector3::UNIT_X);
+    Ogre::Quaternion turn(Ogre::Degree(-30), Vector3::UNIT_Y);
+    Ogre::Entity* model = scene.place("tom.mesh", Vector3::ZERO, pitch * turn, 3.0f);
+    model->getAnimationState("Idle")->setEnabled(true);
+    Ogre::SceneNode* base = scene.place("basecool.mesh", Vector3::ZERO, pitch * turn)->getParentSceneNode();
+    base->translate(Vector3(0, -1.5f, 0), Ogre::Node::TS_PARENT);
+    scene.look(Vector3(0, 0, 10), Vector3(0, 0, 0));
+    TestEngine::get().screenshot("gallery_menu_model");
+    EXPECT_GT(colourSpread(TestEngine::get().capture()), 0.5f);
+}
 }

@@ -46,8 +46,15 @@ void MeshBuilder::setMaterial(const std::string& material)
 
 void MeshBuilder::setTransform(const Ogre::Affine3& transform)
 {
-    mTransform = transform;
-    mNormalMatrix = transform.linear().Inverse().Transpose();
+    mLocal = transform;
+    mTransform = mFrame * transform;
+    mNormalMatrix = mTransform.linear().Inverse().Transpose();
+}
+
+void MeshBuilder::setFrame(const Ogre::Affine3& frame)
+{
+    mFrame = frame;
+    setTransform(mLocal);
 }
 
 void MeshBuilder::setTransform(const Ogre::Vector3& position, const Ogre::Quaternion& orientation,

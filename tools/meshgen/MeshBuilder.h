@@ -31,6 +31,9 @@ public:
                       const Ogre::Quaternion& orientation = Ogre::Quaternion::IDENTITY,
                       const Ogre::Vector3& scale = Ogre::Vector3::UNIT_SCALE);
     const Ogre::Affine3& transform() const { return mTransform; }
+    /// A frame applied after every transform: a model built upright facing
+    /// +z can be written out lying in another frame (a logo modelled z-up).
+    void setFrame(const Ogre::Affine3& frame);
     /// Shapes emit texture coordinates in 0..1; they land in this rectangle.
     /// A rectangle of zero size picks one texel, a palette swatch.
     void setUvRect(float u0, float v0, float u1, float v1);
@@ -72,6 +75,8 @@ private:
     std::string mName;
     std::vector<Part> mParts;
     size_t mCurrent = 0;
+    Ogre::Affine3 mFrame = Ogre::Affine3::IDENTITY;
+    Ogre::Affine3 mLocal = Ogre::Affine3::IDENTITY;
     Ogre::Affine3 mTransform = Ogre::Affine3::IDENTITY;
     Ogre::Matrix3 mNormalMatrix = Ogre::Matrix3::IDENTITY;
     Ogre::Vector2 mUvLow = Ogre::Vector2::ZERO;

@@ -1,7 +1,0 @@
-#include "Art.h"
-namespace Art
-{
-
-void menuObjects(Media&) {}
-void introAndCredits(Media&) {}
-}
