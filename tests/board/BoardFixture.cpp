@@ -1,0 +1,58 @@
+#include "BoardFixture.h"
+
+#include "support/TestEngine.h"
+
+#include <cstdlib>
+#include <fstream>
+
+void BoardTest::SetUpTestSuite()
+{
+    TestEngine::get();
+    if (!GameConfig::getSingletonPtr())
+    {
+        std::string dir = TestEngine::scratchDir("board_settings");
+        std::ofstream(dir + "/config.cfg") << "#delvora config file\n";
+        GameConfig::setDataFolder(TestEngine::buildDir());
+        (new GameConfig(dir + "/config.cfg"))->load();
+    }
+    if (!SoundManager::getSingletonPtr())
+    {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        (new SoundManager())->loadSounds();
+    }
+}
+
+void BoardTest::TearDown()
+{
+    mBoard.reset();
+    mFiles.reset();
+    quiet();
+}
+
+Board& BoardTest::build(const Layout& layout)
+{
+    mBoard.reset();
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    mFiles.reset(new LevelFiles(std::string(info->test_suite_name()) + "_" + info->name()));
+    mFiles->writeCatalogue("[t]\nnum_boards = 1\n");
+    mFiles->writeLayout("t0.png", layout);
+    LevelLoader& levels = mFiles->open();
+    levels.setMode(ModeAdventure);
+    levels.selectLevel(0);
+    mBoard.reset(new Board());
+    // The game updates a board before the player's first blow; that frame
+    // fills the grid.
+    mBoard->update(0);
+    quiet();
+    return *mBoard;
+}
+
+void BoardTest::run(int ms, int frameMs)
+{
+    for (int t = 0; t < ms; t += frameMs)
+        mBoard->update(frameMs);
+}
+
+void BoardTest::quiet() { SoundManager::getSingletonPtr()->stopAllSounds(); }
+
+int BoardTest::playing(SoundId id) const { return SoundManager::getSingletonPtr()->getPlayingCount(id); }

@@ -1,0 +1,212 @@
+#include "BoardFixture.h"
+
+#include "board/EntityTransparency.h"
+#include "board/SuperBrick.h"
+
+#include <OgreEntity.h>
+#include <OgreMaterialManager.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+#include <OgreSubEntity.h>
+
+TEST(BrickMotion, AStillBrickEndsTheFrameOnAWholeRow)
+{
+    struct Case
+    {
+        float row;
+        unsigned long ms;
+        float endRow;
+    };
+    const Case cases[] = {
+        {3.6f, 16, 3.0f},  // stopped past halfway, but the step does not reach row 4
+        {3.97f, 8, 4.0f},  // a step of 0.032 crosses onto row 4
+        {3.97f, 5, 3.0f},  // a step of 0.02 does not
+        {3.2f, 16, 3.0f},  // less than halfway: straight back up
+        {3.5f, 200, 4.0f}, // halfway counts as past it
+        {0.0f, 16, 0.0f},
+    };
+    for (const Case& c : cases)
+    {
+        Ogre::Vector3 velocity(0, Brick::kFallSpeed, 0);
+        Ogre::Vector3 end = Brick::settle(Ogre::Vector3(2, -c.row, 0), velocity, c.ms);
+        EXPECT_FLOAT_EQ(-c.endRow, end.y) << "from row " << c.row << " in " << c.ms << " ms";
+        EXPECT_EQ(2.0f, end.x);
+    }
+}
+
+TEST(BrickMotion, FallingReachesFourCellsASecondAtOnce)
+{
+    Ogre::Vector3 velocity = Ogre::Vector3::ZERO;
+    Ogre::Vector3 p = Brick::fall(Ogre::Vector3(0, -2, 0), velocity, 16);
+    EXPECT_FLOAT_EQ(-0.004f, velocity.y);
+    EXPECT_FLOAT_EQ(-2.064f, p.y);
+    for (int i = 0; i < 10; ++i)
+        p = Brick::fall(p, velocity, 25);
+    EXPECT_NEAR(-3.064f, p.y, 1e-4f);
+}
+
+using BrickBlows = BoardTest;
+
+TEST_F(BrickBlows, ARockTakesFourBlowsAndShowsItsDamage)
+{
+    Board& board = build({"....o....", "ggggggggg"});
+    Brick* rock = at(4, 0);
+    ASSERT_TRUE(rock);
+    EXPECT_EQ("roca", rock->getEntity()->getSubEntity(0)->getMaterialName());
+    const char* materials[] = {"roca2", "roca3", "roca4"};
+    for (int blow = 0; blow < 3; ++blow)
+    {
+        EXPECT_EQ(BrickRock, board.digDown(0.0f, 1.0001f));
+        EXPECT_EQ(3 - blow, rock->getHitPoints());
+        EXPECT_EQ(materials[blow], rock->getEntity()->getSubEntity(0)->getMaterialName());
+        EXPECT_TRUE(rock->isPresent());
+    }
+    EXPECT_EQ(3, playing(SoundKick));
+    EXPECT_EQ(0, playing(SoundBreak));
+    board.digDown(0.0f, 1.0001f);
+    EXPECT_FALSE(rock->isPresent());
+    EXPECT_EQ(1, playing(SoundBreak));
+    EXPECT_EQ(3, playing(SoundKick));
+}
+
+TEST_F(BrickBlows, AFixedBlockTakesBlowsForEverAndNeverShakes)
+{
+    Board& board = build({"....#....", "........."});
+    Brick* fixed = at(4, 0);
+    for (int blow = 0; blow < 12; ++blow)
+        EXPECT_EQ(BrickFixed, board.digDown(0.0f, 1.0f));
+    EXPECT_TRUE(fixed->isPresent());
+    EXPECT_GE(playing(SoundKick), 1);
+    EXPECT_EQ(0, playing(SoundBreak));
+
+    // Over a hole it neither shakes nor falls.
+    fixed->setShaking(true);
+    EXPECT_FALSE(fixed->isMoving());
+    run(2000);
+    EXPECT_FALSE(fixed->isMoving());
+    EXPECT_FLOAT_EQ(0.0f, fixed->getRow());
+
+    fixed->breakNow();
+    EXPECT_FALSE(fixed->isPresent());
+}
+
+TEST_F(BrickBlows, CollectedCapsulesAndHeartsPlayTheAirSound)
+{
+    Board& board = build({"...ah....", "ggggggggg"});
+    EXPECT_EQ(BrickAir, board.digLeft(0.0f, 0.0f));
+    EXPECT_EQ(1, playing(SoundAir));
+    EXPECT_EQ(BrickHeart, board.digDown(0.0f, 1.0f));
+    EXPECT_EQ(2, playing(SoundAir));
+    EXPECT_EQ(0, playing(SoundBreak));
+}
+
+TEST_F(BrickBlows, ACapsuleSpinsWhileItShrinksAndFades)
+{
+    Board& board = build({"....a....", "ggggggggg"});
+    Brick* capsule = at(4, 0);
+    Ogre::SceneNode* node = capsule->getSceneNode();
+    Ogre::Quaternion before = node->getOrientation();
+    capsule->update(0);
+    EXPECT_TRUE(before == node->getOrientation()) << "0 ms changes nothing";
+
+    board.update(100);
+    Ogre::Radian spun;
+    Ogre::Vector3 axis;
+    node->getOrientation().ToAngleAxis(spun, axis);
+    EXPECT_NEAR(0.1f, spun.valueRadians(), 1e-4f);
+    EXPECT_NEAR(1.0f, axis.y, 1e-4f);
+
+    capsule->breakNow();
+    board.update(100); // k = 1 on the first frame of the fade
+    board.update(100);
+    EXPECT_NEAR(0.8f, node->getScale().x, 1e-5f);
+    ASSERT_TRUE(capsule->getTransparency());
+    EXPECT_NEAR(0.2f, capsule->getTransparency()->getTransparency(), 1e-5f);
+    node->getOrientation().ToAngleAxis(spun, axis);
+    EXPECT_NEAR(0.3f, spun.valueRadians(), 1e-4f);
+}
+
+TEST_F(BrickBlows, AFadeUsesItsOwnMaterialCopyUntilTheBoardGoes)
+{
+    Board& board = build({"....g....", "....g....", "rrrrrrrrr"});
+    Brick* brick = at(4, 0);
+    Ogre::Entity* entity = brick->getEntity();
+    EXPECT_EQ(BrickGreen, board.digDown(0.0f, 1.0f));
+    EXPECT_FALSE(brick->isPresent());
+    EXPECT_FALSE(at(4, 1)) << "the whole group leaves the grid at once";
+    EXPECT_EQ(1, playing(SoundBreak));
+    EXPECT_FALSE(brick->getTransparency());
+
+    board.update(100);
+    ASSERT_TRUE(brick->getTransparency());
+    EXPECT_EQ(0.0f, brick->getTransparency()->getTransparency()) << "k = 1 on the first frame";
+    EXPECT_EQ("verde", entity->getSubEntity(0)->getMaterialName()) << "no copy while opaque";
+    board.update(100);
+    std::string copy = entity->getSubEntity(0)->getMaterialName();
+    EXPECT_NE("verde", copy);
+    EXPECT_TRUE(Ogre::MaterialManager::getSingleton().resourceExists(copy, "General"));
+    EXPECT_NEAR(0.2f, brick->getTransparency()->getTransparency(), 1e-5f);
+    EXPECT_NEAR(0.8f, brick->getSceneNode()->getScale().x, 1e-5f);
+    run(200, 100);
+    EXPECT_TRUE(entity->isAttached());
+    board.update(100);
+    EXPECT_FALSE(entity->isAttached());
+    EXPECT_FALSE(entity->getVisible());
+
+    // The material the other green bricks share was never touched.
+    EXPECT_TRUE(Ogre::MaterialManager::getSingleton().getByName("verde")->getTechnique(0)->getPass(0)->getDepthWriteEnabled());
+    mBoard.reset();
+    EXPECT_FALSE(Ogre::MaterialManager::getSingleton().resourceExists(copy, "General"));
+    Ogre::SceneManager* scene = TestEngine::get().sceneMgr();
+    EXPECT_FALSE(scene->hasEntity("Brick_4:0"));
+    EXPECT_FALSE(scene->hasSceneNode("Brick_4:0"));
+    EXPECT_FALSE(scene->hasSceneNode("SuperBrick"));
+}
+
+TEST_F(BrickBlows, ABlowOnAScheduledGroupDoesNotRestartItsFade)
+{
+    Board& board = build({"....g....", "rrrrrrrrr"});
+    Brick* brick = at(4, 0);
+    brick->scheduleBreak();
+    board.digDown(0.0f, 1.0f);
+    run(300, 50);
+    // Broken by the blow: 300 ms into the fade, not 100 ms into a second one.
+    EXPECT_NEAR(0.4f + 0.1f, brick->getSceneNode()->getScale().x, 1e-5f);
+}
+
+using EndBrick = BoardTest;
+
+TEST_F(EndBrick, UnlocksOnADownwardBlowAndFadesIn200Ms)
+{
+    Board& board = build({"ggggggggg", "bbbbbbbbb"});
+    SuperBrick* end = board.getSuperBrick();
+    EXPECT_FLOAT_EQ(-2.0f, end->getSceneNode()->getPosition().y);
+    EXPECT_EQ("BoardSceneNode", end->getSceneNode()->getParentSceneNode()->getName());
+    EXPECT_TRUE(end->isLocked());
+    board.update(50);
+    EXPECT_EQ(0.0f, end->getTransparency());
+
+    // Standing on the end brick: y = 1 - rows.
+    EXPECT_EQ(-1, board.digDown(0.0f, -1.0f));
+    EXPECT_FALSE(end->isLocked());
+    EXPECT_EQ(0, playing(SoundBreak));
+    EXPECT_EQ(0, playing(SoundKick));
+    board.update(50);
+    EXPECT_FLOAT_EQ(0.25f, end->getTransparency());
+    for (int i = 0; i < 4; ++i)
+        board.update(50);
+    EXPECT_FLOAT_EQ(1.0f, end->getTransparency());
+    EXPECT_TRUE(end->getEntity()->isInScene()) << "it stays, fully transparent";
+}
+
+TEST_F(EndBrick, TheEndFloorIsMadeOnce)
+{
+    Ogre::SceneManager* scene = TestEngine::get().sceneMgr();
+    SuperBrick::createEndFloor(-30.0f);
+    SuperBrick::createEndFloor(-31.0f);
+    ASSERT_TRUE(scene->hasSceneNode("EndFloor"));
+    EXPECT_FLOAT_EQ(-40.0f, scene->getSceneNode("EndFloor")->getPosition().y);
+    EXPECT_EQ(scene->getRootSceneNode(), scene->getSceneNode("EndFloor")->getParentSceneNode());
+    scene->destroySceneNode("EndFloor");
+    scene->destroyEntity("EndFloor");
+}
