@@ -115,8 +115,13 @@ void Board::rebuildGrid()
         // one cell the later in the array wins.
         int column = truncated(brick.getColumn());
         int row = truncated(brick.getRow());
-        if (inside(column, row))
-            cell(column, row) = &brick;
+        if (!inside(column, row))
+            continue;
+        cell(column, row) = &brick;
+        // A brick can fall into a hole of the level image below every row the
+        // rules touched; the support pass must reach it or it never lands.
+        if (brick.isMoving())
+            raiseDeepestRow(row);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "board/EntityTransparency.h"
 
 #include <OgreAnimationState.h>
+#include <OgreMath.h>
 #include <OgreEntity.h>
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
@@ -65,7 +66,7 @@ Brick::~Brick()
         return;
     mNode->detachAllObjects();
     if (Ogre::SceneNode* parent = mNode->getParentSceneNode())
-        parent->removeAndDestroyChild(mNode->getName());
+        parent->removeAndDestroyChild(mNode); // by pointer: a name search is slow on tall boards
     else
         mSceneMgr->destroySceneNode(mNode);
     delete mTransparency;
@@ -193,6 +194,11 @@ void Brick::update(unsigned long elapsedMs)
     if (elapsedMs == 0 || mType == BrickEmpty)
         return;
     float seconds = elapsedMs * 0.001f;
+    if (mWobble != 0.0f)
+    {
+        mNode->roll(Ogre::Radian(-mWobble));
+        mWobble = 0.0f;
+    }
     if (mType == BrickAir)
         mNode->yaw(Ogre::Radian(seconds)); // 1 radian a second, also while it fades
 
@@ -200,7 +206,12 @@ void Brick::update(unsigned long elapsedMs)
     {
         const Ogre::Vector3 p = mNode->getPosition();
         if (mMotion == MotionStill)
-            mNode->setPosition(settle(p, mVelocity, elapsedMs));
+        {
+            // Most bricks rest on their row; moving a node costs a scene update.
+            Ogre::Vector3 settled = settle(p, mVelocity, elapsedMs);
+            if (settled != p)
+                mNode->setPosition(settled);
+        }
         else if (mMotion == MotionShaking)
         {
             mShakeTimer -= static_cast<int>(elapsedMs);
@@ -226,6 +237,19 @@ void Brick::update(unsigned long elapsedMs)
     mBoundingBox = cellBox(mNode->getPosition());
     if (mShakeAnimation)
         mShakeAnimation->addTime(seconds);
+    else if (mPresent && mMotion == MotionShaking)
+        wobble();
+}
+
+void Brick::wobble()
+{
+    // A model without a "Shake" animation still warns the player: it rocks
+    // about its depth axis, which leaves its position to the rules.
+    const float kAngle = 0.09f;  // radians
+    const float kPeriod = 90.0f; // ms
+    float phase = (kShakeMs - mShakeTimer) * (2.0f * Ogre::Math::PI / kPeriod);
+    mWobble = kAngle * std::sin(phase);
+    mNode->roll(Ogre::Radian(mWobble));
 }
 
 void Brick::updateVanish(unsigned long elapsedMs)

@@ -85,6 +85,7 @@ public:
 private:
     void setMotion(int motion);
     void updateVanish(unsigned long elapsedMs);
+    void wobble();
 
     unsigned char mVisited = 0;
     int mShakeTimer = 0;
@@ -101,6 +102,7 @@ private:
     Ogre::SceneNode* mNode = nullptr;
     EntityTransparency* mTransparency = nullptr;
     Ogre::AnimationState* mShakeAnimation = nullptr;
+    float mWobble = 0.0f; // radians the node is rolled by while it shakes
 };
 
 #endif

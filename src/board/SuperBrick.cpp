@@ -29,7 +29,7 @@ SuperBrick::~SuperBrick()
 {
     mNode->detachAllObjects();
     if (Ogre::SceneNode* parent = mNode->getParentSceneNode())
-        parent->removeAndDestroyChild(mNode->getName());
+        parent->removeAndDestroyChild(mNode); // by pointer: a name search is slow on tall boards
     else
         mSceneMgr->destroySceneNode(mNode);
     delete mEntityTransparency;

@@ -2,6 +2,8 @@
 
 #include "support/TestEngine.h"
 
+#include <SDL_mixer.h>
+
 #include <cstdlib>
 #include <fstream>
 
@@ -53,6 +55,12 @@ void BoardTest::run(int ms, int frameMs)
         mBoard->update(frameMs);
 }
 
-void BoardTest::quiet() { SoundManager::getSingletonPtr()->stopAllSounds(); }
+void BoardTest::quiet()
+{
+    // Stopping fades out over 100 ms and keeps the channels busy meanwhile;
+    // halting frees them at once for the next count.
+    Mix_HaltChannel(-1);
+    SoundManager::getSingletonPtr()->stopAllSounds();
+}
 
 int BoardTest::playing(SoundId id) const { return SoundManager::getSingletonPtr()->getPlayingCount(id); }

@@ -1,11 +1,12 @@
 #ifndef DELVORA_TEST_BOARD_FIXTURE_H
 #define DELVORA_TEST_BOARD_FIXTURE_H
 
-#include "LevelFiles.h"
+#include "support/LevelFiles.h"
 
 #include "app/GameConfig.h"
 #include "audio/SoundManager.h"
 #include "board/Board.h"
+#include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
 

@@ -37,9 +37,10 @@ TEST_F(BoardJoins, ALandedGroupOfFourJoinsAndBreaks200MsLater)
         EXPECT_TRUE(b->isPresent());
         EXPECT_FALSE(b->isMoving());
     }
-    EXPECT_FLOAT_EQ(2.0f, pair[0]->getRow());
+    EXPECT_EQ(pair[0], at(3, 2));
     run(180);
     EXPECT_TRUE(pair[1]->isPresent());
+    EXPECT_FLOAT_EQ(2.0f, pair[0]->getRow()) << "settled onto its row";
     run(20);
     for (Brick* b : {pair[0], pair[1], waiting[0], waiting[1]})
         EXPECT_FALSE(b->isPresent());
@@ -120,7 +121,7 @@ TEST_F(BoardJoins, OneBlowBreaksTheWholeGroupOfItsColour)
     }
     EXPECT_EQ(0, blue) << "all fourteen blue bricks went";
     EXPECT_EQ(22, others);
-    EXPECT_EQ(2, board.getDeepestRow());
+    EXPECT_EQ(3, board.getDeepestRow()) << "the walk looked into the green row";
 }
 
 TEST_F(BoardJoins, ABlowOnAFallingBrickBreaksNothing)

@@ -38,7 +38,7 @@ TEST_F(BoardRules, BuildsEveryCellAtItsPlace)
 
 TEST_F(BoardRules, AnUnsupportedBrickShakesFallsAtFourCellsASecondAndLands)
 {
-    Board& board = build({"....r....", "....b....", ".........", "ggggggggg"});
+    Board& board = build({"....r....", "....b....", "....b....", "ggggggggg"});
     run(1000);
     Brick* red = at(4, 0);
     EXPECT_FALSE(red->isMoving()) << "resting on a still blue brick";
@@ -48,6 +48,7 @@ TEST_F(BoardRules, AnUnsupportedBrickShakesFallsAtFourCellsASecondAndLands)
     run(740);
     EXPECT_TRUE(red->isShaking());
     EXPECT_FLOAT_EQ(0.0f, red->getRow());
+    EXPECT_FALSE(red->getSceneNode()->getOrientation() == Ogre::Quaternion::IDENTITY) << "it rocks";
     run(20);
     EXPECT_TRUE(red->isFalling());
     float start = red->getRow();
@@ -59,6 +60,7 @@ TEST_F(BoardRules, AnUnsupportedBrickShakesFallsAtFourCellsASecondAndLands)
     EXPECT_FLOAT_EQ(2.0f, red->getRow()) << "resting on the bottom row";
     EXPECT_EQ(red, at(4, 2));
     EXPECT_EQ(-2.0f, red->getPosition().y);
+    EXPECT_TRUE(red->getSceneNode()->getOrientation().equals(Ogre::Quaternion::IDENTITY, Ogre::Degree(0.01f)));
     EXPECT_EQ(0, playing(SoundJoin));
 }
 

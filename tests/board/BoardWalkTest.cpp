@@ -3,6 +3,8 @@
 #include <OgreMaterialManager.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <pthread.h>
 #include <functional>
 
 using BoardWalks = BoardTest;
@@ -78,6 +80,23 @@ Layout randomLayout(int rows, unsigned seed, const char* cells)
     return layout;
 }
 
+/// Runs `work` on a thread with a small call stack (256 KB, where a recursive
+/// fill would overflow after a few thousand cells) and waits for it.
+void onSmallStack(const std::function<void()>& work)
+{
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, 256 * 1024);
+    pthread_t thread;
+    auto run = [](void* arg) -> void* {
+        (*static_cast<const std::function<void()>*>(arg))();
+        return nullptr;
+    };
+    ASSERT_EQ(0, pthread_create(&thread, &attributes, run, const_cast<std::function<void()>*>(&work)));
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+}
+
 bool anyMarked(Board& board)
 {
     for (int i = 0; i < board.getRows() * board.getColumns(); ++i)
@@ -135,7 +154,7 @@ TEST_F(BoardWalks, TheSupportPassStartsAtTheDeepestRowTouched)
     run(100);
     EXPECT_EQ(0, board.getDeepestRow()) << "row 0 rests on row 1: nothing deeper was touched";
     board.breakAt(3, 12);
-    EXPECT_EQ(12, board.getDeepestRow());
+    EXPECT_EQ(13, board.getDeepestRow()) << "the walk looked into the row below";
     board.update(10);
     // The rows above the hole now hang: rows 0..11 shake and fall together.
     EXPECT_TRUE(at(0, 11)->isShaking());
@@ -160,11 +179,18 @@ TEST_F(BoardWalks, AWallOfOneColourFiveThousandRowsTallStandsAndBreaks)
     // frames walk it from every row, which takes long on a wall this tall.)
     EXPECT_EQ(rows - 1, board.getDeepestRow());
     EXPECT_FALSE(at(4, 0)->isMoving());
-    EXPECT_EQ(rows * 9 - 9, board.groupSize(4, 0));
-    EXPECT_FALSE(board.canFall(4, 0));
 
-    // One blow takes it all.
-    EXPECT_EQ(BrickGreen, board.digDown(0.0f, 1.0f));
+    // The walks keep their own stack: a small call stack is enough for them.
+    int size = 0, hit = 0;
+    bool free = true;
+    onSmallStack([&] {
+        size = board.groupSize(4, 0);
+        free = board.canFall(4, 0);
+        hit = board.digDown(0.0f, 1.0f); // one blow takes it all
+    });
+    EXPECT_EQ(rows * 9 - 9, size) << "the bottom row does not count";
+    EXPECT_FALSE(free);
+    EXPECT_EQ(BrickGreen, hit);
     EXPECT_EQ(1, playing(SoundBreak));
     int present = 0;
     for (int i = 0; i < rows * 9; ++i)
@@ -175,19 +201,17 @@ TEST_F(BoardWalks, AWallOfOneColourFiveThousandRowsTallStandsAndBreaks)
 
 TEST_F(BoardWalks, ATallHangingColumnFallsAsOne)
 {
-    Layout layout(5002, std::string("...b.b..."));
-    for (int r = 0; r < 5000; ++r)
-        layout[r][4] = 'r';
-    layout[5000] = "...bbb...";
+    Layout layout(5002, std::string("....r...."));
+    layout[5000] = "....b....";
     layout[5001] = "ggggggggg";
     Board& board = build(layout);
-    board.update(10);
-    EXPECT_FALSE(at(4, 0)->isMoving()) << "held by the blue under it";
-    board.breakAt(4, 5000); // the blue brick under the column, and the walls beside it
+    EXPECT_FALSE(at(4, 0)->isMoving()) << "held by the blue brick under it";
+    board.breakAt(4, 5000);
     board.update(10);
     EXPECT_TRUE(at(4, 0)->isShaking());
     EXPECT_TRUE(at(4, 4999)->isShaking());
     EXPECT_TRUE(board.canFall(4, 2500));
+    EXPECT_EQ(5000, board.groupSize(4, 0));
 }
 
 TEST_F(BoardWalks, CollisionProbesLookAtTheCellsAroundTheBox)

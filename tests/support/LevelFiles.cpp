@@ -1,4 +1,4 @@
-#include "LevelFiles.h"
+#include "support/LevelFiles.h"
 
 #include "support/TestEngine.h"
 
