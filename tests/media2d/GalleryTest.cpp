@@ -265,6 +265,46 @@ TEST_F(Gallery, TheMenuFrontPageAndTheControlsOverABlurredScene)
     EXPECT_GT(card.r + card.g + card.b, 2.6f);
 }
 
+TEST_F(Gallery, TheLevelPageWithALevelsPicture)
+{
+    buildBoard(14);
+    Ogre::Viewport* vp = window()->getViewport(0);
+    vp->setBackgroundColour(Ogre::ColourValue(0.55f, 0.8f, 1.0f));
+    Ogre::CompositorManager::getSingleton().addCompositor(vp, "gaussian_blur");
+    Ogre::CompositorManager::getSingleton().setCompositorEnabled(vp, "gaussian_blur", true);
+    // The level page's layout, centred elements measured from the screen's middle.
+    Ogre::Overlay* o = overlay("Media2dLevelPage");
+    Ogre::OverlayContainer* texts = panel(o, "Media2dLevelPage/Panel", 0, 0, 1, 1, "");
+    panel(o, "Media2dLevelPage/Shadow", 0.5f - 0.02f, 0.5f - 0.23f, 0.44f, 0.46f, "level_screenshot_shadow");
+    panel(o, "Media2dLevelPage/Shot", 0.5f, 0.5f - 0.2f, 0.4f, 0.4f, "level_screenshot");
+    Ogre::TextureUnitState* unit = Ogre::MaterialManager::getSingleton()
+                                       .getByName("level_screenshot")
+                                       ->getTechnique(0)
+                                       ->getPass(0)
+                                       ->getTextureUnitState(0);
+    const std::string placeholder = unit->getTextureName();
+    if (Ogre::ResourceGroupManager::getSingleton().resourceExistsInAnyGroup("burrow.png"))
+        unit->setTextureName("burrow.png", Ogre::TEX_TYPE_2D);
+    float w = textWidth("Rabbit Burrow", "CoolFont", 0.07f);
+    text(texts, "Media2dLevelPage/Name", 0.5f - w / 2, 0.03f, "CoolFont", 0.07f, "Rabbit Burrow",
+         Ogre::ColourValue(1, 1, 0));
+    panel(o, "Media2dLevelPage/ArrowL", 0.5f - w / 2 - 0.06f, 0.045f, 0.0375f, 0.05f, "arrow_left");
+    panel(o, "Media2dLevelPage/ArrowR", 0.5f + w / 2 + 0.02f, 0.045f, 0.0375f, 0.05f, "arrow_right");
+    text(texts, "Media2dLevelPage/Info", 0.05f, 0.3f, "SmallFont", 0.035f,
+         "Number of boards: 3\n\nDifficulty: Easy\n\n", Ogre::ColourValue::Black);
+    Ogre::Image shot = shoot("media2d_level_page");
+    unit->setTextureName(placeholder);
+    Ogre::CompositorManager::getSingleton().removeCompositor(vp, "gaussian_blur");
+    // The frame's golden rim shows under the picture.
+    int golden = 0;
+    for (float y = 0.7f; y < 0.73f; y += 0.002f)
+    {
+        Ogre::ColourValue c = at(shot, 0.7f, y);
+        golden += c.r > 0.8f && c.g > 0.5f && c.b < 0.4f;
+    }
+    EXPECT_GE(golden, 3);
+}
+
 TEST_F(Gallery, TheParticleBursts)
 {
     buildBoard(12);

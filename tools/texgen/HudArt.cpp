@@ -210,13 +210,13 @@ void bone(Canvas& c, double angle)
 {
     cairo_t* cr = c.cr();
     cairo_save(cr);
-    cairo_translate(cr, 128, 150);
+    cairo_translate(cr, 128, 168);
     cairo_rotate(cr, angle);
     cairo_new_path(cr);
-    c.roundedRect(-100, -11, 200, 22, 8);
+    c.roundedRect(-118, -12, 236, 24, 8);
     for (int end = -1; end <= 1; end += 2)
         for (int side = -1; side <= 1; side += 2)
-            c.circle(end * 100, side * 13, 16);
+            c.circle(end * 118, side * 14, 17);
     cairo_restore(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     c.setColour(rgb(0xfff3d6));
@@ -239,8 +239,8 @@ void paintSkull(const std::string& dir)
 {
     Canvas c(256, 256);
     cairo_t* cr = c.cr();
-    bone(c, 0.62);
-    bone(c, -0.62);
+    bone(c, 0.55);
+    bone(c, -0.55);
     skullShape(cr);
     c.setRadialGradient(110, 80, 170, white, rgb(0xe9dcc0));
     cairo_fill_preserve(cr);

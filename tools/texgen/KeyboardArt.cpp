@@ -55,6 +55,13 @@ void label(Canvas& c, const std::string& font, double size, const std::string& t
     cairo_fill(cr);
 }
 
+// The same, starting at x instead of centred on it.
+void leftLabel(Canvas& c, const std::string& font, double size, const std::string& text, double x, double baseline,
+               const Rgba& fill)
+{
+    label(c, font, size, text, x + c.textWidth(font, size, text) / 2, baseline, fill, 0);
+}
+
 void swatch(Canvas& c, double x, double y, const Rgba& colour)
 {
     c.roundedRect(x, y, 30, 30, 8);
@@ -83,22 +90,22 @@ void paintKeyboard(const std::string& dir, const Fonts& fonts)
     keyArrow(c, 215, bottom + 34, M_PI / 2);
 
     const std::string& f = fonts.display;
-    swatch(c, 276, 58, green);
-    label(c, f, 34, "walk", 380, 86, ink, 0);
-    swatch(c, 276, 124, blue);
-    label(c, f, 34, "face up / down", 430, 152, ink, 0);
-    label(c, f, 26, "and turn the view", 432, 198, rgb(0x2e86de), 0);
+    swatch(c, 276, 52, green);
+    leftLabel(c, f, 40, "walk", 322, 80, ink);
+    swatch(c, 276, 118, blue);
+    leftLabel(c, f, 36, "face up / down", 322, 146, ink);
+    leftLabel(c, f, 30, "and turn the view", 322, 192, rgb(0x2e86de));
 
-    keyCap(c, 600, 84, 230, 74, yellow);
-    label(c, f, 34, "SPACE", 715, 132, white, 7);
-    label(c, f, 40, "dig!", 715, 218, red, 8);
+    keyCap(c, 618, 84, 200, 74, yellow);
+    label(c, f, 34, "SPACE", 718, 132, white, 7);
+    label(c, f, 40, "dig!", 718, 218, red, 8);
 
-    keyCap(c, 858, 84, 62, 74, orange);
-    label(c, f, 40, "P", 889, 134, white, 7);
-    keyCap(c, 932, 84, 62, 74, orange);
-    label(c, f, 28, "Esc", 963, 130, white, 6);
-    label(c, f, 40, "pause", 926, 218, rgb(0xff7f00), 8);
-    label(c, f, 22, "or", 926, 70, ink, 0);
+    keyCap(c, 842, 84, 58, 74, orange);
+    label(c, f, 40, "P", 871, 134, white, 7);
+    keyCap(c, 944, 84, 58, 74, orange);
+    label(c, f, 26, "Esc", 973, 130, white, 6);
+    label(c, f, 40, "pause", 922, 218, rgb(0xff7f00), 8);
+    label(c, f, 26, "or", 922, 130, ink, 0);
 
     c.dropShadow(5, 7, 12, 0.5);
     c.writePng(dir + "/menu_keyboard.png");

@@ -122,13 +122,15 @@ void paintStudioLogo(const std::string& dir, const Fonts& fonts)
     c.textPath(fonts.sans, 170, "torv", 250 + w / 2, 166);
     c.setColour(teal);
     cairo_fill(cr);
+    // "games" under a short bar, sitting on the wordmark's baseline.
     const std::string tag = "G A M E S";
-    double tw = c.textWidth(fonts.sans, 38, tag);
-    c.textPath(fonts.sans, 38, tag, 250 + w + 40 + tw / 2, 166);
-    c.setColour(turf);
-    cairo_fill(cr);
-    cairo_rectangle(cr, 250 + w + 40, 100, tw, 10);
+    double tx = 250 + w + 36;
+    double tw = c.textWidth(fonts.sans, 40, tag);
+    cairo_rectangle(cr, tx, 112, tw, 12);
     c.setColour(rgb(0xffc93c));
+    cairo_fill(cr);
+    c.textPath(fonts.sans, 40, tag, tx + tw / 2, 166);
+    c.setColour(turf);
     cairo_fill(cr);
     c.writePng(dir + "/logo_torv.png");
 }
