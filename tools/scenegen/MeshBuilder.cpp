@@ -3,6 +3,7 @@
 #include <Ogre.h>
 #include <OgreMeshSerializer.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -15,7 +16,12 @@ void MeshBuilder::setMaterial(const std::string& material)
             mCurrent = i;
             return;
         }
-    mGroups.push_back(Group{material, {}, {}});
+    Ogre::ColourValue emissive = Ogre::ColourValue::Black;
+    if (material == "Scenery/Ice")
+        emissive = Ogre::ColourValue(0.06f, 0.1f, 0.14f);
+    else if (material == "Scenery/Cloud")
+        emissive = Ogre::ColourValue(0.22f, 0.22f, 0.25f);
+    mGroups.push_back(Group{material, material != "Scenery/Glow", emissive, {}, {}});
     mCurrent = mGroups.size() - 1;
 }
 
@@ -30,10 +36,20 @@ void MeshBuilder::triangle(const Ogre::Vector3& a, const Ogre::Vector3& b, const
         return;
     n.normalise();
     Group& g = mGroups[mCurrent];
+    Ogre::ColourValue shaded = colour;
+    if (g.lit)
+    {
+        // The scenes' ambient 0.7 and their sun of 0.9 shining along (0.5, -1, -0.5).
+        static const Ogre::Vector3 towardsSun = -Ogre::Vector3(0.5f, -1.0f, -0.5f).normalisedCopy();
+        float light = 0.7f + 0.9f * std::max(0.0f, n.dotProduct(towardsSun));
+        shaded = colour * light + g.emissive;
+        shaded.a = 1;
+        shaded.saturate();
+    }
     for (const Ogre::Vector3& v : p)
     {
-        g.vertices.insert(g.vertices.end(), {v.x, v.y, v.z, n.x, n.y, n.z});
-        g.colours.push_back(colour);
+        g.vertices.insert(g.vertices.end(), {v.x, v.y, v.z});
+        g.colours.push_back(shaded);
     }
 }
 
@@ -188,10 +204,9 @@ void MeshBuilder::save(const std::string& folder, const std::string& name) const
         sub->vertexData->vertexCount = count;
         Ogre::VertexDeclaration* decl = sub->vertexData->vertexDeclaration;
         decl->addElement(0, 0, Ogre::VET_FLOAT3, Ogre::VES_POSITION);
-        decl->addElement(0, 12, Ogre::VET_FLOAT3, Ogre::VES_NORMAL);
         decl->addElement(1, 0, Ogre::VET_COLOUR_ABGR, Ogre::VES_DIFFUSE);
 
-        auto vbuf = buffers.createVertexBuffer(24, count, Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY);
+        auto vbuf = buffers.createVertexBuffer(12, count, Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY);
         vbuf->writeData(0, vbuf->getSizeInBytes(), g.vertices.data());
         std::vector<Ogre::uint32> packed(count);
         for (size_t i = 0; i < count; ++i)
@@ -224,7 +239,7 @@ void MeshBuilder::save(const std::string& folder, const std::string& name) const
 
         for (size_t i = 0; i < count; ++i)
         {
-            Ogre::Vector3 p(g.vertices[i * 6], g.vertices[i * 6 + 1], g.vertices[i * 6 + 2]);
+            Ogre::Vector3 p(g.vertices[i * 3], g.vertices[i * 3 + 1], g.vertices[i * 3 + 2]);
             bounds.merge(p);
             radius = std::max(radius, p.length());
         }

@@ -13,6 +13,10 @@
 /// under a current transform, and writes them as a .mesh file. Props are
 /// low-poly on purpose: faceted rock, crystals and foliage read well at the
 /// distance the backdrops stand from the camera.
+///
+/// The light is baked into the colours: the play screen and the menu light
+/// their scenes alike (a strong ambient light and a sun from above left), and
+/// a software renderer draws unlit faces far faster than lit ones.
 class MeshBuilder
 {
 public:
@@ -57,7 +61,9 @@ private:
     struct Group
     {
         std::string material;
-        std::vector<float> vertices;  // position and normal
+        bool lit;                      // baked sunlight; glowing things show their own colour
+        Ogre::ColourValue emissive;
+        std::vector<float> vertices;  // positions
         std::vector<Ogre::ColourValue> colours;
     };
     std::vector<Group> mGroups;

@@ -9,12 +9,12 @@ namespace props
 {
 ColourValue rgb(float r, float g, float b) { return ColourValue(r, g, b, 1.0f); }
 
-void roundTree(MeshBuilder& m, const Vector3& base, float s)
+void roundTree(MeshBuilder& m, const Vector3& base, float s, int detail)
 {
     m.setMaterial("Scenery/Lit");
     m.along(base, base + Vector3(0, 1.1f * s, 0), 0.16f * s, 0.1f * s, 6, rgb(0.55f, 0.33f, 0.16f));
     ColourValue leaf = m.random(0, 1) < 0.5f ? rgb(0.30f, 0.78f, 0.25f) : rgb(0.45f, 0.85f, 0.22f);
-    m.blob(base + Vector3(0, 1.45f * s, 0), Vector3(0.62f, 0.55f, 0.62f) * s, leaf, 0.12f);
+    m.blob(base + Vector3(0, 1.45f * s, 0), Vector3(0.62f, 0.55f, 0.62f) * s, leaf, 0.12f, detail);
     m.blob(base + Vector3(0.3f * s, 1.2f * s, 0.2f * s), Vector3(0.38f, 0.34f, 0.38f) * s, m.vary(leaf, 0.1f), 0.12f, 0);
 }
 
@@ -43,7 +43,7 @@ void flower(MeshBuilder& m, const Vector3& base, float s)
            petals[static_cast<int>(m.random(0, 3.999f))], 0.1f, 0);
 }
 
-void floatingIsland(MeshBuilder& m, const Vector3& c, float r)
+void floatingIsland(MeshBuilder& m, const Vector3& c, float r, int detail)
 {
     m.setMaterial("Scenery/Lit");
     // Grass cap, its rim a little rounded over the rock below.
@@ -64,9 +64,10 @@ void floatingIsland(MeshBuilder& m, const Vector3& c, float r)
     for (int i = 0; i < trees; ++i)
     {
         float a = m.random(0, Ogre::Math::TWO_PI), d = m.random(0.0f, 0.6f) * r;
-        roundTree(m, c + Vector3(std::cos(a) * d, 0.1f * r, std::sin(a) * d), m.random(0.55f, 0.8f) * std::min(r, 2.2f));
+        roundTree(m, c + Vector3(std::cos(a) * d, 0.1f * r, std::sin(a) * d), m.random(0.55f, 0.8f) * std::min(r, 2.2f),
+                  detail);
     }
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < (detail ? 4 : 0); ++i)
     {
         float a = m.random(0, Ogre::Math::TWO_PI), d = m.random(0.5f, 0.85f) * r;
         flower(m, c + Vector3(std::cos(a) * d, 0.1f * r, std::sin(a) * d), std::min(r, 2.0f));
@@ -82,7 +83,7 @@ void cloud(MeshBuilder& m, const Vector3& c, float s)
         float x = (i - (puffs - 1) * 0.5f) * 0.55f * s;
         float r = (0.55f + 0.35f * std::cos(x / s * 1.6f)) * s * m.random(0.85f, 1.1f);
         m.blob(c + Vector3(x, r * 0.35f, m.random(-0.2f, 0.2f) * s), Vector3(r, r * 0.8f, r * 0.8f),
-               rgb(0.97f, 0.98f, 1.0f), 0.06f, i % 2);
+               rgb(0.97f, 0.98f, 1.0f), 0.06f, i == puffs / 2 ? 1 : 0);
     }
 }
 

@@ -9,10 +9,11 @@ namespace props
 {
 Ogre::ColourValue rgb(float r, float g, float b);
 
-void roundTree(MeshBuilder& m, const Ogre::Vector3& base, float size);
+/// Detail 0 for trees seen from far away.
+void roundTree(MeshBuilder& m, const Ogre::Vector3& base, float size, int detail = 1);
 void pine(MeshBuilder& m, const Ogre::Vector3& base, float size, bool snowy);
 void flower(MeshBuilder& m, const Ogre::Vector3& base, float size);
-void floatingIsland(MeshBuilder& m, const Ogre::Vector3& centre, float radius);
+void floatingIsland(MeshBuilder& m, const Ogre::Vector3& centre, float radius, int detail = 1);
 void cloud(MeshBuilder& m, const Ogre::Vector3& centre, float size);
 /// Pointed hexagonal shards fanning out from a base along `out`.
 void crystals(MeshBuilder& m, const Ogre::Vector3& base, const Ogre::Vector3& out, float size,

@@ -8,6 +8,7 @@
 #include <OgreStringConverter.h>
 
 #include <cmath>
+#include <iostream>
 #include <functional>
 
 using Ogre::ColourValue;
@@ -109,8 +110,7 @@ void save(MeshBuilder& m, const std::string& folder, const std::string& scene, c
 {
     std::string name = "scenery_" + scene + "_strip_" + variant + ".mesh";
     m.save(folder, name);
-    Ogre::LogManager::getSingleton().logMessage(
-        name + ": " + Ogre::StringConverter::toString(m.triangleCount()) + " triangles");
+    std::cout << name << ": " << m.triangleCount() << " triangles\n";
 }
 
 // --- sky: floating islands and puffy clouds ---------------------------------
@@ -118,11 +118,11 @@ void skyStrip(const std::string& folder, char variant)
 {
     MeshBuilder m(100 + variant);
     for (int side = -1; side <= 1; side += 2)
-        for (float y : spread(m, 5))
+        for (float y : spread(m, 4))
             props::floatingIsland(m, Vector3(side * m.random(7.5f, 11.0f), y, m.random(-15.0f, -7.0f)),
                                   m.random(1.4f, 2.4f));
     for (float y : spread(m, 4))
-        props::floatingIsland(m, Vector3(m.random(-26.0f, 26.0f), y, m.random(-70.0f, -40.0f)), m.random(2.0f, 3.5f));
+        props::floatingIsland(m, Vector3(m.random(-26.0f, 26.0f), y, m.random(-70.0f, -40.0f)), m.random(2.0f, 3.5f), 0);
     for (int side = -1; side <= 1; side += 2)
         for (float y : spread(m, 3))
             props::cloud(m, Vector3(side * m.random(8.0f, 14.0f), y, m.random(-24.0f, -14.0f)), m.random(1.2f, 2.0f));
