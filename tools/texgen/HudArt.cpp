@@ -123,15 +123,16 @@ void paintHeart(const std::string& dir)
 }
 
 // The bottle's body; the top 20 % of the picture (y < 51.2) is neck and cap,
-// so full air, which shows the bottom 80 % of the contents, fills the body.
+// so full air, which shows the bottom 80 % of the contents, fills the body,
+// and the body's floor lies on the picture's bottom edge, where no air is.
 void bottleBody(cairo_t* cr)
 {
     cairo_move_to(cr, 46, 44);
     cairo_curve_to(cr, 46, 62, 14, 66, 14, 92);
-    cairo_line_to(cr, 14, 226);
-    cairo_curve_to(cr, 14, 244, 22, 248, 40, 248);
-    cairo_line_to(cr, 88, 248);
-    cairo_curve_to(cr, 106, 248, 114, 244, 114, 226);
+    cairo_line_to(cr, 14, 230);
+    cairo_curve_to(cr, 14, 248, 22, 252, 40, 252);
+    cairo_line_to(cr, 88, 252);
+    cairo_curve_to(cr, 106, 252, 114, 248, 114, 230);
     cairo_line_to(cr, 114, 92);
     cairo_curve_to(cr, 114, 66, 82, 62, 82, 44);
     cairo_close_path(cr);
@@ -158,7 +159,7 @@ void paintBottle(const std::string& dir)
     // Level marks on the right.
     for (int i = 1; i < 4; ++i)
     {
-        double y = 51.2 + i * (248 - 51.2) / 4;
+        double y = 51.2 + i * (252 - 51.2) / 4;
         cairo_move_to(cr, 96, y);
         cairo_line_to(cr, 108, y);
         c.outline(Rgba{0.18, 0.1, 0.3, 0.55}, 4);
@@ -188,10 +189,10 @@ void paintBottleAir(const std::string& dir)
     cairo_clip(cr);
     bottleBody(cr);
     cairo_clip_preserve(cr);
-    c.setVerticalGradient(51, rgb(0x9ff7ff), 248, rgb(0x0fa3e0));
+    c.setVerticalGradient(51, rgb(0x9ff7ff), 252, rgb(0x0fa3e0));
     cairo_fill(cr);
     // Bubbles rising through the air.
-    const double bubbles[][3] = {{40, 220, 9}, {70, 190, 6}, {88, 230, 7}, {56, 150, 8},
+    const double bubbles[][3] = {{40, 224, 9}, {70, 190, 6}, {88, 234, 7}, {56, 150, 8},
                                  {84, 120, 5}, {38, 100, 6}, {66, 80, 4}, {96, 170, 4}};
     for (const auto& b : bubbles)
     {
