@@ -23,9 +23,6 @@ protected:
         clearScene(*engine);
         engine->camera();
         sceneMgr = engine->sceneMgr();
-        for (const char* mesh : {"tux.mesh", "tom.mesh", "basecool.mesh"})
-            if (!Ogre::ResourceGroupManager::getSingleton().resourceExistsInAnyGroup(mesh))
-                GTEST_SKIP() << mesh << " is not in the media yet";
         std::string dir = TestEngine::scratchDir("model_selector");
         std::ofstream(dir + "/config.cfg") << "player_model = tom\n";
         config = std::make_unique<GameConfig>(dir + "/config.cfg");
@@ -61,7 +58,14 @@ TEST_F(PlayerModelSelectorTest, ShowsTheModelOfTheSettingOnItsPedestal)
 
     Ogre::Camera* camera = engine->camera();
     camera->getParentSceneNode()->setPosition(0, 0, 10);
+    engine->camera()->getViewport()->setBackgroundColour(Ogre::ColourValue(0.3f, 0.5f, 0.8f));
+    sceneMgr->setAmbientLight(Ogre::ColourValue(0.7f, 0.7f, 0.7f));
+    Ogre::Light* sun = sceneMgr->createLight("MenuLight1");
+    sun->setType(Ogre::Light::LT_DIRECTIONAL);
+    sun->setDirection(0.5f, -0.8f, -0.5f);
+    selector.update(500);
     engine->screenshot("player_model_selector");
+    sceneMgr->destroyLight("MenuLight1");
 }
 
 TEST_F(PlayerModelSelectorTest, StepsThroughTheModelsStoringEachChoice)

@@ -112,6 +112,39 @@ TEST_F(RingSwitcherTest, FadesAndRecoloursObjectsByName)
     EXPECT_EQ(ring.getObjects()[0]->entity->getSubEntity(0)->getMaterialName(), "BaseWhiteNoLighting");
 }
 
+TEST_F(RingSwitcherTest, TheDifficultyCarouselOnScreen)
+{
+    // As the menu builds it: coloured cubes, the last choice faded.
+    engine->camera()->getParentSceneNode()->setPosition(0, 0, 10);
+    engine->camera()->getViewport()->setBackgroundColour(Ogre::ColourValue(0.3f, 0.5f, 0.8f));
+    sceneMgr->setAmbientLight(Ogre::ColourValue(0.7f, 0.7f, 0.7f));
+    Ogre::Light* sun = sceneMgr->createLight("MenuLight1");
+    sun->setType(Ogre::Light::LT_DIRECTIONAL);
+    sun->setDirection(0.5f, -0.8f, -0.5f);
+    RingSwitcher ring(14.0f);
+    const char* levels[][2] = {{"Easy", "verde"}, {"Medium", "amarillo"}, {"Hard", "rojo"}};
+    for (auto& level : levels)
+    {
+        ring.addObject(level[0], "cube.mesh");
+        ring.setObjectMaterial(level[0], level[1]);
+    }
+    ring.setPosition(0, -1, 0);
+    ring.selectNext();
+    ring.update(800);
+    Ogre::Image picture = engine->capture();
+    engine->screenshot("ring_switcher");
+    // The selected middle cube, breathing larger than 2, is yellow around the screen's middle.
+    int yellow = 0, all = 0;
+    for (int y = 240; y < 360; y += 4)
+        for (int x = 260; x < 380; x += 4, ++all)
+        {
+            Ogre::ColourValue c = picture.getColourAt(x, y, 0);
+            yellow += c.r > 0.6f && c.g > 0.5f && c.b < 0.35f;
+        }
+    EXPECT_GT(yellow, all / 3);
+    sceneMgr->destroyLight("MenuLight1");
+}
+
 TEST_F(RingSwitcherTest, LeavesNothingBehind)
 {
     {
