@@ -147,10 +147,54 @@ TEST(Gallery, ModelPreviewOnItsPedestal)
     Ogre::Quaternion turn(Ogre::Degree(-30), Vector3::UNIT_Y);
     Ogre::Entity* model = scene.place("tom.mesh", Vector3::ZERO, pitch * turn, 3.0f);
     model->getAnimationState("Idle")->setEnabled(true);
-    Ogre::SceneNode* base = scene.place("basecool.mesh", Vector3::ZERO, pitch * turn)->getParentSceneNode();
-    base->translate(Vector3(0, -1.5f, 0), Ogre::Node::TS_PARENT);
+    model->setCastShadows(true);
+    Ogre::Entity* pedestal = scene.place("basecool.mesh", Vector3::ZERO, pitch * turn);
+    pedestal->setCastShadows(false);
+    pedestal->getParentSceneNode()->translate(Vector3(0, -1.5f, 0), Ogre::Node::TS_PARENT);
+    // The preview's spotlight from above, black: it only casts the shadow.
+    Ogre::Light* spot = scene.scene()->createLight("GallerySpot");
+    spot->setType(Ogre::Light::LT_SPOTLIGHT);
+    Ogre::SceneNode* spotNode = scene.scene()->getRootSceneNode()->createChildSceneNode("GallerySpotNode");
+    spotNode->setPosition(0, 10, 0);
+    spotNode->setDirection(Vector3::NEGATIVE_UNIT_Y, Ogre::Node::TS_WORLD);
+    spotNode->attachObject(spot);
+    spot->setDiffuseColour(Ogre::ColourValue::Black);
+    scene.scene()->setShadowTechnique(Ogre::SHADOWTYPE_TEXTURE_MODULATIVE);
     scene.look(Vector3(0, 0, 10), Vector3(0, 0, 0));
     TestEngine::get().screenshot("gallery_menu_model");
+    EXPECT_GT(colourSpread(TestEngine::get().capture()), 0.5f);
+    scene.scene()->setShadowTechnique(Ogre::SHADOWTYPE_NONE);
+    scene.scene()->destroySceneNode(spotNode);
+    scene.scene()->destroyLight(spot);
+}
+
+TEST(Gallery, PlayersAtWorkOnABoard)
+{
+    MediaScene scene;
+    // The play camera's view: nine units in front of the player.
+    const char* rows[] = {"GGRRBBYYG", "BSSGRROBF", "YYHBBRRGG"};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 9; ++c)
+        {
+            const char k = rows[r][c];
+            if ((r == 0 && (c == 2 || c == 6)))
+                continue;
+            std::string mesh = k == 'S' ? "rock.mesh" : k == 'O' ? "O2.mesh" : k == 'H' ? "corazon.mesh"
+                                                     : k == 'F' ? "fijo.mesh" : "cube.mesh";
+            std::string material = k == 'G' ? "verde" : k == 'R' ? "rojo" : k == 'B' ? "azul" : k == 'Y' ? "amarillo"
+                                 : k == 'S' ? "roca3" : k == 'O' ? "O2" : k == 'H' ? "corazon" : "fijo";
+            scene.place(mesh, Vector3(float(c) - 4, -float(r), 0))->setMaterialName(material);
+        }
+    // Tux digs down into a hole, Tom strikes the brick on his right.
+    Ogre::Entity* tux = scene.place("tux.mesh", Vector3(-2, 0.0001f, 0));
+    tux->getAnimationState("Break_down")->setEnabled(true);
+    tux->getAnimationState("Break_down")->setTimePosition(0.15f);
+    Ogre::Entity* tom = scene.place("tom.mesh", Vector3(1, 1.0001f, 0), Ogre::Quaternion(Ogre::Degree(90), Vector3::UNIT_Y));
+    tom->getAnimationState("Front_break")->setEnabled(true);
+    tom->getAnimationState("Front_break")->setTimePosition(0.16f);
+    scene.place("cube.mesh", Vector3(2, 1, 0))->setMaterialName("azul");
+    scene.look(Vector3(0, 1, 9), Vector3(0, 0.2f, 0));
+    TestEngine::get().screenshot("gallery_play");
     EXPECT_GT(colourSpread(TestEngine::get().capture()), 0.5f);
 }
 }

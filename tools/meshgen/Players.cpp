@@ -225,10 +225,10 @@ void tomHead(MeshBuilder& mb, const Rig& rig)
     for (int i = 0; i <= 8; ++i)
     {
         float a = (float(i) / 8.0f - 0.5f) * 1.6f;
-        smile.emplace_back(0.05f * std::sin(a), 0.222f - 0.018f * std::cos(a) + 0.018f, 0.141f + 0.0f * a);
+        smile.emplace_back(0.06f * std::sin(a), 0.238f - 0.028f * std::cos(a), 0.142f - 0.012f * a * a);
     }
     mb.setTransform(Vector3::ZERO);
-    Shapes::tube(mb, smile, 0.008f, 6);
+    Shapes::tube(mb, smile, 0.011f, 6);
     // Hair peeking out under a cap, the visor forward.
     pal.use(mb, TomHair);
     Body::blob(mb, Vector3(0, 0.3f, -0.02f), Vector3(0.165f, 0.14f, 0.15f), Quaternion::IDENTITY, 10, 16);
@@ -276,8 +276,11 @@ void tomLimbs(MeshBuilder& mb, const Rig& rig)
         bool left = side > 0;
         auto bone = [&](const char* l, const char* r) { return rig.bone(left ? l : r); };
         mb.setBone(bone("ArmL", "ArmR"));
+        // A short sleeve over a bare arm.
+        pal.use(mb, TomSkin);
+        Body::limb(mb, Vector3(side * 0.19f, -0.04f, 0), Vector3(side * 0.17f, 0.04f, 0), 0.036f, 0.038f, 10);
         pal.use(mb, TomShirt);
-        Body::limb(mb, Vector3(side * 0.19f, -0.03f, 0), Vector3(side * 0.155f, 0.09f, 0), 0.042f, 0.05f, 10);
+        Body::limb(mb, Vector3(side * 0.177f, 0.02f, 0), Vector3(side * 0.155f, 0.095f, 0), 0.05f, 0.055f, 10);
         mb.setBone(bone("ForearmL", "ForearmR"));
         pal.use(mb, TomSkin);
         Body::limb(mb, Vector3(side * 0.2f, -0.16f, 0), Vector3(side * 0.19f, -0.04f, 0), 0.032f, 0.036f, 10);
@@ -312,15 +315,20 @@ void tomLimbs(MeshBuilder& mb, const Rig& rig)
     Body::blob(mb, Vector3(-0.2f, -0.385f, 0.0f), Vector3(0.036f, 0.04f, 0.05f), Quaternion::IDENTITY, 6, 8);
 }
 
+// Tom is modelled slim and written a fifth wider: a sturdier cartoon build
+// that reads better next to the bricks.
+const Vector3 kTomBuild(1.2f, 1.0f, 1.2f);
+
 void makeTom(Media& media)
 {
-    Rig rig("tom.skeleton",
-            mirroredBones(Vector3(0, -0.14f, 0), Vector3(0, -0.05f, 0), Vector3(0, 0.14f, 0),
-                          Vector3(0.16f, 0.09f, 0), Vector3(0.19f, -0.04f, 0), Vector3(0.2f, -0.19f, 0),
-                          Vector3(0.075f, -0.15f, 0), Vector3(0.08f, -0.3f, 0), Vector3(0.083f, -0.43f, 0)));
+    auto b = [](float x, float y, float z) { return Vector3(x, y, z) * kTomBuild; };
+    Rig rig("tom.skeleton", mirroredBones(b(0, -0.14f, 0), b(0, -0.05f, 0), b(0, 0.14f, 0), b(0.16f, 0.09f, 0),
+                                          b(0.19f, -0.04f, 0), b(0.2f, -0.19f, 0), b(0.075f, -0.15f, 0),
+                                          b(0.08f, -0.3f, 0), b(0.083f, -0.43f, 0)));
     Moves::addPlayerAnimations(rig, MoveStyle{false});
     MeshBuilder mb("tom.mesh");
     mb.setMaterial("tom");
+    mb.setFrame(Ogre::Affine3(Vector3::ZERO, Quaternion::IDENTITY, kTomBuild));
     tomHead(mb, rig);
     tomBody(mb, rig);
     tomLimbs(mb, rig);
