@@ -198,3 +198,40 @@ TEST(Gallery, PlayersAtWorkOnABoard)
     EXPECT_GT(colourSpread(TestEngine::get().capture()), 0.5f);
 }
 }
+
+#include "board/EntityTransparency.h"
+
+namespace
+{
+// The board fades bricks and the end brick through private copies of their
+// materials that lower the pass's diffuse alpha: the media must show it.
+TEST(FadingMedia, BricksAndTheEndBrickFadeToTheBackground)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"cube.mesh", "rojo"}, {"rock.mesh", "roca3"}, {"O2.mesh", "O2"}, {"corazon.mesh", "corazon"},
+        {"fijo.mesh", "fijo"}, {"endsupercube.mesh", "endsupercube"}};
+    for (const auto& c : cases)
+    {
+        MediaScene scene;
+        Ogre::Entity* e = scene.place(c.first, Vector3::ZERO);
+        e->setMaterialName(c.second);
+        scene.look(Vector3(0, 0, 2.2f), Vector3(0, 0, 0));
+        TestEngine& engine = TestEngine::get();
+        const Ogre::ColourValue sky = engine.window()->getViewport(0)->getBackgroundColour();
+        auto distanceToSky = [&](const Ogre::Image& image) {
+            Ogre::ColourValue p = image.getColourAt(320, 250, 0);
+            return std::abs(p.r - sky.r) + std::abs(p.g - sky.g) + std::abs(p.b - sky.b);
+        };
+        float opaque = distanceToSky(engine.capture());
+        EntityTransparency fade(e);
+        fade.setSceneBlending(0);
+        fade.setTransparency(0.75f);
+        float faded = distanceToSky(engine.capture());
+        fade.setTransparency(1.0f);
+        float gone = distanceToSky(engine.capture());
+        EXPECT_GT(opaque, 0.2f) << c.first;
+        EXPECT_LT(faded, opaque * 0.6f) << c.first;
+        EXPECT_LT(gone, 0.03f) << c.first;
+    }
+}
+}
