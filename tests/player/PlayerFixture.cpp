@@ -1,0 +1,179 @@
+#include "PlayerFixture.h"
+
+#include "PlayerMedia.h"
+#include "support/TestEngine.h"
+
+#include <Ogre.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+
+namespace
+{
+void cellColour(char cell, unsigned char rgba[4])
+{
+    struct Code
+    {
+        char cell;
+        unsigned char r, g, b;
+    };
+    static const Code codes[] = {
+        {'.', 0, 0, 0},       {'g', 0, 255, 0}, {'r', 255, 0, 0},     {'b', 0, 0, 255}, {'y', 255, 255, 0},
+        {'o', 255, 0, 255},   {'a', 255, 255, 255}, {'h', 128, 0, 0}, {'#', 128, 128, 128},
+    };
+    for (const Code& code : codes)
+        if (code.cell == cell)
+        {
+            rgba[0] = code.r;
+            rgba[1] = code.g;
+            rgba[2] = code.b;
+            rgba[3] = 255;
+            return;
+        }
+    throw std::invalid_argument(std::string("no level colour for '") + cell + "'");
+}
+
+void writeLevelImage(const std::string& path, const Layout& layout)
+{
+    const Ogre::uint32 rows = static_cast<Ogre::uint32>(layout.size());
+    const Ogre::uint32 columns = static_cast<Ogre::uint32>(layout.at(0).size());
+    Ogre::Image image(Ogre::PF_BYTE_RGBA, columns, rows);
+    for (Ogre::uint32 y = 0; y < rows; ++y)
+        for (Ogre::uint32 x = 0; x < columns; ++x)
+            cellColour(layout[y].at(x), image.getData(x, y));
+    image.save(path);
+}
+
+const std::string& soundsFolder()
+{
+    static std::string folder;
+    if (folder.empty())
+    {
+        folder = TestEngine::scratchDir("player_sounds");
+        PlayerMedia::writeSilentSounds(folder, 5);
+    }
+    return folder;
+}
+}
+
+void PlayerTest::SetUp()
+{
+    TestEngine::get();
+    PlayerMedia::makePlainModel();
+    PlayerMedia::makeRiggedModel();
+    PlayerMedia::ensureBrickModels();
+    PlayerMedia::ensureBurstTemplates();
+    std::srand(7);
+
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    mScratch = TestEngine::scratchDir(std::string("player_") + info->name());
+    std::ofstream(mScratch + "/config.cfg") << "#delvora config file\n";
+    mConfig.reset(new GameConfig(mScratch + "/config.cfg"));
+    mConfig->load();
+    GameConfig::setDataFolder(TestEngine::buildDir());
+    mConfig->setValue("resource_path", soundsFolder());
+
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    mSound.reset(new SoundManager());
+    mSound->loadSounds();
+    ASSERT_TRUE(mSound->isEnabled());
+}
+
+void PlayerTest::TearDown()
+{
+    mPlayer.reset();
+    mBoard.reset();
+    mLevels.reset();
+    auto& groups = Ogre::ResourceGroupManager::getSingleton();
+    if (!mGroup.empty() && groups.resourceGroupExists(mGroup))
+        groups.destroyResourceGroup(mGroup);
+    mSound.reset();
+    mConfig.reset();
+}
+
+Board& PlayerTest::makeBoard(const Layout& layout)
+{
+    static int counter = 0;
+    mPlayer.reset();
+    mBoard.reset();
+    mLevels.reset();
+    auto& groups = Ogre::ResourceGroupManager::getSingleton();
+    if (!mGroup.empty() && groups.resourceGroupExists(mGroup))
+        groups.destroyResourceGroup(mGroup);
+
+    std::string folder = mScratch + "/levels" + std::to_string(++counter);
+    std::system(("mkdir -p '" + folder + "'").c_str());
+    std::ofstream(folder + "/levels.cfg") << "[case]\nnum_boards=1\n";
+    writeLevelImage(folder + "/case0.png", layout);
+
+    mGroup = "PlayerTestLevels" + std::to_string(counter);
+    groups.createResourceGroup(mGroup);
+    groups.addResourceLocation(folder, "FileSystem", mGroup);
+    groups.initialiseResourceGroup(mGroup);
+    mLevels.reset(new LevelLoader("levels.cfg", mGroup));
+    mLevels->setMode(ModeAdventure);
+    mLevels->selectLevel(0);
+    mBoard.reset(new Board());
+    // The grid fills on the board's first frame; a frame of 0 ms moves nothing.
+    mBoard->update(0);
+    return *mBoard;
+}
+
+Player& PlayerTest::makePlayer(const Ogre::Vector3& position, const std::string& model)
+{
+    mPlayer.reset();
+    mConfig->setValue("player_model", model);
+    mPlayer.reset(new Player(mBoard.get()));
+    mPlayer->setPosition(position.x, position.y, position.z);
+    return *mPlayer;
+}
+
+Ogre::Vector3 PlayerTest::standingOn(int column, int row)
+{
+    return Ogre::Vector3(static_cast<float>(column - 4), 1.0001f - row, 0);
+}
+
+Ogre::Vector3 PlayerTest::cellCentre(int column, int row)
+{
+    return Ogre::Vector3(static_cast<float>(column - 4), static_cast<float>(-row), 0);
+}
+
+void PlayerTest::run(int frames, unsigned long ms, const std::function<void(Player&)>& input)
+{
+    for (int i = 0; i < frames; ++i)
+    {
+        mBoard->update(ms);
+        if (input)
+            input(*mPlayer);
+        mPlayer->update(ms);
+    }
+}
+
+int PlayerTest::runUntil(int maxFrames, unsigned long ms, const std::function<bool(Player&)>& condition,
+                         const std::function<void(Player&)>& input)
+{
+    for (int i = 1; i <= maxFrames; ++i)
+    {
+        run(1, ms, input);
+        if (condition(*mPlayer))
+            return i;
+    }
+    return -1;
+}
+
+bool PlayerTest::playing(SoundId id) const { return mSound->getPlayingCount(id) > 0; }
+
+void PlayerTest::quiet() { mSound->stopAllSounds(); }
+
+bool PlayerTest::burstStarted(const std::string& name) const
+{
+    Ogre::ParticleSystem* system = TestEngine::get().sceneMgr()->getParticleSystem(name);
+    return system->getEmitter(0)->getEnabled();
+}
+
+void PlayerTest::calmBursts()
+{
+    for (const char* name : {"Stars", "Plus20", "Hearts"})
+        TestEngine::get().sceneMgr()->getParticleSystem(name)->getEmitter(0)->setEnabled(false);
+}
