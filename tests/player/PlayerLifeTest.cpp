@@ -266,3 +266,16 @@ TEST_F(PlayerTest, TheEndSequenceStopsTheFallTenUnitsDown)
     run(30, 16, [](Player& p) { p.moveRight(1); });
     EXPECT_EQ(end, player.getPosition());
 }
+
+TEST_F(PlayerTest, ACapsuleMetByTwoProbesInOneFrameCountsOnce)
+{
+    // Rising fast, the head and the space over it both reach the capsule in the
+    // same frame; the board's grid still lists it until its next update.
+    makeBoard(overTheHead('a'));
+    Player& player = makePlayer(Ogre::Vector3(0, -0.78f, 0));
+    player.setAir(0.5f);
+    player.setVelocity(Ogre::Vector3(0, 0.015f, 0));
+    run(1, 16);
+    EXPECT_NEAR(0.7f - 16 / 100000.0f, player.getAir(), 1e-5f);
+    EXPECT_EQ(1, mSound->getPlayingCount(SoundAir));
+}
