@@ -160,9 +160,6 @@ TEST_F(PlayerTest, AModelWithoutBonesPlaysEverythingButTheAnimations)
 
 TEST_F(PlayerTest, BothOfTheGamesModelsCarryEveryAnimation)
 {
-    auto& groups = Ogre::ResourceGroupManager::getSingleton();
-    if (!groups.resourceExists("General", "tux.mesh") && !groups.resourceExists("General", "tom.mesh"))
-        GTEST_SKIP() << "the game's player models are not built yet";
     for (const char* model : {"tux", "tom"})
     {
         SCOPED_TRACE(model);

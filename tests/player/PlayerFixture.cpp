@@ -62,8 +62,6 @@ void PlayerTest::SetUp()
     TestEngine::get();
     PlayerMedia::makePlainModel();
     PlayerMedia::makeRiggedModel();
-    PlayerMedia::ensureBrickModels();
-    PlayerMedia::ensureBurstTemplates();
     std::srand(7);
 
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();

@@ -14,36 +14,25 @@ namespace
 {
 const char* const kGroup = "General";
 
-// Whether the game's media, or an earlier test, already provide the resource.
-bool haveMesh(const std::string& name)
-{
-    return Ogre::MeshManager::getSingleton().resourceExists(name, kGroup) ||
-        Ogre::ResourceGroupManager::getSingleton().resourceExists(kGroup, name);
-}
+bool haveMesh(const std::string& name) { return Ogre::MeshManager::getSingleton().resourceExists(name, kGroup); }
 
-void makeMaterial(const std::string& name, const Ogre::ColourValue& colour, bool vertexColours)
+void makeMaterial()
 {
-    if (Ogre::MaterialManager::getSingleton().resourceExists(name, kGroup))
+    if (Ogre::MaterialManager::getSingleton().resourceExists("TestPlayerBox", kGroup))
         return;
-    Ogre::MaterialPtr mat = Ogre::MaterialManager::getSingleton().create(name, kGroup);
-    Ogre::Pass* pass = mat->getTechnique(0)->getPass(0);
-    pass->setAmbient(colour);
-    pass->setDiffuse(colour);
-    if (vertexColours)
-        pass->setVertexColourTracking(Ogre::TVC_AMBIENT | Ogre::TVC_DIFFUSE);
+    Ogre::MaterialPtr mat = Ogre::MaterialManager::getSingleton().create("TestPlayerBox", kGroup);
+    mat->getTechnique(0)->getPass(0)->setVertexColourTracking(Ogre::TVC_AMBIENT | Ogre::TVC_DIFFUSE);
 }
-
-void makeMaterial() { makeMaterial("TestPlayerBox", Ogre::ColourValue::White, true); }
 
 // A box 0.6 wide and deep and one unit tall around the origin, its front
 // (toward +z) orange and the rest blue, so turns show in pictures.
-Ogre::MeshPtr makeBox(const std::string& meshName, Ogre::Vector3 half = Ogre::Vector3(0.3f, 0.5f, 0.3f),
-                      const char* material = "TestPlayerBox", bool playerColours = true)
+Ogre::MeshPtr makeBox(const std::string& meshName)
 {
     makeMaterial();
     Ogre::SceneManager* sm = Ogre::Root::getSingleton().getSceneManager("ST_GENERIC");
     Ogre::ManualObject* box = sm->createManualObject();
-    box->begin(material, Ogre::RenderOperation::OT_TRIANGLE_LIST, kGroup);
+    box->begin("TestPlayerBox", Ogre::RenderOperation::OT_TRIANGLE_LIST, kGroup);
+    const Ogre::Vector3 half(0.3f, 0.5f, 0.3f);
     const Ogre::Vector3 normals[6] = {Ogre::Vector3::UNIT_Z, Ogre::Vector3::NEGATIVE_UNIT_Z, Ogre::Vector3::UNIT_X,
                                       Ogre::Vector3::NEGATIVE_UNIT_X, Ogre::Vector3::UNIT_Y,
                                       Ogre::Vector3::NEGATIVE_UNIT_Y};
@@ -52,14 +41,13 @@ Ogre::MeshPtr makeBox(const std::string& meshName, Ogre::Vector3 half = Ogre::Ve
     {
         Ogre::Vector3 u = n.perpendicular();
         Ogre::Vector3 v = n.crossProduct(u);
-        Ogre::ColourValue colour = !playerColours ? Ogre::ColourValue::White
-            : n == Ogre::Vector3::UNIT_Z           ? Ogre::ColourValue(1, 0.5f, 0.1f)
-                                                   : Ogre::ColourValue(0.2f, 0.4f, 1);
+        Ogre::ColourValue colour =
+            n == Ogre::Vector3::UNIT_Z ? Ogre::ColourValue(1, 0.5f, 0.1f) : Ogre::ColourValue(0.2f, 0.4f, 1);
         const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
         for (const auto& c : corners)
         {
             Ogre::Vector3 p = n + u * c[0] + v * c[1];
-            box->position(p.x * half.x, p.y * half.y, p.z * half.z);
+            box->position(p * half);
             box->normal(n);
             box->colour(colour);
         }
@@ -127,54 +115,6 @@ void makeRiggedModel()
 }
 
 float animationLength(const std::string& name) { return lengths().at(name); }
-
-void ensureBrickModels()
-{
-    struct Look
-    {
-        const char* mesh;
-        const char* material;
-        Ogre::ColourValue colour;
-        Ogre::Vector3 half;
-    };
-    const Ogre::Vector3 cell(0.48f, 0.48f, 0.48f);
-    const Look looks[] = {
-        {"cube.mesh", "verde", Ogre::ColourValue(0.2f, 0.8f, 0.2f), cell},
-        {nullptr, "rojo", Ogre::ColourValue(0.9f, 0.2f, 0.2f), cell},
-        {nullptr, "azul", Ogre::ColourValue(0.2f, 0.3f, 0.9f), cell},
-        {nullptr, "amarillo", Ogre::ColourValue(0.95f, 0.85f, 0.2f), cell},
-        {"rock.mesh", "roca", Ogre::ColourValue(0.5f, 0.4f, 0.35f), cell},
-        {nullptr, "roca2", Ogre::ColourValue(0.45f, 0.35f, 0.3f), cell},
-        {nullptr, "roca3", Ogre::ColourValue(0.4f, 0.3f, 0.25f), cell},
-        {nullptr, "roca4", Ogre::ColourValue(0.35f, 0.25f, 0.2f), cell},
-        {"O2.mesh", "O2", Ogre::ColourValue(0.6f, 0.9f, 1.0f), Ogre::Vector3(0.2f, 0.35f, 0.2f)},
-        {"corazon.mesh", "corazon", Ogre::ColourValue(1.0f, 0.3f, 0.5f), Ogre::Vector3(0.3f, 0.3f, 0.15f)},
-        {"fijo.mesh", "fijo", Ogre::ColourValue(0.5f, 0.5f, 0.55f), cell},
-        {"endsupercube.mesh", "TestEndBrick", Ogre::ColourValue(0.3f, 0.3f, 0.3f), Ogre::Vector3(4.5f, 0.5f, 0.5f)},
-    };
-    for (const Look& look : looks)
-    {
-        makeMaterial(look.material, look.colour, false);
-        if (look.mesh && !haveMesh(look.mesh))
-            makeBox(look.mesh, look.half, look.material, false);
-    }
-}
-
-void ensureBurstTemplates()
-{
-    Ogre::ParticleSystemManager& particles = Ogre::ParticleSystemManager::getSingleton();
-    for (const char* name : {"Stars", "Plus20", "Hearts"})
-    {
-        if (particles.getTemplate(name))
-            continue;
-        Ogre::ParticleSystem* system = particles.createTemplate(name, kGroup);
-        system->setDefaultDimensions(0.2f, 0.2f);
-        Ogre::ParticleEmitter* emitter = system->addEmitter("Point");
-        emitter->setEmissionRate(50);
-        emitter->setDuration(0.5f);
-        emitter->setTimeToLive(1);
-    }
-}
 
 void writeSilentSounds(const std::string& folder, float seconds)
 {

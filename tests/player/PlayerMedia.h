@@ -13,12 +13,6 @@ void makePlainModel();
 /// the player uses; the ones played once last animationLength(name) seconds.
 void makeRiggedModel();
 float animationLength(const std::string& name);
-/// Stand-ins for the bricks' and the end brick's meshes and materials, made
-/// only for those the game's media do not have yet.
-void ensureBrickModels();
-/// The burst templates "Stars", "Plus20" and "Hearts", made only when the
-/// game's media do not have them.
-void ensureBurstTemplates();
 /// Silent WAV files of `seconds` under folder/sounds, one per effect, so the
 /// real mixer can be watched playing them.
 void writeSilentSounds(const std::string& folder, float seconds);

@@ -16,7 +16,6 @@ protected:
         mSceneMgr = TestEngine::get().sceneMgr();
         PlayerMedia::makePlainModel();
         PlayerMedia::makeRiggedModel();
-        PlayerMedia::ensureBurstTemplates();
     }
     void TearDown() override { mModel.reset(); }
 
