@@ -6,6 +6,8 @@
 #include "support/TestEngine.h"
 
 #include <OgreMaterialManager.h>
+#include <OgreParticle.h>
+#include <OgreParticleSystem.h>
 #include <OgreParticleSystemManager.h>
 #include <OgreTechnique.h>
 
@@ -200,7 +202,13 @@ TEST_F(BackgroundScenes, TheMenuAndTheStartOfAGameSeeTheSceneAboveTheBoard)
         SetUp();
         Ogre::Viewport* viewport = playView(0);
         scenes->buildScene(name, sceneMgr, viewport);
-        sceneMgr->getParticleSystem("sceneParticleEffect")->fastForward(8, 0.1f);
+        Ogre::ParticleSystem* effect = sceneMgr->getParticleSystem("sceneParticleEffect");
+        effect->fastForward(8, 0.1f);
+        EXPECT_GT(effect->getNumParticles(), 60u) << "eight seconds into the scene its particles are out";
+        float nearest = -1000;
+        for (size_t i = 0; i < effect->getNumParticles(); ++i)
+            nearest = std::max(nearest, effect->getParticle(i)->mPosition.z);
+        EXPECT_LT(nearest, -0.5f) << "no particle drifts in front of the bricks' backs";
         engine->screenshot("scene_" + std::string(name) + "_menu");
 
         // The player drops in from 10 units above the board's top row.
