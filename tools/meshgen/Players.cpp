@@ -66,7 +66,7 @@ enum TuxColour
     TuxScarfStripe,
 };
 
-const Palette kTuxPalette({{0.1, 0.12, 0.2},
+const Palette kTuxPalette({{0.17, 0.21, 0.36},
                            {0.97, 0.97, 0.95},
                            {1.0, 0.62, 0.08},
                            {0.25, 0.45, 0.85},
