@@ -279,3 +279,38 @@ TEST_F(PlayerTest, ACapsuleMetByTwoProbesInOneFrameCountsOnce)
     EXPECT_NEAR(0.7f - 16 / 100000.0f, player.getAir(), 1e-5f);
     EXPECT_EQ(1, mSound->getPlayingCount(SoundAir));
 }
+
+TEST_F(PlayerTest, ADeadBodyDropsOntoWhatIsBelowWithoutSettling)
+{
+    // Over a brick the body stops wherever the next frame's fall would reach
+    // it, so it creeps down in ever shorter steps and never sinks in; over the
+    // locked end brick it stops for good once its centre has passed the bottom
+    // row's, up to a frame's fall (0.064 units) into the block.
+    struct Case
+    {
+        Layout layout;
+        float lowest, highest; // where the body's centre comes to rest
+    };
+    for (const Case& c : {Case{{".........", ".........", ".........", "#########"}, -2.0001f, -2.0f + 0.064f},
+                          Case{{"####.####", "####.####", "####.####"}, -2.0f - 0.064f, -2.0f}})
+    {
+        makeBoard(c.layout);
+        Player& player = makePlayer(Ogre::Vector3(0, 1, 0));
+        player.setVelocity(Ogre::Vector3(0.003f, 0, 0));
+        run(1, 16);
+        player.setAir(0);
+        run(1, 16);
+        ASSERT_FALSE(player.isAlive());
+        EXPECT_EQ(0, player.getVelocity().x);
+        ASSERT_GT(runUntil(300, 16, [](Player& p) { return !p.isInAir(); }), 0);
+        float x = player.getPosition().x;
+        for (int frame = 0; frame < 30; ++frame)
+        {
+            run(1, 16, [](Player& p) { p.moveLeft(1); });
+            EXPECT_GT(player.getPosition().y, c.lowest);
+            EXPECT_LT(player.getPosition().y, c.highest);
+            EXPECT_EQ(x, player.getPosition().x); // the dead ignore input
+        }
+        EXPECT_EQ(0, player.getVelocity().x);
+    }
+}
