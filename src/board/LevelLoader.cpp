@@ -6,6 +6,7 @@
 #include <OgreLogManager.h>
 #include <OgreStringConverter.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace
@@ -190,6 +191,7 @@ void LevelLoader::loadImageBoard()
     image.load(name, mGroup);
     mRows = static_cast<int>(image.getHeight());
     mColumns = static_cast<int>(image.getWidth());
+    limitSize(name);
     mCells.reserve(static_cast<size_t>(mRows) * mColumns);
     for (int y = 0; y < mRows; ++y)
         for (int x = 0; x < mColumns; ++x)
@@ -206,6 +208,19 @@ void LevelLoader::loadImageBoard()
                 ", g = " + StringConverter::toString(colour.g) + ", b = " + StringConverter::toString(colour.b) +
                 ", a = " + StringConverter::toString(colour.a) + ".");
         }
+}
+
+void LevelLoader::limitSize(const std::string& imageName)
+{
+    // Every cell becomes an entity and a scene node; an edited image of
+    // millions of pixels would exhaust the memory instead of being played.
+    if (static_cast<long long>(mRows) * mColumns <= kMaxCells)
+        return;
+    mColumns = std::min(mColumns, kMaxCells);
+    mRows = std::max(1, kMaxCells / mColumns);
+    log("LevelLoader: level image " + imageName + " is too large; only its top " +
+        Ogre::StringConverter::toString(mRows) + " rows and first " + Ogre::StringConverter::toString(mColumns) +
+        " columns are played.");
 }
 
 int LevelLoader::randomCell(int difficulty, int draw)

@@ -74,9 +74,12 @@ public:
 
     /// The board count that stands for "endless".
     static const int kInfiniteBoards = 32766;
+    /// The most cells of a level image that are played (a nine-wide board of 6,666 rows).
+    static const int kMaxCells = 60000;
 
 private:
     void loadImageBoard();
+    void limitSize(const std::string& imageName);
     void loadRandomBoard();
 
     static LevelLoader* msSingleton;

@@ -66,14 +66,16 @@ TEST_F(AdventureLevels, EveryBoardStandsStillUntilThePlayerDigs)
             mBoard.reset();
             mBoard.reset(new Board());
             EXPECT_EQ(9, mBoard->getColumns());
-            run(2000, 20);
             int moving = 0, present = 0;
-            for (int i = 0; i < mBoard->getRows() * 9; ++i)
+            for (int frame = 0; frame < 100; ++frame)
             {
-                moving += mBoard->getBrick(i).isMoving();
-                present += mBoard->getBrick(i).isPresent();
+                mBoard->update(20);
+                for (int i = 0; i < mBoard->getRows() * 9; ++i)
+                    moving += mBoard->getBrick(i).isMoving();
             }
-            EXPECT_EQ(0, moving) << name << " board " << index;
+            for (int i = 0; i < mBoard->getRows() * 9; ++i)
+                present += mBoard->getBrick(i).isPresent();
+            EXPECT_EQ(0, moving) << name << " board " << index << ": a brick moved";
             EXPECT_EQ(present, mBoard->getRows() * 9 - [&] {
                 int empty = 0;
                 for (int i = 0; i < mBoard->getRows() * 9; ++i)
@@ -99,4 +101,23 @@ TEST_F(AdventureLevels, PictureOfTheFirstBoard)
     TestEngine::get().screenshot("board_burrow0_blow");
     run(1100);
     TestEngine::get().screenshot("board_burrow0_fall");
+}
+
+TEST_F(AdventureLevels, PicturesOfEveryKindOfBrickAndTheEndBrick)
+{
+    // The glacier's first board has ice walls and capsules; the burrow's
+    // first board ends on the end brick.
+    mLevels->selectLevel(mLevels->findLevel("glacier"));
+    mBoard.reset(new Board());
+    run(100);
+    lookAt(7.0f);
+    TestEngine::get().screenshot("board_glacier0");
+    mBoard.reset();
+
+    mLevels->selectLevel(mLevels->findLevel("cavern"));
+    mLevels->setBoardIndex(1);
+    mBoard.reset(new Board());
+    run(100);
+    lookAt(13.0f);
+    TestEngine::get().screenshot("board_cavern1_bottom");
 }

@@ -215,6 +215,23 @@ TEST(LevelLoader, MissingFilesAreTheEnginesExceptionNamingThem)
     }
 }
 
+TEST(LevelLoader, AnOversizedImagePlaysItsTopRows)
+{
+    LevelFiles files("oversized");
+    files.writeCatalogue("[huge]\nnum_boards = 1\n");
+    files.writeLayout("huge0.png", Layout(7000, "rrrrgggg#"));
+    LevelLoader& levels = files.open();
+    levels.setMode(ModeAdventure);
+    levels.selectLevel(0);
+    LogLines log;
+    levels.loadBoard();
+    EXPECT_EQ(9, levels.getColumns());
+    EXPECT_EQ(6666, levels.getRows());
+    EXPECT_EQ(BrickFixed, levels.getCell(6666 * 9 - 1));
+    EXPECT_EQ(BrickEmpty, levels.getCell(6666 * 9));
+    EXPECT_EQ(1, log.containing("LevelLoader: level image huge0.png is too large; only its top 6666 rows"));
+}
+
 TEST(LevelLoader, RandomOddsFollowTheDifficultyTables)
 {
     struct Case

@@ -94,7 +94,7 @@ bool readBoards(const std::string& path, std::vector<Board>& boards, std::string
     {
         ++number;
         std::string line = trim(text);
-        if (line.empty() || line[0] == '#')
+        if (line.empty() || line.compare(0, 2, "//") == 0)
             continue;
         if (line[0] == '=')
         {

@@ -25,8 +25,8 @@ bool cellColour(char cell, unsigned char rgb[3]);
 bool readCatalogue(const std::string& path, std::vector<Level>& levels, std::string& error);
 
 /// Reads the boards of one level's layout file: a line starting with '='
-/// begins a board, '#' at the start of a line is a comment, and a row is the
-/// first word of any other line.
+/// begins a board, "//" begins a comment line, and a row is the first word
+/// of any other line (rows may start with '#', the fixed block).
 bool readBoards(const std::string& path, std::vector<Board>& boards, std::string& error);
 
 /// Checks what the game needs of a board: nine columns, known cells, and a
