@@ -1,0 +1,201 @@
+#include "MenuFixture.h"
+
+#include "MenuMedia.h"
+
+#include "app/Fader.h"
+#include "app/GameConfig.h"
+#include "board/LevelLoader.h"
+#include "input/InputManager.h"
+#include "scenery/BackgroundSceneManager.h"
+#include "scores/HighScoreManager.h"
+#include "support/TestEngine.h"
+#include "widgets/ColoredTextAreaOverlayElementFactory.h"
+#include "widgets/MenuButton.h"
+#include "widgets/PlayerModelSelector.h"
+
+#include <OgreOverlayManager.h>
+#include <SDL_mixer.h>
+
+#include <fstream>
+
+namespace
+{
+// The overlay system owns and deletes the factory.
+const bool kFactoryRegistered = (TestEngine::beforeResources([] {
+    Ogre::OverlayManager::getSingleton().addOverlayElementFactory(new ColoredTextAreaOverlayElementFactory());
+}), true);
+}
+
+namespace
+{
+/// Made empty once per program; the tests' settings and high scores live there.
+const std::string& scratch()
+{
+    static const std::string dir = TestEngine::scratchDir("menu");
+    return dir;
+}
+}
+
+std::string MenuTest::configPath() { return scratch() + "/config.cfg"; }
+
+void MenuTest::SetUpTestSuite()
+{
+    static bool ready = false;
+    if (ready)
+        return;
+    ready = true;
+    (void)kFactoryRegistered;
+    TestEngine& engine = TestEngine::get();
+    std::ofstream(configPath()) << "#delvora config file\n";
+    GameConfig::setDataFolder(TestEngine::buildDir());
+    (new GameConfig(configPath()))->load();
+    (new SoundManager())->loadSounds();
+    new BackgroundSceneManager();
+    new LevelLoader();
+    new HighScoreManager(scratch() + "/highscores.xml");
+    new Fader();
+    GameManager* game = GameManager::getSingletonPtr();
+    InputManager* input = InputManager::getSingletonPtr();
+    input->initialise(engine.window());
+    input->addKeyListener(game, "GameManager");
+    MenuMedia::ensure();
+}
+
+void MenuTest::SetUp()
+{
+    game = GameManager::getSingletonPtr();
+    // Every test starts from the default settings, the first level and a
+    // clear screen; a fade left over from another test runs out first.
+    std::ofstream(configPath()) << "#delvora config file\n";
+    GameConfig::getSingletonPtr()->load();
+    SoundManager::getSingletonPtr()->setMusicVolume(GameConfig::getSingletonPtr()->getInt("music_volume"));
+    SoundManager::getSingletonPtr()->setSoundVolume(GameConfig::getSingletonPtr()->getInt("sound_volume"));
+    LevelLoader::getSingletonPtr()->selectLevel(0);
+    PlayerModelSelector::setIdleTime(0);
+    std::srand(7);
+    settle();
+    game->changeState(menu());
+    settle();
+}
+
+void MenuTest::TearDown()
+{
+    Fader::getSingletonPtr()->setNextState(nullptr);
+    while (game->topState())
+        game->popState();
+    SoundManager::getSingletonPtr()->stopAllSounds();
+}
+
+void MenuTest::pass(unsigned long elapsedMs)
+{
+    if (GameState* top = game->topState())
+        top->update(elapsedMs);
+    Fader::getSingletonPtr()->update(elapsedMs);
+}
+
+void MenuTest::passes(int count, unsigned long elapsedMs)
+{
+    for (int i = 0; i < count; ++i)
+        pass(elapsedMs);
+}
+
+void MenuTest::settle()
+{
+    for (int i = 0; i < 4 && Fader::getSingletonPtr()->getMode() != Fader::FaderIdle; ++i)
+        pass(1000);
+}
+
+void MenuTest::press(OIS::KeyCode key, unsigned int text)
+{
+    InputManager::getSingletonPtr()->injectKeyDown(key, text);
+    InputManager::getSingletonPtr()->injectKeyUp(key, text);
+}
+
+void MenuTest::pressTimes(OIS::KeyCode key, int times)
+{
+    for (int i = 0; i < times; ++i)
+        press(key);
+}
+
+std::set<SoundId> MenuTest::soundsOf(const std::function<void()>& action)
+{
+    SoundManager* sound = SoundManager::getSingletonPtr();
+    // The effects of earlier keys go at once, so every channel is free again.
+    Mix_HaltChannel(-1);
+    sound->stopAllSounds();
+    action();
+    std::set<SoundId> started;
+    for (int id = 0; id < SoundCount; ++id)
+        if (sound->getPlayingCount(static_cast<SoundId>(id)) > 0)
+            started.insert(static_cast<SoundId>(id));
+    sound->stopAllSounds();
+    return started;
+}
+
+std::set<SoundId> MenuTest::soundsOfKey(OIS::KeyCode key, unsigned int text)
+{
+    return soundsOf([&] { press(key, text); });
+}
+
+void MenuTest::openPage(MenuPage page)
+{
+    // The route from the front page: (down presses, page it opens), step by step.
+    struct Step
+    {
+        int down;
+        MenuPage next;
+    };
+    std::vector<Step> route;
+    switch (page)
+    {
+    case PageMain: break;
+    case PageOptions: route = {{1, PageOptions}}; break;
+    case PageQuit: route = {{4, PageQuit}}; break;
+    case PageMode: route = {{0, PageMode}}; break;
+    case PageLevel: route = {{0, PageMode}}; break;
+    case PageDifficulty: route = {{0, PageMode}, {0, PageDifficulty}}; break;
+    case PageHighScores: route = {{3, PageHighScores}}; break;
+    case PageGraphics: route = {{1, PageOptions}, {0, PageGraphics}}; break;
+    case PageAudio: route = {{1, PageOptions}, {1, PageAudio}}; break;
+    case PageControls: route = {{1, PageOptions}, {2, PageControls}}; break;
+    case PagePlayer: route = {{1, PageOptions}, {3, PagePlayer}}; break;
+    }
+    for (const Step& step : route)
+    {
+        pressTimes(OIS::KC_DOWN, step.down);
+        press(OIS::KC_RETURN);
+        ASSERT_EQ(menu()->getPage(), step.next);
+    }
+    if (page == PageLevel)
+    {
+        press(OIS::KC_LEFT); // from "Infinite" to "Adventure"
+        press(OIS::KC_RETURN);
+    }
+    ASSERT_EQ(menu()->getPage(), page);
+}
+
+MenuButton* MenuTest::item(int index) const { return menu()->getItems().at(index); }
+
+std::vector<std::string> MenuTest::captions() const
+{
+    std::vector<std::string> result;
+    for (MenuButton* button : menu()->getItems())
+        result.push_back(button->getCaption());
+    return result;
+}
+
+std::string MenuTest::optionText(int index) const { return item(index)->getOptionText(); }
+
+bool MenuTest::elementShown(const std::string& name) const
+{
+    Ogre::OverlayElement* element = Ogre::OverlayManager::getSingleton().getOverlayElement(name);
+    if (!element->isVisible())
+        return false;
+    // A root panel shows only while it is in the menu's overlay.
+    Ogre::Overlay* overlay = Ogre::OverlayManager::getSingleton().getByName("MenuOverlay");
+    return element->getParent() || overlay->getChild(name) != nullptr;
+}
+
+Ogre::SceneManager* MenuTest::sceneMgr() const { return TestEngine::get().sceneMgr(); }
+
+Ogre::RenderWindow* MenuTest::window() const { return TestEngine::get().window(); }
