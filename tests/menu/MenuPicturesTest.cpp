@@ -1,0 +1,102 @@
+// Pictures of every page as the player sees it, written to build/test-output,
+// with checks that each page draws its own things where they belong.
+#include "MenuFixture.h"
+
+#include "support/TestEngine.h"
+
+namespace
+{
+Ogre::ColourValue pixel(const Ogre::Image& image, float x, float y)
+{
+    return image.getColourAt(static_cast<Ogre::uint32>(x * (image.getWidth() - 1)),
+                             static_cast<Ogre::uint32>(y * (image.getHeight() - 1)), 0);
+}
+
+/// Fraction of the pixels in a rectangle (fractions of the window) that differ between two pictures.
+double changed(const Ogre::Image& a, const Ogre::Image& b, float left, float top, float right, float bottom)
+{
+    size_t count = 0, total = 0;
+    for (float y = top; y < bottom; y += 0.005f)
+        for (float x = left; x < right; x += 0.005f, ++total)
+        {
+            Ogre::ColourValue p = pixel(a, x, y), q = pixel(b, x, y);
+            if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 0.15f)
+                ++count;
+        }
+    return total ? static_cast<double>(count) / total : 0;
+}
+
+/// Fraction of the pixels in a rectangle that are near yellow (the selected button).
+double yellow(const Ogre::Image& image, float left, float top, float right, float bottom)
+{
+    size_t count = 0, total = 0;
+    for (float y = top; y < bottom; y += 0.004f)
+        for (float x = left; x < right; x += 0.004f, ++total)
+        {
+            Ogre::ColourValue p = pixel(image, x, y);
+            if (p.r > 0.8f && p.g > 0.8f && p.b < 0.35f)
+                ++count;
+        }
+    return total ? static_cast<double>(count) / total : 0;
+}
+
+class MenuPictures : public MenuTest
+{
+protected:
+    /// The page after the fade and the arrows have settled.
+    Ogre::Image picture(MenuPage page, const std::string& name, int frames = 12)
+    {
+        game->changeState(menu());
+        openPage(page);
+        passes(frames, 50);
+        TestEngine::get().screenshot("menu_" + name);
+        return TestEngine::get().capture();
+    }
+};
+}
+
+TEST_F(MenuPictures, EveryPageIsDrawn)
+{
+    const struct
+    {
+        MenuPage page;
+        const char* name;
+    } pages[] = {{PageMain, "main"},         {PageOptions, "options"},       {PageQuit, "quit"},
+                 {PageMode, "mode"},         {PageDifficulty, "difficulty"}, {PageLevel, "level"},
+                 {PageGraphics, "graphics"}, {PageAudio, "audio"},           {PagePlayer, "player"},
+                 {PageControls, "controls"}, {PageHighScores, "highscores"}};
+    for (const auto& p : pages)
+        picture(p.page, p.name);
+}
+
+TEST_F(MenuPictures, TheSelectedButtonIsYellowAndMovesDown)
+{
+    Ogre::Image first = picture(PageMain, "main");
+    // "Play Game" stands at 0.35 of the window's height, "Options" at 0.45.
+    EXPECT_GT(yellow(first, 0.3f, 0.31f, 0.7f, 0.39f), 0.02);
+    EXPECT_LT(yellow(first, 0.3f, 0.41f, 0.7f, 0.49f), 0.002);
+    press(OIS::KC_DOWN);
+    pass(50);
+    Ogre::Image second = TestEngine::get().capture();
+    EXPECT_LT(yellow(second, 0.3f, 0.31f, 0.7f, 0.39f), 0.002);
+    EXPECT_GT(yellow(second, 0.3f, 0.41f, 0.7f, 0.49f), 0.02);
+}
+
+TEST_F(MenuPictures, TheLogoShowsOnTheFrontPageOnly)
+{
+    Ogre::Image front = picture(PageMain, "main");
+    Ogre::Image options = picture(PageOptions, "options");
+    // The logo's rectangle: centred, from 0.02 to 0.27 of the height.
+    EXPECT_GT(changed(front, options, 0.3f, 0.03f, 0.7f, 0.2f), 0.2);
+}
+
+TEST_F(MenuPictures, TheLevelPreviewShowsTheLevelsPicture)
+{
+    Ogre::Image level = picture(PageLevel, "level");
+    press(OIS::KC_RIGHT);
+    passes(4, 50);
+    Ogre::Image next = TestEngine::get().capture();
+    TestEngine::get().screenshot("menu_level_next");
+    // The preview: centred, 0.4 wide and high, its top at 0.3 of the height.
+    EXPECT_GT(changed(level, next, 0.32f, 0.32f, 0.68f, 0.68f), 0.05);
+}
