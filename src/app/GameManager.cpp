@@ -9,8 +9,11 @@
 #include "board/LevelLoader.h"
 #include "input/InputManager.h"
 #include "input/RumbleManager.h"
+#include "menu/MenuState.h"
 #include "scenery/BackgroundSceneManager.h"
 #include "scores/HighScoreManager.h"
+#include "screens/CreditsState.h"
+#include "screens/IntroState.h"
 #include "widgets/ColoredTextAreaOverlayElementFactory.h"
 
 #include <Ogre.h>
@@ -91,8 +94,8 @@ void GameManager::startUp()
     mOverlaySystem = new Ogre::OverlaySystem();
     createRenderSystem();
 
-    for (GameState* state : mStateSingletons)
-        (void)state;
+    // Every screen exists from here on; each builds its scene only when entered.
+    mStateSingletons = {IntroState::getInstance(), MenuState::getInstance(), CreditsState::getInstance()};
 
     registerResourceLocations();
     createWindowAndScene();

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/GameManager.h"
 #include "app/Platform.h"
+#include "screens/IntroState.h"
 
 #include <OgreException.h>
 
@@ -35,7 +36,7 @@ int main(int argc, char** argv)
     int status = 0;
     try
     {
-        game->start(nullptr);
+        game->start(IntroState::getInstance());
     }
     catch (const Ogre::Exception& e)
     {

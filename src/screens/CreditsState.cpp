@@ -3,6 +3,7 @@
 #include "app/ScriptPlayer.h"
 #include "app/Utilities.h"
 #include "audio/SoundManager.h"
+#include "menu/MenuState.h"
 
 #include <Ogre.h>
 #include <OgreOverlay.h>
@@ -193,6 +194,4 @@ void CreditsState::keyReleased(const OIS::KeyEvent& e)
 }
 
 /// Back to the main menu, behind the fader's veil.
-void CreditsState::leave()
-{
-}
+void CreditsState::leave() { fadeToState(MenuState::getInstance()); }

@@ -2,6 +2,7 @@
 
 #include "app/ScriptPlayer.h"
 #include "audio/SoundManager.h"
+#include "menu/MenuState.h"
 
 #include <Ogre.h>
 #include <OgreOverlay.h>
@@ -165,6 +166,4 @@ void IntroState::skip()
 }
 
 /// The main menu comes next, behind the fader's veil.
-void IntroState::leave()
-{
-}
+void IntroState::leave() { fadeToState(MenuState::getInstance()); }

@@ -7,7 +7,9 @@
 #include "board/LevelLoader.h"
 #include "scenery/BackgroundSceneManager.h"
 #include "scores/TextInput.h"
+#include "input/InputManager.h"
 #include "screens/CreditsState.h"
+#include "screens/IntroState.h"
 #include "support/RecordingState.h"
 #include "widgets/ArrowsOverlay.h"
 #include "widgets/MenuButton.h"
@@ -240,10 +242,30 @@ TEST_F(MenuTest, CreditsAreReachedThroughTheFader)
     pressTimes(OIS::KC_DOWN, 2);
     EXPECT_EQ(soundsOfKey(OIS::KC_RETURN), std::set<SoundId>{SoundMenu2});
     EXPECT_EQ(Fader::getSingletonPtr()->getMode(), Fader::FaderIdle); // the veil starts on the next pass
+    pass(16);
     pass(500);
     EXPECT_EQ(game->topState(), menu());
     pass(600);
     EXPECT_EQ(game->topState(), CreditsState::getInstance());
+    // Escape in the credits comes back to the menu's front page the same way.
+    settle();
+    InputManager::getSingletonPtr()->injectKeyDown(OIS::KC_ESCAPE, 27);
+    InputManager::getSingletonPtr()->injectKeyUp(OIS::KC_ESCAPE, 27);
+    passes(3, 600);
+    EXPECT_EQ(game->topState(), menu());
+    EXPECT_EQ(menu()->getPage(), PageMain);
+}
+
+TEST_F(MenuTest, TheIntroEndsInTheMenu)
+{
+    game->changeState(IntroState::getInstance());
+    settle();
+    InputManager::getSingletonPtr()->injectKeyDown(OIS::KC_ESCAPE, 27);
+    InputManager::getSingletonPtr()->injectKeyUp(OIS::KC_ESCAPE, 27);
+    passes(3, 600);
+    EXPECT_EQ(game->topState(), menu());
+    EXPECT_EQ(menu()->getPage(), PageMain);
+    EXPECT_EQ(Fader::getSingletonPtr()->getMode(), Fader::FaderFadingIn);
 }
 
 TEST_F(MenuTest, EnteringAgainShowsTheFrontPageWithArrowsHidden)

@@ -1,5 +1,6 @@
 #include "ScreenFixture.h"
 
+#include "app/Fader.h"
 #include "screens/IntroState.h"
 #include "support/TestEngine.h"
 
@@ -209,6 +210,8 @@ TEST_F(IntroTest, EscapeOrAMouseButtonSkipsItOnReleaseOnly)
     EXPECT_EQ(3, skips());
 
     // Skipping works in every phase, also once the flat logo is fading in.
+    // The menu the skips asked for is not part of this check.
+    Fader::getSingletonPtr()->setNextState(nullptr);
     pass(4000);
     pass(20);
     ASSERT_TRUE(overlay()->isVisible());

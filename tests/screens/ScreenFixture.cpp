@@ -48,6 +48,7 @@ void ScreenTest::SetUp()
     game = GameManager::getSingletonPtr();
     // A fade left over from another test runs out first.
     Fader::getSingletonPtr()->setNextState(nullptr);
+    Fader::getSingletonPtr()->fadeIn(); // a veil left without its change of screen must lift too
     Fader::getSingletonPtr()->update(5000);
     Fader::getSingletonPtr()->update(5000);
     log = new LogLines();

@@ -1,0 +1,152 @@
+// The main menu through the real game: scripted key presses from the intro
+// on, what the screen reports, the pictures it draws and the files it leaves.
+#include "support/GameRun.h"
+#include "support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+/// A script written as a player plays: one key every few frames.
+class Script
+{
+public:
+    /// Waits `frames` main-loop passes.
+    Script& wait(unsigned long frames)
+    {
+        mFrame += frames;
+        return *this;
+    }
+    Script& key(const std::string& name, int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+        {
+            add("key " + name);
+            mFrame += 2;
+        }
+        return *this;
+    }
+    Script& type(const std::string& word)
+    {
+        add("type " + word);
+        mFrame += 2;
+        return *this;
+    }
+    Script& dump()
+    {
+        add("dump");
+        mFrame += 1;
+        return *this;
+    }
+    Script& screenshot(const std::string& file)
+    {
+        add("screenshot " + file);
+        mFrame += 1;
+        return *this;
+    }
+    /// From a fresh start to the menu's front page: the intro skipped, both fades run.
+    Script& toMenu() { return wait(3).key("ESCAPE").wait(60); }
+
+    const std::vector<std::string>& lines() const { return mLines; }
+
+private:
+    void add(const std::string& command) { mLines.push_back(std::to_string(mFrame) + " " + command); }
+
+    unsigned long mFrame = 1;
+    std::vector<std::string> mLines;
+};
+
+const char* kArgs = "--frame-ms 50 --seed 3";
+
+std::vector<std::string> dumps(const GameRun& r) { return r.logLines({"DUMP menu"}); }
+}
+
+TEST(MenuRun, TheIntroLeadsToTheFrontPageAndEscapeAsksBeforeQuitting)
+{
+    Script s;
+    // The last dump never comes: "Yes, quit!" ends the game first.
+    s.toMenu().dump().key("ESCAPE").dump().key("ESCAPE").dump().key("DOWN").dump().key("RETURN").wait(10).dump();
+    GameRun r = GameRun::run("menu_quit", kArgs, s.lines());
+    ASSERT_EQ(0, r.status) << r.err;
+    std::vector<std::string> d = dumps(r);
+    ASSERT_EQ(4u, d.size()) << r.log();
+    EXPECT_EQ(0u, d[0].find("DUMP menu page=0 selected=0 items=\"Play Game\",\"Options\",\"Credits\",\"High Scores\",\"Exit\" arrows=hidden"))
+        << d[0];
+    EXPECT_EQ(0u, d[1].find("DUMP menu page=3 selected=0 title=\"Are you sure you want to quit?\" items=\"No!\",\"Yes, quit!\""))
+        << d[1];
+    EXPECT_EQ(0u, d[2].find("DUMP menu page=3 selected=0")) << "escape does nothing on the question";
+    EXPECT_EQ(0u, d[3].find("DUMP menu page=3 selected=1")) << d[3];
+}
+
+TEST(MenuRun, OptionsChangedInTheMenuAreFoundInTheSettingsFileAfterShutdown)
+{
+    Script s;
+    s.toMenu()
+        .key("DOWN").key("RETURN")            // Options
+        .key("RETURN")                        // Graphic Options
+        .key("RIGHT")                         // 640 x 480 -> 800 x 600
+        .key("DOWN").key("RIGHT")             // anti-aliasing 2 -> 4
+        .key("DOWN").key("LEFT")              // full screen No -> Yes
+        .wait(6).screenshot("graphics.png").dump()
+        .key("ESCAPE")
+        .key("DOWN").key("RETURN")            // Audio Options
+        .key("RIGHT")                         // music 40 -> 50
+        .key("DOWN").key("LEFT", 2)           // effects 50 -> 30
+        .dump()
+        .key("ESCAPE")
+        .key("DOWN", 3).key("RETURN")         // Player
+        .key("BACK", 6).type("Zed")           // the name
+        .key("DOWN").key("RIGHT")             // tom -> tux
+        .wait(10).screenshot("player.png").dump()
+        .key("ESCAPE")
+        .key("ESCAPE").key("ESCAPE").key("DOWN").key("RETURN"); // quit
+    GameRun r = GameRun::run("menu_options", kArgs, s.lines());
+    ASSERT_EQ(0, r.status) << r.err;
+    std::vector<std::string> d = dumps(r);
+    ASSERT_EQ(3u, d.size()) << r.log();
+    EXPECT_NE(std::string::npos,
+              d[0].find("items=\"Resolution\"=\"800 x 600\",\"Anti-aliasing\"=\"4\",\"Fullscreen\"=\"Yes\""))
+        << d[0];
+    EXPECT_NE(std::string::npos, d[1].find("items=\"Music Volume\"=\"50\",\"FX Volume\"=\"30\"")) << d[1];
+    EXPECT_NE(std::string::npos, d[2].find("items=\"Player name\"=\"Zed\",\"Model\"=\"Tux\"")) << d[2];
+
+    std::string saved = r.file("config.cfg");
+    for (const char* line : {"resolution = 800 x 600\n", "FSAA = 4\n", "fullscreen = Yes\n", "music_volume = 50\n",
+                             "sound_volume = 30\n", "player_name = Zed\n", "player_model = tux\n"})
+        EXPECT_NE(std::string::npos, saved.find(line)) << line << " in\n" << saved;
+
+    // The next start reads them back: the pages show the stored values.
+    Script again;
+    again.toMenu().key("DOWN").key("RETURN").key("RETURN").dump().key("ESCAPE").key("DOWN", 3).key("RETURN").dump();
+    GameRun second = GameRun::run("menu_options", kArgs, again.lines(), false);
+    ASSERT_EQ(0, second.status) << second.err;
+    std::vector<std::string> d2 = dumps(second);
+    ASSERT_EQ(2u, d2.size()) << second.log();
+    EXPECT_NE(std::string::npos, d2[0].find("\"Resolution\"=\"800 x 600\",\"Anti-aliasing\"=\"4\"")) << d2[0];
+    EXPECT_NE(std::string::npos, d2[1].find("\"Player name\"=\"Zed\",\"Model\"=\"Tux\"")) << d2[1];
+}
+
+TEST(MenuRun, EveryPageIsDrawnByTheGame)
+{
+    Script s;
+    s.toMenu().screenshot("main.png")
+        .key("RETURN").wait(20).screenshot("mode.png")
+        .key("RETURN").wait(20).screenshot("difficulty.png").key("ESCAPE")
+        .key("LEFT").key("RETURN").wait(10).screenshot("level.png").key("ESCAPE").key("ESCAPE")
+        .key("DOWN", 3).key("RETURN").wait(10).screenshot("highscores.png").key("ESCAPE")
+        .key("DOWN").key("RETURN").wait(10).screenshot("options.png")
+        .key("DOWN", 2).key("RETURN").wait(10).screenshot("controls.png").key("ESCAPE")
+        .key("ESCAPE").key("ESCAPE").wait(10).screenshot("quit.png");
+    GameRun r = GameRun::run("menu_pages", kArgs, s.lines());
+    ASSERT_EQ(0, r.status) << r.err;
+    EXPECT_EQ(8u, r.logLines({"Script: screenshot"}).size()) << r.log();
+    for (const char* name : {"main.png", "mode.png", "difficulty.png", "level.png", "highscores.png", "options.png",
+                             "controls.png", "quit.png"})
+    {
+        std::string path = TestEngine::buildDir() + "/test-output/menu_pages/" + name;
+        EXPECT_FALSE(readFile(path).empty()) << path;
+    }
+}
