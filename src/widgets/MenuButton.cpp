@@ -15,6 +15,11 @@ const char* kOverlayName = "MenuButtonsOverlay";
 const char* kFont = "CoolFont";
 const float kCharHeight = 0.07f;     // screen heights
 const float kDisabledAlpha = 0.3f;
+// A soft dark copy of every text just below and right of it, so white and
+// yellow letters stay readable over a bright sky.
+const Ogre::ColourValue kShadowColour(0.1f, 0.05f, 0.2f, 0.75f);
+const float kShadowRight = 0.003f; // screen widths
+const float kShadowDown = 0.005f;  // screen heights
 
 Ogre::TextAreaOverlayElement* createText(Ogre::OverlayManager* overlays, const std::string& name, float x,
                                          float width, const Ogre::ColourValue& colour)
@@ -29,6 +34,16 @@ Ogre::TextAreaOverlayElement* createText(Ogre::OverlayManager* overlays, const s
     text->setFontName(kFont);
     text->setColour(colour);
     return text;
+}
+
+/// The shadow's name sorts before the text's, so its container draws it first, underneath.
+Ogre::TextAreaOverlayElement* createShadow(Ogre::OverlayManager* overlays, const std::string& name, float x,
+                                           float width, Ogre::TextAreaOverlayElement::Alignment alignment)
+{
+    Ogre::TextAreaOverlayElement* shadow = createText(overlays, name, x + kShadowRight, width, kShadowColour);
+    shadow->setTop(kShadowDown);
+    shadow->setAlignment(alignment);
+    return shadow;
 }
 }
 
@@ -58,13 +73,18 @@ MenuButton::MenuButton(const Ogre::UTFString& caption, int alignment, bool hasOp
         mCaptionElement->setAlignment(Ogre::TextAreaOverlayElement::Center);
     else if (alignment == AlignRight)
         mCaptionElement->setAlignment(Ogre::TextAreaOverlayElement::Right);
+    mCaptionShadow = createShadow(mOverlayMgr, mName + "_dropShadow", 0, 1, mCaptionElement->getAlignment());
     setCaption(caption);
+    mPanel->addChild(mCaptionShadow);
     mPanel->addChild(mCaptionElement);
 
     if (mHasOptionText)
     {
         mOptionElement = createText(mOverlayMgr, mName + "_optionText", 0.8f, 0.5f, Ogre::ColourValue(1, 0.5f, 0, 1));
         mOptionElement->setAlignment(Ogre::TextAreaOverlayElement::Right);
+        mOptionShadow = createShadow(mOverlayMgr, mName + "_dropShadowOption", 0.8f, 0.5f,
+                                     Ogre::TextAreaOverlayElement::Right);
+        mPanel->addChild(mOptionShadow);
         mPanel->addChild(mOptionElement);
     }
     mOverlay->add2D(mPanel);
@@ -74,12 +94,20 @@ MenuButton::MenuButton(const Ogre::UTFString& caption, int alignment, bool hasOp
 MenuButton::~MenuButton()
 {
     mPanel->removeChild(mCaptionElement->getName());
+    mPanel->removeChild(mCaptionShadow->getName());
     if (mOptionElement)
+    {
         mPanel->removeChild(mOptionElement->getName());
+        mPanel->removeChild(mOptionShadow->getName());
+    }
     mOverlay->remove2D(mPanel);
     mOverlayMgr->destroyOverlayElement(mCaptionElement);
+    mOverlayMgr->destroyOverlayElement(mCaptionShadow);
     if (mOptionElement)
+    {
         mOverlayMgr->destroyOverlayElement(mOptionElement);
+        mOverlayMgr->destroyOverlayElement(mOptionShadow);
+    }
     mOverlayMgr->destroyOverlayElement(mPanel);
     --msCounter;
 }
@@ -88,6 +116,7 @@ void MenuButton::setCaption(const std::string& text)
 {
     mCaption = text;
     mCaptionElement->setCaption(text);
+    mCaptionShadow->setCaption(text);
     mCaptionWidth = textWidth(text, kFont, kCharHeight);
 }
 
@@ -97,6 +126,7 @@ void MenuButton::setOptionText(const std::string& text)
         return;
     mOptionText = text;
     mOptionElement->setCaption(text);
+    mOptionShadow->setCaption(text);
     mOptionTextWidth = textWidth(text, kFont, kCharHeight);
 }
 
@@ -142,4 +172,9 @@ void MenuButton::setDisabled(bool disabled)
         o.a = alpha;
         mOptionElement->setColour(o);
     }
+    Ogre::ColourValue shadow = kShadowColour;
+    shadow.a *= alpha;
+    mCaptionShadow->setColour(shadow);
+    if (mOptionShadow)
+        mOptionShadow->setColour(shadow);
 }

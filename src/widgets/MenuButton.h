@@ -81,6 +81,8 @@ private:
     Ogre::OverlayContainer* mPanel;
     Ogre::TextAreaOverlayElement* mCaptionElement;
     Ogre::TextAreaOverlayElement* mOptionElement = nullptr;
+    Ogre::TextAreaOverlayElement* mCaptionShadow;
+    Ogre::TextAreaOverlayElement* mOptionShadow = nullptr;
     std::string mCaption;
     std::string mOptionText;
     float mCaptionWidth = 0.0f;
