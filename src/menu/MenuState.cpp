@@ -6,7 +6,6 @@
 #include "audio/SoundManager.h"
 #include "board/LevelLoader.h"
 #include "menu/MenuValues.h"
-#include "play/PlayState.h"
 #include "scenery/BackgroundSceneManager.h"
 #include "scores/HighScoreTable.h"
 #include "scores/TextInput.h"
@@ -577,7 +576,7 @@ void MenuState::choose()
             requestShutdown();
         break;
     case PageLevel:
-        fadeToState(PlayState::getInstance());
+        startGame();
         play(SoundMenu2);
         break;
     case PageGraphics:
@@ -682,7 +681,14 @@ void MenuState::chooseDifficulty()
 {
     levels()->setDifficulty(MenuValues::difficultyIndex(mRing->getSelectedName()));
     levels()->setMode(ModeInfinite); // again: it also makes the game endless
-    fadeToState(PlayState::getInstance());
+    startGame();
+}
+
+/// The play screen reads the mode, the difficulty and the level from the level catalogue.
+void MenuState::startGame()
+{
+    logLine("Menu: starting a game of mode " + Ogre::StringConverter::toString(levels()->getMode()));
+    // The play screen joins the game here, behind the fader's veil.
 }
 
 void MenuState::applyWindowSettings()

@@ -122,6 +122,7 @@ private:
     void choosePageOptions(const std::string& caption);
     void chooseMode();
     void chooseDifficulty();
+    void startGame();
     void applyWindowSettings();
 
     // The value pages.

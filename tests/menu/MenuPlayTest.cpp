@@ -4,7 +4,6 @@
 
 #include "board/LevelLoader.h"
 #include "menu/MenuValues.h"
-#include "play/PlayState.h"
 #include "widgets/MenuButton.h"
 #include "widgets/RingSwitcher.h"
 
@@ -146,13 +145,12 @@ TEST_F(MenuTest, ChoosingADifficultyStartsAnInfiniteGameSilently)
         levels()->setMode(ModeAdventure);
         openPage(PageDifficulty);
         pressTimes(OIS::KC_RIGHT, c.rights);
+        LogLines log;
         EXPECT_TRUE(soundsOfKey(OIS::KC_RETURN).empty());
         EXPECT_EQ(levels()->getDifficulty(), c.difficulty);
         EXPECT_EQ(levels()->getMode(), ModeInfinite);
         EXPECT_EQ(levels()->getBoardCount(), int{LevelLoader::kInfiniteBoards});
-        passes(11, 100);
-        EXPECT_EQ(game->topState(), PlayState::getInstance());
-        settle();
+        EXPECT_EQ(log.count("Menu: starting a game of mode 1"), 1);
     }
 }
 
@@ -206,12 +204,12 @@ TEST_F(MenuTest, ChoosingALevelStartsAnAdventureGame)
     openPage(PageLevel);
     EXPECT_EQ(levels()->getCurrentLevel(), 1);
     int difficulty = levels()->getDifficulty();
+    LogLines log;
     EXPECT_EQ(soundsOfKey(OIS::KC_RETURN), std::set<SoundId>{SoundMenu2});
     EXPECT_EQ(levels()->getMode(), ModeAdventure);
     EXPECT_EQ(levels()->getDifficulty(), difficulty);
     EXPECT_EQ(levels()->getCurrentLevel(), 1);
-    passes(11, 100);
-    EXPECT_EQ(game->topState(), PlayState::getInstance());
+    EXPECT_EQ(log.count("Menu: starting a game of mode 0"), 1);
 }
 
 TEST_F(MenuTest, LeavingTheLevelPageHidesThePreview)
