@@ -65,9 +65,9 @@ void floatingIsland(MeshBuilder& m, const Vector3& c, float r, int detail)
     {
         float a = m.random(0, Ogre::Math::TWO_PI), d = m.random(0.0f, 0.6f) * r;
         roundTree(m, c + Vector3(std::cos(a) * d, 0.1f * r, std::sin(a) * d), m.random(0.55f, 0.8f) * std::min(r, 2.2f),
-                  detail);
+                  std::max(detail, 0));
     }
-    for (int i = 0; i < (detail ? 4 : 0); ++i)
+    for (int i = 0; i < (detail < 0 ? 0 : 4); ++i)
     {
         float a = m.random(0, Ogre::Math::TWO_PI), d = m.random(0.5f, 0.85f) * r;
         flower(m, c + Vector3(std::cos(a) * d, 0.1f * r, std::sin(a) * d), std::min(r, 2.0f));

@@ -13,6 +13,7 @@ Ogre::ColourValue rgb(float r, float g, float b);
 void roundTree(MeshBuilder& m, const Ogre::Vector3& base, float size, int detail = 1);
 void pine(MeshBuilder& m, const Ogre::Vector3& base, float size, bool snowy);
 void flower(MeshBuilder& m, const Ogre::Vector3& base, float size);
+/// Detail 1 rounds the trees' crowns, 0 keeps them faceted, -1 (far away) also drops the flowers.
 void floatingIsland(MeshBuilder& m, const Ogre::Vector3& centre, float radius, int detail = 1);
 void cloud(MeshBuilder& m, const Ogre::Vector3& centre, float size);
 /// Pointed hexagonal shards fanning out from a base along `out`.

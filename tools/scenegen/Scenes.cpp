@@ -120,9 +120,9 @@ void skyStrip(const std::string& folder, char variant)
     for (int side = -1; side <= 1; side += 2)
         for (float y : spread(m, 4))
             props::floatingIsland(m, Vector3(side * m.random(7.5f, 11.0f), y, m.random(-15.0f, -7.0f)),
-                                  m.random(1.4f, 2.4f));
+                                  m.random(1.4f, 2.4f), 0);
     for (float y : spread(m, 4))
-        props::floatingIsland(m, Vector3(m.random(-26.0f, 26.0f), y, m.random(-70.0f, -40.0f)), m.random(2.0f, 3.5f), 0);
+        props::floatingIsland(m, Vector3(m.random(-26.0f, 26.0f), y, m.random(-70.0f, -40.0f)), m.random(2.0f, 3.5f), -1);
     for (int side = -1; side <= 1; side += 2)
         for (float y : spread(m, 3))
             props::cloud(m, Vector3(side * m.random(8.0f, 14.0f), y, m.random(-24.0f, -14.0f)), m.random(1.2f, 2.0f));
