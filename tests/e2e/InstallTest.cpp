@@ -125,7 +125,8 @@ TEST_F(InstallTest, RunsFromAnyFolderWithItsFilesInTheHomeConfigFolder)
     EXPECT_EQ(0, version.status) << version.err;
     EXPECT_EQ("Delvora v0.7.2\n", version.out);
 
-    std::ofstream(scratch + "/script.txt") << "2 log installed\n3 quit\n";
+    std::string shot = scratch + "/installed.png";
+    std::ofstream(scratch + "/script.txt") << "2 log installed\n3 screenshot " << shot << "\n4 quit\n";
     InstalledRun r = runInstalled(exe, scratch + "/elsewhere", "HOME='" + scratch + "/home'",
                                   "--frame-ms 16 --script '" + scratch + "/script.txt'");
     ASSERT_EQ(0, r.status) << r.err;
@@ -135,6 +136,8 @@ TEST_F(InstallTest, RunsFromAnyFolderWithItsFilesInTheHomeConfigFolder)
     std::string log = readFile(config + "/delvora.log");
     EXPECT_NE(std::string::npos, log.find("Script: installed"));
     EXPECT_NE(std::string::npos, log.find("Everage FPS"));
+    // The first screen was drawn from the installed media.
+    EXPECT_EQ(std::make_pair(640, 480), pngSize(shot)) << log;
     // Nothing lands in the folder the game was started from.
     EXPECT_TRUE(filesUnder(scratch + "/elsewhere").empty());
 }

@@ -1,0 +1,58 @@
+#include "support/GameRun.h"
+#include "support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+// The game as a player runs it: the real timer, no scripted input, and key
+// presses and clicks that the X server delivers to its window like a
+// keyboard's and a mouse's, so the whole way from the device through OIS to the
+// screen is used. It runs on an X server of its own, where no other test's
+// window can take the focus or lie under the pointer.
+TEST(RealInput, XKeyAndMouseEventsReachTheScreenOnTop)
+{
+    ASSERT_EQ(0, std::system("command -v xdotool >/dev/null && command -v xvfb-run >/dev/null"))
+        << "xdotool and xvfb-run are needed";
+    std::string dir = TestEngine::scratchDir("real_input");
+    std::ofstream(dir + "/play.sh") << R"SH(#!/bin/sh
+# Waits up to $2 tenths of a second for the log to hold $1 lines saying "$3".
+wait_for() {
+    i=0
+    while [ "$(grep -c "$3" cfg/delvora.log 2>/dev/null)" -lt "$1" ]; do
+        i=$((i + 1)); [ $i -gt "$2" ] && return 1; sleep 0.1
+    done
+}
+cd "$(dirname "$0")"
+# The script only writes a line once the game runs smoothly; the input is real.
+printf '30 log frames running\n1000000 quit\n' > marker.txt
+DELVORA_NO_ERROR_BOX=1 SDL_AUDIODRIVER=dummy "$1" --config-dir cfg --script marker.txt >out.txt 2>err.txt &
+pid=$!
+wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Delvora v0.7.2$' | head -1)
+echo "$wid" > window
+if [ -n "$wid" ] && wait_for 1 600 "Script: frames running"; then
+    # Keys through the X test extension to the focused window, as from a keyboard.
+    xdotool windowfocus --sync "$wid" keydown Escape 2>>xdotool.txt
+    sleep 0.5
+    grep -c "Skipping the intro" cfg/delvora.log > while_held
+    xdotool windowfocus --sync "$wid" keyup Escape 2>>xdotool.txt
+    wait_for 1 300 "Skipping the intro" && echo yes > key_reached
+    # The pointer moved over the window and clicked, as with a mouse.
+    xdotool mousemove --window "$wid" 320 240 click 1 2>>xdotool.txt
+    wait_for 2 300 "Skipping the intro" && echo yes > click_reached
+fi
+kill -TERM $pid
+wait $pid
+echo $? > status
+)SH";
+    std::string cmd = "xvfb-run -a -s '-screen 0 1024x768x24' sh '" + dir + "/play.sh' '" + TestEngine::buildDir() +
+                      "/delvora' >'" + dir + "/xvfb.txt' 2>&1";
+    ASSERT_EQ(0, std::system(cmd.c_str())) << readFile(dir + "/xvfb.txt");
+    ASSERT_NE("\n", readFile(dir + "/window")) << "no game window: " << readFile(dir + "/err.txt");
+    EXPECT_EQ("0\n", readFile(dir + "/while_held")) << "Escape does nothing until it is released";
+    EXPECT_EQ("yes\n", readFile(dir + "/key_reached"))
+        << "the released Escape reached the intro; xdotool said: " << readFile(dir + "/xdotool.txt");
+    EXPECT_EQ("yes\n", readFile(dir + "/click_reached")) << "the released mouse button reached the intro";
+    EXPECT_EQ("0\n", readFile(dir + "/status")) << "the game ends on SIGTERM";
+    EXPECT_NE(std::string::npos, readFile(dir + "/cfg/delvora.log").find("Everage FPS"));
+}
