@@ -127,12 +127,13 @@ ColourValue blueSky(const Vector3& d)
     ColourValue c = mix(rgb(0.55f, 0.82f, 1.0f), rgb(0.16f, 0.45f, 0.93f), smoothstep(-0.05f, 0.9f, e));
     // Fluffy clouds drifting in bands above and a soft sea of clouds below.
     float density = clouds.fbm(d.x * 3.0f, d.y * 6.0f, d.z * 3.0f, 5);
-    float band = smoothstep(0.55f, 0.05f, std::fabs(e - 0.18f));
+    // Clouds keep to a band above the middle, where the menu's captions stand on blue.
+    float band = smoothstep(0.4f, 0.05f, std::fabs(e - 0.3f));
     float puff = smoothstep(0.05f, 0.35f, density * band + 0.02f);
     ColourValue cloud = mix(rgb(0.78f, 0.86f, 0.97f), rgb(1, 1, 1), smoothstep(-0.1f, 0.3f, density + d.y));
     c = mix(c, cloud, puff * 0.95f);
-    float sea = smoothstep(-0.02f, -0.16f, e + 0.06f * clouds.fbm(d.x * 8, 0.0f, d.z * 8, 4));
-    c = mix(c, mix(rgb(0.85f, 0.92f, 1.0f), rgb(1, 1, 1), 0.5f + 0.5f * density), sea);
+    float sea = smoothstep(-0.1f, -0.24f, e + 0.06f * clouds.fbm(d.x * 8, 0.0f, d.z * 8, 4));
+    c = mix(c, mix(rgb(0.70f, 0.84f, 0.99f), rgb(0.96f, 0.98f, 1.0f), 0.5f + 0.5f * density), sea);
     c += rgb(1.0f, 0.95f, 0.7f) * (0.9f * sunGlow(d, sun, 0.05f) + 0.35f * sunGlow(d, sun, 0.35f));
     return c;
 }
