@@ -1,5 +1,6 @@
 #include "app/GameManager.h"
 
+#include "app/EngineRandom.h"
 #include "app/Fader.h"
 #include "app/GameConfig.h"
 #include "app/GameState.h"
@@ -10,6 +11,9 @@
 #include "input/InputManager.h"
 #include "input/RumbleManager.h"
 #include "menu/MenuState.h"
+#include "play/PauseState.h"
+#include "play/PlayState.h"
+#include "play/QuickStart.h"
 #include "scenery/BackgroundSceneManager.h"
 #include "scores/HighScoreManager.h"
 #include "screens/CreditsState.h"
@@ -58,6 +62,17 @@ GameManager* GameManager::getSingletonPtr()
 void GameManager::start(GameState* first)
 {
     startUp();
+    if (!mOptions.play.empty())
+    {
+        std::string error;
+        if (!QuickStart::apply(mOptions.play, error))
+        {
+            std::cerr << "delvora: " << error << std::endl;
+            mExitStatus = 2;
+            return;
+        }
+        first = PlayState::getInstance();
+    }
     log() << "Entering IntroState...";
     if (first)
         changeState(first);
@@ -91,11 +106,14 @@ void GameManager::startUp()
     (new GameConfig(mConfigFolder + "/config.cfg"))->load();
 
     mRoot = new Ogre::Root(mConfigFolder + "/plugins.cfg", "", "");
+    static EngineRandom engineRandom(static_cast<unsigned int>(std::rand()));
+    Ogre::Math::SetRandomValueProvider(&engineRandom);
     mOverlaySystem = new Ogre::OverlaySystem();
     createRenderSystem();
 
     // Every screen exists from here on; each builds its scene only when entered.
-    mStateSingletons = {IntroState::getInstance(), MenuState::getInstance(), CreditsState::getInstance()};
+    mStateSingletons = {IntroState::getInstance(), PlayState::getInstance(), PauseState::getInstance(),
+                        MenuState::getInstance(), CreditsState::getInstance()};
 
     registerResourceLocations();
     createWindowAndScene();

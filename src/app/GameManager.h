@@ -51,6 +51,9 @@ public:
     bool isShuttingDown() const { return mQuit; }
     GameState* topState() const { return mStates.empty() ? nullptr : mStates.back(); }
 
+    /// What the process ends with when start() returned without a fatal error.
+    int getExitStatus() const { return mExitStatus; }
+
     const std::string& getConfigFolder() const { return mConfigFolder; }
     const std::string& getDataFolder() const { return mDataFolder; }
 
@@ -97,6 +100,7 @@ private:
     std::string mDataFolder = ".";
     std::vector<GameState*> mStateSingletons;
     bool mQuit = false;
+    int mExitStatus = 0;
     std::vector<GameState*> mStates;
 
     std::unique_ptr<ScriptPlayer> mScript;

@@ -37,6 +37,7 @@ int main(int argc, char** argv)
     try
     {
         game->start(IntroState::getInstance());
+        status = game->getExitStatus();
     }
     catch (const Ogre::Exception& e)
     {

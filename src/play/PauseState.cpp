@@ -1,0 +1,108 @@
+#include "play/PauseState.h"
+
+#include "app/GameConfig.h"
+#include "audio/SoundManager.h"
+#include "widgets/MenuButton.h"
+
+#include <Ogre.h>
+#include <OgreCompositorManager.h>
+#include <OgreRectangle2D.h>
+
+PauseState* PauseState::msInstance = nullptr;
+
+PauseState* PauseState::getInstance()
+{
+    if (!msInstance)
+        msInstance = new PauseState();
+    return msInstance;
+}
+
+bool PauseState::blurOn() const { return GameConfig::getSingletonPtr()->getInt("compositors") != 0; }
+
+void PauseState::enter()
+{
+    mRoot = Ogre::Root::getSingletonPtr();
+    mViewport = mRoot->getAutoCreatedWindow()->getViewport(0);
+    mSceneMgr = mRoot->getSceneManager("ST_GENERIC");
+
+    // The picture the play screen rendered just before pausing, behind everything.
+    mBackground = new Ogre::Rectangle2D(true);
+    mBackground->setCorners(-1, 1, 1, -1);
+    mBackground->setMaterial(Ogre::MaterialManager::getSingleton().getByName("ScreenShot"));
+    mBackground->setRenderQueueGroup(Ogre::RENDER_QUEUE_BACKGROUND);
+    Ogre::AxisAlignedBox everywhere;
+    everywhere.setInfinite();
+    mBackground->setBoundingBox(everywhere);
+    mBackgroundNode = mSceneMgr->getRootSceneNode()->createChildSceneNode("BackgroundNode");
+    mBackgroundNode->attachObject(mBackground);
+
+    if (blurOn())
+    {
+        Ogre::CompositorManager::getSingleton().addCompositor(mViewport, "gaussian_blur");
+        Ogre::CompositorManager::getSingleton().setCompositorEnabled(mViewport, "gaussian_blur", true);
+    }
+
+    mTitle = new MenuButton("Pause", 1, false, false);
+    mTitle->setPosition(0, -0.45f);
+    mTitle->setColour(Ogre::ColourValue(1, 0, 0, 1));
+    const char* captions[] = {"Continue", "Quit"};
+    for (int i = 0; i < 2; ++i)
+    {
+        mButtons.push_back(new MenuButton(captions[i], 1, false, false));
+        mButtons.back()->setPosition(0, i == 0 ? -0.1f : 0.0f);
+        mButtons.back()->setHighlight(i == 0 ? 1 : 0);
+    }
+    mSelection = 0;
+
+    SoundManager* sound = SoundManager::getSingletonPtr();
+    mMusicVolume = sound->getMusicVolume();
+    sound->setMusicVolume(mMusicVolume / 3);
+}
+
+void PauseState::select(int selection)
+{
+    int count = static_cast<int>(mButtons.size());
+    mButtons[static_cast<size_t>(mSelection)]->setHighlight(0);
+    mSelection = (selection + count) % count;
+    mButtons[static_cast<size_t>(mSelection)]->setHighlight(1);
+    if (count > 1)
+        SoundManager::getSingletonPtr()->playSound(SoundMenu1);
+}
+
+void PauseState::keyPressed(const OIS::KeyEvent& e)
+{
+    if (e.key == OIS::KC_DOWN)
+        select(mSelection + 1);
+    else if (e.key == OIS::KC_UP)
+        select(mSelection - 1);
+    else if (e.key == OIS::KC_RETURN && mSelection == 0)
+        popState();
+    else if (e.key == OIS::KC_RETURN && mSelection == 1)
+    {
+        popState(); // the game is abandoned without a record
+    }
+}
+
+void PauseState::keyReleased(const OIS::KeyEvent& e)
+{
+    if (e.key == OIS::KC_P || e.key == OIS::KC_ESCAPE)
+        popState();
+}
+
+void PauseState::exit()
+{
+    if (blurOn())
+        Ogre::CompositorManager::getSingleton().setCompositorEnabled(mViewport, "gaussian_blur", false);
+    mBackgroundNode->detachObject(mBackground);
+    mSceneMgr->destroySceneNode(mBackgroundNode);
+    mBackgroundNode = nullptr;
+    delete mBackground;
+    mBackground = nullptr;
+    // Buttons number their names from a shared counter: the last made goes first.
+    for (auto it = mButtons.rbegin(); it != mButtons.rend(); ++it)
+        delete *it;
+    mButtons.clear();
+    delete mTitle;
+    mTitle = nullptr;
+    SoundManager::getSingletonPtr()->setMusicVolume(mMusicVolume);
+}

@@ -1,0 +1,57 @@
+#ifndef DELVORA_PAUSE_STATE_H
+#define DELVORA_PAUSE_STATE_H
+
+#include "app/GameState.h"
+
+#include <vector>
+
+namespace Ogre
+{
+class Rectangle2D;
+class Root;
+class SceneManager;
+class SceneNode;
+class Viewport;
+}
+class MenuButton;
+
+/// Pushed over a game: the frozen, blurred picture of it, the music at a
+/// third, and "Continue" or "Quit".
+class PauseState : public GameState
+{
+public:
+    static PauseState* getInstance();
+
+    void enter() override;
+    void exit() override;
+    void pause() override {}
+    void resume() override {}
+    void update(unsigned long) override {}
+
+    void keyPressed(const OIS::KeyEvent& e) override;
+    void keyReleased(const OIS::KeyEvent& e) override;
+    void mouseMoved(const OIS::MouseEvent&) override {}
+    void mousePressed(const OIS::MouseEvent&, OIS::MouseButtonID) override {}
+    void mouseReleased(const OIS::MouseEvent&, OIS::MouseButtonID) override {}
+
+    int getSelection() const { return mSelection; }
+
+private:
+    PauseState() = default;
+    void select(int selection);
+    bool blurOn() const;
+
+    static PauseState* msInstance;
+
+    Ogre::Root* mRoot = nullptr;
+    Ogre::SceneManager* mSceneMgr = nullptr;
+    Ogre::Viewport* mViewport = nullptr;
+    Ogre::Rectangle2D* mBackground = nullptr;
+    Ogre::SceneNode* mBackgroundNode = nullptr;
+    std::vector<MenuButton*> mButtons;
+    MenuButton* mTitle = nullptr;
+    int mSelection = 0;
+    int mMusicVolume = 0;
+};
+
+#endif

@@ -1,0 +1,344 @@
+#include "play/PlayState.h"
+
+#include "app/GameConfig.h"
+#include "app/GameManager.h"
+#include "app/ScriptPlayer.h"
+#include "audio/SoundManager.h"
+#include "board/Board.h"
+#include "board/LevelLoader.h"
+#include "input/InputManager.h"
+#include "play/BigMessageSlot.h"
+#include "play/BoardText.h"
+#include "play/CameraController.h"
+#include "play/PauseState.h"
+#include "play/PlayHud.h"
+#include "player/Player.h"
+#include "scenery/BackgroundSceneManager.h"
+#include "scores/HighScoreManager.h"
+
+#include <Ogre.h>
+#include <OgreOverlayManager.h>
+
+#include <algorithm>
+#include <cstdio>
+
+PlayState* PlayState::msInstance = nullptr;
+
+namespace
+{
+const float kStickThird = 32767 / 3.0f; // a third of the stick's travel moves the player
+const char* const kDifficultyNames[] = {"Easy", "Medium", "Hard"};
+}
+
+PlayState* PlayState::getInstance()
+{
+    if (!msInstance)
+        msInstance = new PlayState();
+    return msInstance;
+}
+
+void PlayState::enter()
+{
+    mRoot = Ogre::Root::getSingletonPtr();
+    mOverlayMgr = Ogre::OverlayManager::getSingletonPtr();
+    InputManager* input = InputManager::getSingletonPtr();
+    mKeyboard = input->getKeyboard();
+    mJoystick = input->getNumOfJoysticks() >= 1 ? input->getJoystick(0) : nullptr;
+    mSceneMgr = mRoot->getSceneManager("ST_GENERIC");
+
+    mBoardCounter = mDepthOffset = mTotalDepth = mPlayTime = mShownSeconds = 0;
+    mRespawnTimer = mCachedLives = 0;
+    mEndTimer = 0;
+    mPauseRequest = mFinished = false;
+    LevelLoader::getSingletonPtr()->setBoardIndex(0); // every game starts on the level's first board
+
+    buildScene();
+
+    mBoard = new Board();
+    mPlayer = new Player(mBoard);
+    mPlayer->setPosition(0, 10, 0); // drops onto the board from above
+    mCameraNode->setPosition(0, mPlayer->getPosition().y, 9);
+
+    SoundManager::getSingletonPtr()->loadMusic("music.ogg");
+    SoundManager::getSingletonPtr()->playMusic(true);
+
+    mHud = new PlayHud(mPlayer->getLives());
+    mCachedLives = mPlayer->getLives();
+    mBigMessage->show("Start");
+    ScriptPlayer::setDumpHandler([this](std::ostream& out) { dump(out); });
+}
+
+void PlayState::buildScene()
+{
+    mCamera = mSceneMgr->createCamera("Camera");
+    mCamera->setNearClipDistance(0.1f);
+    mCamera->setFarClipDistance(2000);
+    mCamera->setAutoAspectRatio(true);
+    Ogre::RenderWindow* window = mRoot->getAutoCreatedWindow();
+    mViewport = window->addViewport(mCamera, 0);
+    mCameraNode = mSceneMgr->getRootSceneNode()->createChildSceneNode("CameraNode", Ogre::Vector3(0, 2, 0));
+    mCameraNode->attachObject(mCamera);
+    mCameraDestNode = mSceneMgr->getRootSceneNode()->createChildSceneNode("CameraDestNode");
+    mBigMessage = new BigMessageSlot(mCameraNode);
+    mCameraController = new CameraController(mCamera, mCameraNode, mCameraDestNode);
+    mCameraController->setDistance(10);
+
+    mSceneMgr->setAmbientLight(Ogre::ColourValue(0.7f, 0.7f, 0.7f, 1));
+    Ogre::Light* sun = mSceneMgr->createLight("Light1");
+    sun->setType(Ogre::Light::LT_DIRECTIONAL);
+    Ogre::SceneNode* sunNode = mSceneMgr->getRootSceneNode()->createChildSceneNode("Light1Node");
+    sunNode->setDirection(Ogre::Vector3(0.5f, -1, -0.5f).normalisedCopy(), Ogre::Node::TS_WORLD);
+    sunNode->attachObject(sun);
+    sun->setDiffuseColour(0.9f, 0.9f, 0.9f);
+    sun->setSpecularColour(0.5f, 0.5f, 0.5f);
+    Ogre::Light* lamp = mSceneMgr->createLight("Light2");
+    lamp->setType(Ogre::Light::LT_POINT);
+    lamp->setDiffuseColour(0.2f, 0.2f, 0.2f);
+    lamp->setSpecularColour(0.2f, 0.2f, 0.2f);
+    Ogre::SceneNode* lampNode = mCameraNode->createChildSceneNode("Light2Node", Ogre::Vector3(10, 0, 5));
+    lampNode->attachObject(lamp);
+
+    LevelLoader* levels = LevelLoader::getSingletonPtr();
+    GameConfig* config = GameConfig::getSingletonPtr();
+    config->setValue("last_bg_scene", levels->getLevelSetting(levels->getCurrentLevelName(), "background_scene"));
+    mBackgroundNode =
+        BackgroundSceneManager::getSingletonPtr()->buildScene(config->getValue("last_bg_scene"), mSceneMgr, mViewport);
+}
+
+/// One frame of play, in this order: the board's rules, the announcement,
+/// input to the player, the player's physics, the respawn timer, the HUD,
+/// the camera, the pause request, the next board, the end of the game.
+void PlayState::update(unsigned long elapsedMs)
+{
+    if (elapsedMs == 0)
+        return;
+    unsigned long a = std::min(elapsedMs, 100UL); // one step never exceeds 100 ms
+    if (!mFinished && mPlayer->isFinished())
+        mFinished = true;
+    mPlayTime += static_cast<int>(a);
+    if (mKeyboard)
+        mKeyboard->capture();
+
+    mBoard->update(a);
+    mBigMessage->update(a);
+    if (!mFinished)
+        feedInput();
+    mPlayer->update(a);
+
+    mRespawnTimer = mPlayer->isAlive() ? 0 : mRespawnTimer + static_cast<int>(a);
+    if (mRespawnTimer > 3000)
+    {
+        Ogre::Vector3 p = mPlayer->getPosition();
+        mBoard->clearColumnAbove(p.x, p.y);
+        mPlayer->respawn();
+    }
+    if (mPlayer->isAlive() && mPlayer->getLives() != mCachedLives && mHud)
+    {
+        mHud->setLives(mPlayer->getLives());
+        mCachedLives = mPlayer->getLives();
+    }
+
+    mCameraController->setTarget(mPlayer->getPosition());
+    mCameraController->update(a);
+    if (!mFinished)
+        updateHud();
+
+    if (mPauseRequest)
+        pushState(PauseState::getInstance());
+    if (mPlayer->getDepth() >= mBoard->getRows() + 10) // ten rows under the bottom row
+        nextBoard();
+    if (mFinished)
+        endGame(a);
+}
+
+void PlayState::feedInput()
+{
+    // One direction a frame, the first that matches.
+    InputManager* input = InputManager::getSingletonPtr();
+    if (input->isKeyDown(OIS::KC_LEFT))
+        mPlayer->moveLeft(1);
+    else if (input->isKeyDown(OIS::KC_RIGHT))
+        mPlayer->moveRight(1);
+    else if (input->isKeyDown(OIS::KC_UP))
+        mPlayer->faceUp();
+    else if (input->isKeyDown(OIS::KC_DOWN))
+        mPlayer->faceDown();
+
+    if (!mJoystick || mJoystick->getJoyStickState().mAxes.size() < 2)
+        return;
+    const auto& axes = mJoystick->getJoyStickState().mAxes;
+    float x = static_cast<float>(axes[0].abs), y = static_cast<float>(axes[1].abs);
+    if (x <= -kStickThird)
+        mPlayer->moveLeft(x / 32767);
+    else if (x >= kStickThird)
+        mPlayer->moveRight(x / 32767);
+    else if (y <= -kStickThird)
+        mPlayer->faceUp();
+    else if (y >= kStickThird)
+        mPlayer->faceDown();
+}
+
+void PlayState::updateHud()
+{
+    if (!mHud)
+        return;
+    mHud->setAir(mPlayer->getAir());
+    if (mPlayer->getPreviousDepth() != mPlayer->getDepth())
+    {
+        mTotalDepth = mDepthOffset + mPlayer->getDepth();
+        mHud->setDepth(mTotalDepth);
+    }
+    if (mPlayTime / 1000 != mShownSeconds)
+    {
+        mShownSeconds = mPlayTime / 1000;
+        mHud->setSeconds(mShownSeconds);
+    }
+}
+
+void PlayState::endGame(unsigned long a)
+{
+    LevelLoader* levels = LevelLoader::getSingletonPtr();
+    if (mEndTimer == 0)
+    {
+        bool won = mPlayer->isAlive(); // alive and finished: the end floor was reached
+        mEndTimer += a;
+        destroyHud();
+        if (!won && mHud)
+            mHud->showSkull();
+        if (won && levels->getMode() == ModeAdventure)
+            offerResult("Adventure", levels->getCurrentLevelName());
+        else if (!won && levels->getMode() == ModeInfinite)
+            offerResult("Infinite", kDifficultyNames[std::max(0, std::min(2, levels->getDifficulty()))]);
+        return;
+    }
+    mEndTimer += a;
+}
+
+void PlayState::offerResult(const char* mode, const std::string& level)
+{
+    HighScoreEntry entry;
+    entry.name = GameConfig::getSingletonPtr()->getValue("player_name");
+    entry.time = mShownSeconds;
+    entry.lives = mPlayer->getLives();
+    entry.depth = mTotalDepth;
+    if (HighScoreManager::getSingletonPtr()->addScore(mode, level, entry))
+        mBigMessage->show("New record!");
+}
+
+void PlayState::nextBoard()
+{
+    ++mBoardCounter;
+    LevelLoader* levels = LevelLoader::getSingletonPtr();
+    if (mBoardCounter >= levels->getBoardCount())
+    {
+        if (!mSceneMgr->hasSceneNode("EndFloor"))
+        {
+            Ogre::Entity* floor = mSceneMgr->createEntity("EndFloor", "finalbase.mesh");
+            floor->setCastShadows(false);
+            Ogre::SceneNode* node = mSceneMgr->getRootSceneNode()->createChildSceneNode(
+                "EndFloor", Ogre::Vector3(0, mPlayer->getPosition().y - 10, 0));
+            node->attachObject(floor);
+            mPlayer->startEndSequence();
+        }
+        return;
+    }
+    levels->setBoardIndex(mBoardCounter);
+    Ogre::Vector3 p = mPlayer->getPosition();
+    float shift = 10 - p.y;
+    mDepthOffset += mPlayer->getDepth();
+    delete mBoard;
+    mBoard = new Board();
+    mPlayer->setBoard(mBoard);
+    mPlayer->setPosition(p.x, p.y + shift, p.z); // ten units above the new board
+    Ogre::Vector3 c = mCameraNode->getPosition();
+    mCameraNode->setPosition(0, c.y + shift, 9);
+    mCameraController->setTarget(mPlayer->getPosition());
+    mCameraController->update(0);
+    mBackgroundNode->translate(0, shift, 0, Ogre::Node::TS_PARENT);
+    if (levels->getMode() == ModeInfinite)
+        mBigMessage->show("Board " + std::to_string(mBoardCounter + 1));
+    else
+        mBigMessage->show(std::to_string(mBoardCounter + 1) + " / " + std::to_string(levels->getBoardCount()));
+}
+
+void PlayState::keyPressed(const OIS::KeyEvent& e)
+{
+    if (e.key == OIS::KC_SPACE)
+        mPlayer->dig();
+    else if (e.key == OIS::KC_UP)
+        mCameraController->setView(1);
+    else if (e.key == OIS::KC_DOWN)
+        mCameraController->setView(0);
+}
+
+void PlayState::keyReleased(const OIS::KeyEvent& e)
+{
+    if (e.key != OIS::KC_P && e.key != OIS::KC_ESCAPE)
+        return;
+    // The pause screen shows this very picture, frozen and blurred.
+    Ogre::RenderTarget* shot = GameManager::getSingletonPtr()->getScreenShotTarget();
+    shot->removeAllViewports();
+    Ogre::Viewport* vp = shot->addViewport(mCamera, 0);
+    vp->setClearEveryFrame(true, Ogre::FBT_COLOUR | Ogre::FBT_DEPTH);
+    vp->setBackgroundColour(mViewport->getBackgroundColour());
+    vp->setOverlaysEnabled(false);
+    shot->setAutoUpdated(false);
+    shot->update();
+    mPauseRequest = true;
+}
+
+void PlayState::pause()
+{
+    if (mHud)
+        mHud->hide();
+    mSceneMgr->setShadowTechnique(Ogre::SHADOWTYPE_NONE);
+}
+
+void PlayState::resume()
+{
+    mPauseRequest = false;
+    if (mHud)
+        mHud->show();
+}
+
+void PlayState::destroyHud()
+{
+    if (mHud)
+        mHud->destroyElements();
+}
+
+void PlayState::exit()
+{
+    delete mBoard;
+    mBoard = nullptr;
+    delete mPlayer;
+    mPlayer = nullptr;
+    delete mBigMessage;
+    mBigMessage = nullptr;
+    delete mCameraController;
+    mCameraController = nullptr;
+    if (mHud)
+        mHud->destroyOverlay();
+    delete mHud;
+    mHud = nullptr;
+    mSceneMgr->setShadowTechnique(Ogre::SHADOWTYPE_NONE);
+    mSceneMgr->clearScene();
+    mSceneMgr->destroyAllCameras();
+    mRoot->getAutoCreatedWindow()->removeAllViewports();
+    SoundManager::getSingletonPtr()->stopMusic();
+    SoundManager::getSingletonPtr()->stopAllSounds();
+    ScriptPlayer::setDumpHandler(nullptr);
+}
+
+void PlayState::dump(std::ostream& out) const
+{
+    if (!mBoard || !mPlayer)
+        return;
+    Ogre::Vector3 p = mPlayer->getPosition();
+    char line[200];
+    std::snprintf(line, sizeof(line),
+                  "player x %.3f y %.3f facing %d air %.3f lives %d alive %d finished %d depth %d board %d time %d",
+                  p.x, p.y, mPlayer->getFacing(), mPlayer->getAir(), mPlayer->getLives(), mPlayer->isAlive() ? 1 : 0,
+                  mFinished ? 1 : 0, mTotalDepth, mBoardCounter, mPlayTime);
+    out << line << "\n" << BoardText::describe(*mBoard);
+}

@@ -1,0 +1,101 @@
+#ifndef DELVORA_PLAY_STATE_H
+#define DELVORA_PLAY_STATE_H
+
+#include "app/GameState.h"
+
+#include <ostream>
+
+namespace Ogre
+{
+class Camera;
+class OverlayManager;
+class Root;
+class SceneManager;
+class SceneNode;
+class Viewport;
+}
+namespace OIS
+{
+class JoyStick;
+class Keyboard;
+}
+class Board;
+class BigMessageSlot;
+class CameraController;
+class PlayHud;
+class Player;
+
+/// The screen where a game is played, board after board, until the end floor
+/// (Adventure) or the last life (Infinite); then back to the menu.
+class PlayState : public GameState
+{
+public:
+    static PlayState* getInstance();
+
+    void enter() override;
+    void exit() override;
+    void pause() override;
+    void resume() override;
+    void update(unsigned long elapsedMs) override;
+
+    void keyPressed(const OIS::KeyEvent& e) override;
+    void keyReleased(const OIS::KeyEvent& e) override;
+    void mouseMoved(const OIS::MouseEvent&) override {}
+    void mousePressed(const OIS::MouseEvent&, OIS::MouseButtonID) override {}
+    void mouseReleased(const OIS::MouseEvent&, OIS::MouseButtonID) override {}
+
+    void nextBoard();
+    void destroyHud();
+
+    /// The board as text (one character a cell) and the player's numbers, for
+    /// scripted runs that compare whole games line by line.
+    void dump(std::ostream& out) const;
+
+    int getTotalDepth() const { return mTotalDepth; }
+    int getPlayTime() const { return mPlayTime; }
+    int getBoardCounter() const { return mBoardCounter; }
+    bool isGameFinished() const { return mFinished; }
+    Board* getBoard() const { return mBoard; }
+    Player* getPlayer() const { return mPlayer; }
+
+private:
+    PlayState() = default;
+
+    void buildScene();
+    void feedInput();
+    void updateHud();
+    void endGame(unsigned long a);
+    void offerResult(const char* mode, const std::string& level);
+
+    static PlayState* msInstance;
+
+    Ogre::Root* mRoot = nullptr;
+    Ogre::Camera* mCamera = nullptr;
+    Ogre::SceneNode* mCameraNode = nullptr;
+    Ogre::SceneNode* mCameraDestNode = nullptr;
+    Ogre::SceneManager* mSceneMgr = nullptr;
+    Ogre::Viewport* mViewport = nullptr;
+    Ogre::SceneNode* mBackgroundNode = nullptr;
+    Ogre::OverlayManager* mOverlayMgr = nullptr;
+
+    int mBoardCounter = 0;
+    bool mPauseRequest = false;
+    int mDepthOffset = 0;
+    int mTotalDepth = 0;
+    int mPlayTime = 0; // ms
+    int mShownSeconds = 0;
+    bool mFinished = false;
+    OIS::Keyboard* mKeyboard = nullptr;
+    OIS::JoyStick* mJoystick = nullptr;
+
+    CameraController* mCameraController = nullptr;
+    Board* mBoard = nullptr;
+    Player* mPlayer = nullptr;
+    BigMessageSlot* mBigMessage = nullptr;
+    PlayHud* mHud = nullptr;
+    int mRespawnTimer = 0; // ms
+    int mCachedLives = 0;
+    float mEndTimer = 0; // ms
+};
+
+#endif

@@ -1,0 +1,98 @@
+// Whole games through the real binary, compared line by line with recorded
+// runs: a seeded Infinite game and the first Adventure boards. Set
+// DELVORA_UPDATE_GOLDEN=1 to record them again after a deliberate change.
+#include "support/GameRun.h"
+#include "support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace
+{
+std::string dumps(const GameRun& r)
+{
+    std::string text;
+    for (const std::string& line : r.logLines({"DUMP ", "Script: "}))
+        text += line + "\n";
+    return text;
+}
+
+void compareWithGolden(const std::string& name, const std::string& actual)
+{
+    std::string path = std::string(DELVORA_TEST_SOURCE_DIR) + "/e2e/golden/" + name + ".txt";
+    if (std::getenv("DELVORA_UPDATE_GOLDEN"))
+        std::ofstream(path) << actual;
+    std::string expected = readFile(path);
+    ASSERT_FALSE(expected.empty()) << "no recorded run at " << path;
+    std::istringstream a(actual), e(expected);
+    std::string la, le;
+    for (int line = 1; std::getline(e, le); ++line)
+    {
+        ASSERT_TRUE(std::getline(a, la)) << name << ": the run ended before line " << line << ": " << le;
+        ASSERT_EQ(le, la) << name << ": line " << line;
+    }
+    EXPECT_FALSE(std::getline(a, la)) << name << ": more lines than recorded: " << la;
+}
+
+/// Digs: a blow downward every 300 ms, walking left and right now and then, with a dump
+/// of the board and the player every second of game time (50 frames of 20 ms).
+std::vector<std::string> diggingScript(int seconds)
+{
+    std::vector<std::string> lines;
+    for (int frame = 10; frame < seconds * 50; frame += 15)
+    {
+        lines.push_back(std::to_string(frame) + " keydown DOWN");
+        lines.push_back(std::to_string(frame + 1) + " key SPACE");
+        lines.push_back(std::to_string(frame + 2) + " keyup DOWN");
+    }
+    for (int frame = 200; frame < seconds * 50; frame += 400)
+    {
+        lines.push_back(std::to_string(frame) + " keydown LEFT");
+        lines.push_back(std::to_string(frame + 20) + " keyup LEFT");
+        lines.push_back(std::to_string(frame + 200) + " keydown RIGHT");
+        lines.push_back(std::to_string(frame + 215) + " keyup RIGHT");
+    }
+    for (int frame = 50; frame <= seconds * 50; frame += 50)
+        lines.push_back(std::to_string(frame) + " dump");
+    std::stable_sort(lines.begin(), lines.end(), [](const std::string& x, const std::string& y) {
+        return std::atoi(x.c_str()) < std::atoi(y.c_str());
+    });
+    lines.push_back(std::to_string(seconds * 50 + 1) + " quit");
+    return lines;
+}
+}
+
+TEST(PlayGolden, ASeededInfiniteGamePlaysTheSameEveryTime)
+{
+    GameRun r = GameRun::run("golden_infinite", "--play infinite:easy --seed 7 --frame-ms 20", diggingScript(25));
+    ASSERT_EQ(0, r.status) << r.err;
+    compareWithGolden("infinite_easy_seed7", dumps(r));
+}
+
+TEST(PlayGolden, TheFirstAdventureBoardsPlayTheSameEveryTime)
+{
+    GameRun r = GameRun::run("golden_adventure", "--play adventure:burrow --seed 1 --frame-ms 20", diggingScript(36));
+    ASSERT_EQ(0, r.status) << r.err;
+    compareWithGolden("adventure_burrow", dumps(r));
+}
+
+TEST(PlayGolden, UnknownModesAndLevelsNameTheValidOnes)
+{
+    struct Case { const char* mode; const char* message; };
+    const Case cases[] = {
+        {"infinite:extreme", "use easy, medium or hard"},
+        {"adventure:nowhere", "the levels are burrow"},
+        {"sideways", "use infinite:easy|medium|hard or adventure:LEVEL"},
+    };
+    for (const Case& c : cases)
+    {
+        GameRun r = GameRun::run("badplay", std::string("--play ") + c.mode, {"5 quit"});
+        EXPECT_EQ(2, r.status) << c.mode;
+        EXPECT_NE(std::string::npos, r.err.find(c.message)) << r.err;
+        EXPECT_EQ(1, std::count(r.err.begin(), r.err.end(), '\n')) << r.err;
+    }
+}
