@@ -9,6 +9,7 @@
 #include "scenery/BackgroundSceneManager.h"
 #include "scores/HighScoreTable.h"
 #include "scores/TextInput.h"
+#include "play/PlayState.h"
 #include "screens/CreditsState.h"
 #include "widgets/ArrowsOverlay.h"
 #include "widgets/MenuButton.h"
@@ -688,7 +689,7 @@ void MenuState::chooseDifficulty()
 void MenuState::startGame()
 {
     logLine("Menu: starting a game of mode " + Ogre::StringConverter::toString(levels()->getMode()));
-    // The play screen joins the game here, behind the fader's veil.
+    fadeToState(PlayState::getInstance());
 }
 
 void MenuState::applyWindowSettings()

@@ -2,6 +2,7 @@
 
 #include "app/GameConfig.h"
 #include "audio/SoundManager.h"
+#include "menu/MenuState.h"
 #include "widgets/MenuButton.h"
 
 #include <Ogre.h>
@@ -80,6 +81,7 @@ void PauseState::keyPressed(const OIS::KeyEvent& e)
     else if (e.key == OIS::KC_RETURN && mSelection == 1)
     {
         popState(); // the game is abandoned without a record
+        fadeToState(MenuState::getInstance());
     }
 }
 

@@ -6,7 +6,9 @@
 #include "audio/SoundManager.h"
 #include "board/Board.h"
 #include "board/LevelLoader.h"
+#include "board/SuperBrick.h"
 #include "input/InputManager.h"
+#include "menu/MenuState.h"
 #include "play/BigMessageSlot.h"
 #include "play/BoardText.h"
 #include "play/CameraController.h"
@@ -212,6 +214,8 @@ void PlayState::endGame(unsigned long a)
         return;
     }
     mEndTimer += a;
+    if (mEndTimer >= 2000) // asked again every frame until the fader takes it
+        fadeToState(MenuState::getInstance());
 }
 
 void PlayState::offerResult(const char* mode, const std::string& level)
@@ -233,11 +237,7 @@ void PlayState::nextBoard()
     {
         if (!mSceneMgr->hasSceneNode("EndFloor"))
         {
-            Ogre::Entity* floor = mSceneMgr->createEntity("EndFloor", "finalbase.mesh");
-            floor->setCastShadows(false);
-            Ogre::SceneNode* node = mSceneMgr->getRootSceneNode()->createChildSceneNode(
-                "EndFloor", Ogre::Vector3(0, mPlayer->getPosition().y - 10, 0));
-            node->attachObject(floor);
+            SuperBrick::createEndFloor(mPlayer->getPosition().y);
             mPlayer->startEndSequence();
         }
         return;
