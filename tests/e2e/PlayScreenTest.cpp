@@ -1,0 +1,47 @@
+// The play screen through the real binary: pause and resume, quitting to the
+// menu, and the longest step a frame may take.
+#include "support/GameRun.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace
+{
+/// The play time of every "DUMP player" line, in order.
+std::vector<int> playTimes(const GameRun& r)
+{
+    std::vector<int> times;
+    for (const std::string& line : r.logLines({"DUMP player"}))
+        times.push_back(std::atoi(line.substr(line.rfind(' ') + 1).c_str()));
+    return times;
+}
+}
+
+TEST(PlayScreen, PPausesOnReleaseTheGameStandsStillAndContinueGoesOn)
+{
+    GameRun r = GameRun::run("pause", "--play infinite:medium --seed 3 --frame-ms 20",
+                             {"50 dump", "60 keydown P", "61 dump", "70 keyup P", "71 dump", "120 dump",
+                              "120 screenshot paused.png", "130 key RETURN", "140 dump", "141 quit"});
+    ASSERT_EQ(0, r.status) << r.err;
+    // Held P plays on; the release pauses from the next frame; Continue resumes.
+    EXPECT_EQ((std::vector<int>{1000, 1220, 1400, 1400, 1620}), playTimes(r));
+}
+
+TEST(PlayScreen, QuitOnThePauseScreenFadesBackToTheMenu)
+{
+    GameRun r = GameRun::run("quit", "--play adventure:burrow --frame-ms 20",
+                             {"40 keyup ESCAPE", "45 key DOWN", "50 key RETURN", "60 dump", "120 dump", "121 quit"});
+    ASSERT_EQ(0, r.status) << r.err;
+    std::vector<std::string> dumps = r.logLines({"DUMP player", "DUMP menu"});
+    ASSERT_EQ(2u, dumps.size());
+    EXPECT_EQ(0u, dumps[0].find("DUMP player")) << "still behind the veil";
+    EXPECT_EQ(0u, dumps[1].find("DUMP menu page=0")) << dumps[1];
+}
+
+TEST(PlayScreen, AFrameNeverAdvancesTheGameMoreThanATenthOfASecond)
+{
+    GameRun r = GameRun::run("longframe", "--play infinite:easy --seed 1 --frame-ms 250", {"10 dump", "11 quit"});
+    ASSERT_EQ(0, r.status) << r.err;
+    EXPECT_EQ((std::vector<int>{1000}), playTimes(r));
+}
