@@ -1,0 +1,98 @@
+// Closing the game's window the way a desktop does (WM_DELETE_WINDOW) ends
+// the game like quitting does: the settings are saved and the status is 0.
+#include "support/GameRun.h"
+#include "support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <cstring>
+#include <thread>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+Window findWindow(Display* display, Window under, const char* title)
+{
+    char* name = nullptr;
+    if (XFetchName(display, under, &name) && name)
+    {
+        bool found = std::strcmp(name, title) == 0;
+        XFree(name);
+        if (found)
+            return under;
+    }
+    Window root, parent, *children = nullptr;
+    unsigned int count = 0;
+    Window result = 0;
+    if (XQueryTree(display, under, &root, &parent, &children, &count))
+    {
+        for (unsigned int i = 0; i < count && !result; ++i)
+            result = findWindow(display, children[i], title);
+        if (children)
+            XFree(children);
+    }
+    return result;
+}
+
+void askToClose(Display* display, Window window)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
+}
+}
+
+TEST(WindowClose, ClosingTheWindowEndsTheGameAndSavesTheSettings)
+{
+    std::string dir = TestEngine::scratchDir("windowclose");
+    pid_t pid = fork();
+    if (pid == 0)
+    {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("DELVORA_NO_ERROR_BOX", "1", 1);
+        std::string exe = TestEngine::buildDir() + "/delvora";
+        std::string config = dir + "/config";
+        execl(exe.c_str(), exe.c_str(), "--config-dir", config.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_TRUE(display);
+    Window window = 0;
+    for (int i = 0; i < 200 && !window; ++i)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        window = findWindow(display, DefaultRootWindow(display), "Delvora v0.7.2");
+    }
+    ASSERT_NE(0u, window) << "the game's window never appeared";
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    askToClose(display, window);
+
+    int status = -1;
+    for (int i = 0; i < 200; ++i)
+    {
+        if (waitpid(pid, &status, WNOHANG) == pid)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    XCloseDisplay(display);
+    if (!WIFEXITED(status))
+    {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        FAIL() << "the game kept running after its window was closed";
+    }
+    EXPECT_EQ(0, WEXITSTATUS(status));
+    std::string log = readFile(dir + "/config/delvora.log");
+    EXPECT_NE(std::string::npos, log.find("Everage FPS")) << "shut down in order";
+    EXPECT_FALSE(readFile(dir + "/config/config.cfg").empty());
+}
