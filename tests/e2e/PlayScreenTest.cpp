@@ -45,3 +45,15 @@ TEST(PlayScreen, AFrameNeverAdvancesTheGameMoreThanATenthOfASecond)
     ASSERT_EQ(0, r.status) << r.err;
     EXPECT_EQ((std::vector<int>{1000}), playTimes(r));
 }
+
+TEST(PlayScreen, APadWorksThePauseScreenLikeTheKeys)
+{
+    // Stick down selects "Quit", button 1 is Return: back to the menu.
+    GameRun r = GameRun::run("padquit", "--play infinite:easy --seed 2 --frame-ms 20",
+                             {"40 keyup P", "45 joyaxis 1 30000", "46 joyaxis 1 0", "50 joybutton 1 down",
+                              "51 joybutton 1 up", "120 dump", "121 quit"});
+    ASSERT_EQ(0, r.status) << r.err;
+    std::vector<std::string> dumps = r.logLines({"DUMP player", "DUMP menu"});
+    ASSERT_EQ(1u, dumps.size());
+    EXPECT_EQ(0u, dumps[0].find("DUMP menu page=0")) << dumps[0];
+}
