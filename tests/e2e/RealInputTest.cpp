@@ -10,7 +10,7 @@
 // keyboard's and a mouse's, so the whole way from the device through OIS to the
 // screen is used. It runs on an X server of its own, where no other test's
 // window can take the focus or lie under the pointer.
-TEST(RealInput, XKeyAndMouseEventsReachTheScreenOnTop)
+TEST(RealInput, AClickSkipsTheIntroAndKeysQuitFromTheMenu)
 {
     ASSERT_EQ(0, std::system("command -v xdotool >/dev/null && command -v xvfb-run >/dev/null"))
         << "xdotool and xvfb-run are needed";
@@ -31,15 +31,21 @@ pid=$!
 wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Delvora v0.7.2$' | head -1)
 echo "$wid" > window
 if [ -n "$wid" ] && wait_for 1 600 "Script: frames running"; then
-    # Keys through the X test extension to the focused window, as from a keyboard.
-    xdotool windowfocus --sync "$wid" keydown Escape 2>>xdotool.txt
+    # The pointer moved over the window and its button pressed, as with a mouse:
+    # the intro waits for the release.
+    xdotool mousemove --window "$wid" 320 240 mousedown 1 2>>xdotool.txt
     sleep 0.5
     grep -c "Skipping the intro" cfg/delvora.log > while_held
-    xdotool windowfocus --sync "$wid" keyup Escape 2>>xdotool.txt
-    wait_for 1 300 "Skipping the intro" && echo yes > key_reached
-    # The pointer moved over the window and clicked, as with a mouse.
-    xdotool mousemove --window "$wid" 320 240 click 1 2>>xdotool.txt
-    wait_for 2 300 "Skipping the intro" && echo yes > click_reached
+    xdotool mouseup 1 2>>xdotool.txt
+    wait_for 1 300 "Skipping the intro" && echo yes > click_reached
+    # Keys through the X test extension to the focused window, as from a
+    # keyboard: on the menu, Escape asks whether to quit, Down and Return say yes.
+    if wait_for 1 300 "menu_music.ogg"; then
+        sleep 0.5
+        xdotool windowfocus --sync "$wid" key --delay 150 Escape Down Return 2>>xdotool.txt
+    fi
+    # The game shuts down by itself, its last log line written before any signal.
+    wait_for 1 300 "Everage FPS" && echo yes > quit_from_menu
 fi
 kill -TERM $pid
 wait $pid
@@ -49,10 +55,10 @@ echo $? > status
                       "/delvora' >'" + dir + "/xvfb.txt' 2>&1";
     ASSERT_EQ(0, std::system(cmd.c_str())) << readFile(dir + "/xvfb.txt");
     ASSERT_NE("\n", readFile(dir + "/window")) << "no game window: " << readFile(dir + "/err.txt");
-    EXPECT_EQ("0\n", readFile(dir + "/while_held")) << "Escape does nothing until it is released";
-    EXPECT_EQ("yes\n", readFile(dir + "/key_reached"))
-        << "the released Escape reached the intro; xdotool said: " << readFile(dir + "/xdotool.txt");
-    EXPECT_EQ("yes\n", readFile(dir + "/click_reached")) << "the released mouse button reached the intro";
-    EXPECT_EQ("0\n", readFile(dir + "/status")) << "the game ends on SIGTERM";
+    std::string xdotool = "; xdotool said: " + readFile(dir + "/xdotool.txt");
+    EXPECT_EQ("0\n", readFile(dir + "/while_held")) << "a held button does nothing until it is released";
+    EXPECT_EQ("yes\n", readFile(dir + "/click_reached")) << "the released button reached the intro" << xdotool;
+    EXPECT_EQ("yes\n", readFile(dir + "/quit_from_menu")) << "the keys reached the menu" << xdotool;
+    EXPECT_EQ("0\n", readFile(dir + "/status"));
     EXPECT_NE(std::string::npos, readFile(dir + "/cfg/delvora.log").find("Everage FPS"));
 }

@@ -1,6 +1,7 @@
 #include "ScreenFixture.h"
 #include "ScreenMedia.h"
 
+#include "app/Fader.h"
 #include "app/Utilities.h"
 #include "screens/CreditsState.h"
 #include "support/TestEngine.h"
@@ -251,7 +252,13 @@ TEST_F(CreditsTest, EscapeAndQActOnReleaseAndQEndsTheGame)
     passes(5, 20);
     EXPECT_FALSE(game->isShuttingDown()) << "held, not yet released";
     keyDown(OIS::KC_ESCAPE);
+    Fader::getSingletonPtr()->update(0);
+    EXPECT_EQ(Fader::FaderIdle, Fader::getSingletonPtr()->getMode()) << "escape held, not yet released";
     keyUp(OIS::KC_ESCAPE);
+    Fader::getSingletonPtr()->update(0);
+    EXPECT_EQ(Fader::FaderFadingOut, Fader::getSingletonPtr()->getMode()) << "back to the menu";
+    EXPECT_EQ(credits, game->topState()) << "the change waits for the covered screen";
+    Fader::getSingletonPtr()->setNextState(nullptr);
     mouseDown(OIS::MB_Left);
     mouseUp(OIS::MB_Left);
     EXPECT_FALSE(game->isShuttingDown());

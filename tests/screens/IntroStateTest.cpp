@@ -159,6 +159,12 @@ TEST_F(IntroTest, TheFlatLogoFadesInOverOneSecondOnceTheLogoHasLanded)
     Ogre::Image shown = TestEngine::get().capture();
     EXPECT_LT(nonWhite(before, 0.27f, 0.65f, 0.73f, 0.79f), 0.02);
     EXPECT_GT(nonWhite(shown, 0.27f, 0.65f, 0.73f, 0.79f), 0.15);
+    // The frame after full opacity asks the fader for the menu.
+    EXPECT_EQ(Fader::FaderIdle, Fader::getSingletonPtr()->getMode());
+    pass(20);
+    EXPECT_EQ(Fader::FaderFadingOut, Fader::getSingletonPtr()->getMode());
+    EXPECT_EQ(intro, game->topState()) << "the change waits for the covered screen";
+    Fader::getSingletonPtr()->setNextState(nullptr);
     // Later frames leave everything as it is while the game moves on.
     passes(10, 20);
     EXPECT_FLOAT_EQ(1, intro->getPanelAlpha());
@@ -193,8 +199,13 @@ TEST_F(IntroTest, EscapeOrAMouseButtonSkipsItOnReleaseOnly)
     keyDown(OIS::KC_ESCAPE);
     passes(20, 20);
     EXPECT_EQ(0, skips()) << "held, not yet released";
+    EXPECT_EQ(Fader::FaderIdle, Fader::getSingletonPtr()->getMode());
     keyUp(OIS::KC_ESCAPE);
     EXPECT_EQ(1, skips());
+    Fader::getSingletonPtr()->update(0);
+    EXPECT_EQ(Fader::FaderFadingOut, Fader::getSingletonPtr()->getMode()) << "the menu is asked for";
+    Fader::getSingletonPtr()->setNextState(nullptr);
+    Fader::getSingletonPtr()->fadeIn();
 
     for (OIS::KeyCode key : {OIS::KC_SPACE, OIS::KC_RETURN, OIS::KC_Q, OIS::KC_P})
     {
