@@ -150,3 +150,58 @@ TEST(MenuRun, EveryPageIsDrawnByTheGame)
         EXPECT_FALSE(readFile(path).empty()) << path;
     }
 }
+
+TEST(MenuRun, GamesStartFromTheMenuAndComeBackToIt)
+{
+    Script s;
+    s.toMenu()
+        .key("RETURN").key("RETURN").key("RETURN") // Play Game, Infinite, Medium
+        .wait(40).dump()
+        .key("P").wait(4).key("DOWN").key("RETURN") // the pause screen's Quit
+        .wait(50).dump()
+        .key("RETURN").key("LEFT").key("RETURN")   // Play Game, Adventure
+        .dump().key("RIGHT", 2).dump().key("RETURN") // from the last level on to the second
+        .wait(40).dump()
+        .key("P").wait(4).key("DOWN").key("RETURN")
+        .wait(50).dump().screenshot("back.png");
+    GameRun r = GameRun::run("menu_games", kArgs, s.lines());
+    ASSERT_EQ(0, r.status) << r.err;
+    std::vector<std::string> d = r.logLines({"DUMP menu", "DUMP player", "Menu: starting"});
+    ASSERT_EQ(8u, d.size()) << r.log();
+    EXPECT_EQ(d[0], "Menu: starting a game of mode 1");
+    EXPECT_EQ(0u, d[1].find("DUMP player")) << d[1];
+    EXPECT_EQ(0u, d[2].find("DUMP menu page=0 selected=0")) << d[2];
+    // After start-up the last level of the catalogue is the current one.
+    EXPECT_NE(std::string::npos, d[3].find("page=4 selected=0 items=\"Inferno Depths\" arrows=shown level=inferno")) << d[3];
+    EXPECT_NE(std::string::npos, d[4].find("page=4 selected=0 items=\"Crystal Cavern\" arrows=shown level=cavern")) << d[4];
+    EXPECT_EQ(d[5], "Menu: starting a game of mode 0");
+    EXPECT_EQ(0u, d[6].find("DUMP player")) << d[6];
+    EXPECT_NE(std::string::npos, d[6].find("board 0")) << d[6];
+    EXPECT_EQ(0u, d[7].find("DUMP menu page=0 selected=0")) << d[7];
+    // The Adventure game played the chosen level: its backdrop is the one the menu shows now.
+    EXPECT_NE(std::string::npos, r.file("config.cfg").find("last_bg_scene = cave\n"));
+}
+
+TEST(MenuRun, TheHighScoreBrowserShowsAResultJustMade)
+{
+    Script s;
+    s.toMenu()
+        .key("DOWN").key("RETURN").key("DOWN", 3).key("RETURN") // Options, Player
+        .key("BACK", 6).type("Zed").key("ESCAPE").key("ESCAPE")
+        .key("RETURN").key("RETURN").key("LEFT").key("RETURN")  // Infinite, Easy
+        // Three lives of 100 s of air each at 100 ms a frame, the game's end, the fades.
+        .wait(3400).dump()
+        .key("DOWN", 3).key("RETURN").key("RIGHT")              // High Scores: Infinite, Easy
+        .wait(4).dump().screenshot("highscores.png");
+    GameRun r = GameRun::run("menu_result", "--frame-ms 100 --seed 5", s.lines());
+    ASSERT_EQ(0, r.status) << r.err;
+    std::vector<std::string> d = dumps(r);
+    ASSERT_EQ(2u, d.size()) << r.log();
+    EXPECT_EQ(0u, d[0].find("DUMP menu page=0")) << "the game is over and the menu back: " << d[0];
+    EXPECT_NE(std::string::npos, d[1].find("items=\"Mode\"=\"Infinite\",\"Level\"=\"Easy\"")) << d[1];
+    // The first row of the table holds the result, under the name typed in the menu.
+    size_t table = d[1].find("table=\"");
+    ASSERT_NE(std::string::npos, table) << d[1];
+    EXPECT_EQ(0u, d[1].compare(table + 7, 3, "Zed")) << d[1];
+    EXPECT_NE(std::string::npos, r.file("highscores.xml").find("Zed"));
+}

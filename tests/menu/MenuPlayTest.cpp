@@ -4,6 +4,7 @@
 
 #include "board/LevelLoader.h"
 #include "menu/MenuValues.h"
+#include "play/PlayState.h"
 #include "widgets/MenuButton.h"
 #include "widgets/RingSwitcher.h"
 
@@ -151,6 +152,9 @@ TEST_F(MenuTest, ChoosingADifficultyStartsAnInfiniteGameSilently)
         EXPECT_EQ(levels()->getMode(), ModeInfinite);
         EXPECT_EQ(levels()->getBoardCount(), int{LevelLoader::kInfiniteBoards});
         EXPECT_EQ(log.count("Menu: starting a game of mode 1"), 1);
+        passes(11, 100);
+        EXPECT_EQ(game->topState(), PlayState::getInstance());
+        settle();
     }
 }
 
@@ -210,6 +214,8 @@ TEST_F(MenuTest, ChoosingALevelStartsAnAdventureGame)
     EXPECT_EQ(levels()->getDifficulty(), difficulty);
     EXPECT_EQ(levels()->getCurrentLevel(), 1);
     EXPECT_EQ(log.count("Menu: starting a game of mode 0"), 1);
+    passes(11, 100);
+    EXPECT_EQ(game->topState(), PlayState::getInstance());
 }
 
 TEST_F(MenuTest, LeavingTheLevelPageHidesThePreview)
