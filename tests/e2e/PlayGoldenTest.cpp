@@ -78,6 +78,13 @@ TEST(PlayGolden, TheFirstAdventureBoardsPlayTheSameEveryTime)
     GameRun r = GameRun::run("golden_adventure", "--play adventure:burrow --seed 1 --frame-ms 20", diggingScript(36));
     ASSERT_EQ(0, r.status) << r.err;
     compareWithGolden("adventure_burrow", dumps(r));
+    // The landing on the end floor entered the level's table, fastest first.
+    std::string scores = r.file("highscores.xml");
+    size_t level = scores.find("<level name=\"burrow\">");
+    ASSERT_NE(std::string::npos, level);
+    EXPECT_EQ(level, scores.find("<level name=\"burrow\">"));
+    EXPECT_NE(std::string::npos, scores.find("<score name=\"player\" time=\"30\" lives=\"4\" depth=\"81\""))
+        << scores.substr(level, 300);
 }
 
 TEST(PlayGolden, UnknownModesAndLevelsNameTheValidOnes)

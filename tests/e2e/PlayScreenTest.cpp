@@ -57,3 +57,22 @@ TEST(PlayScreen, APadWorksThePauseScreenLikeTheKeys)
     ASSERT_EQ(1u, dumps.size());
     EXPECT_EQ(0u, dumps[0].find("DUMP menu page=0")) << dumps[0];
 }
+
+TEST(PlayScreen, AnInfiniteGameEndsWhenTheLastAirRunsOutAndIsRecordedByDepth)
+{
+    // Nobody digs: three lives of 100 s of air each, three seconds between them.
+    GameRun r = GameRun::run("gameover", "--play infinite:hard --seed 5 --frame-ms 100",
+                             {"1000 dump", "3085 dump", "3095 dump", "3140 dump", "3141 quit"});
+    ASSERT_EQ(0, r.status) << r.err;
+    std::vector<std::string> dumps = r.logLines({"DUMP player", "DUMP menu"});
+    ASSERT_EQ(4u, dumps.size());
+    EXPECT_NE(std::string::npos, dumps[0].find("lives 3 alive 1 finished 0")) << dumps[0];
+    EXPECT_NE(std::string::npos, dumps[1].find("lives 0 alive 0 finished 0")) << dumps[1];
+    EXPECT_NE(std::string::npos, dumps[2].find("lives 0 alive 0 finished 1")) << dumps[2];
+    EXPECT_EQ(0u, dumps[3].find("DUMP menu page=0")) << dumps[3];
+    std::string scores = r.file("highscores.xml");
+    size_t table = scores.find("<level name=\"Hard\">");
+    ASSERT_NE(std::string::npos, table);
+    EXPECT_EQ(table + scores.substr(table).find("<score name=\"player\""),
+              table + scores.substr(table).find("<score ")) << "the result heads the Hard table";
+}
