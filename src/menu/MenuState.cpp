@@ -5,6 +5,7 @@
 #include "app/ScriptPlayer.h"
 #include "audio/SoundManager.h"
 #include "board/LevelLoader.h"
+#include "menu/LevelInfoCard.h"
 #include "menu/MenuValues.h"
 #include "play/PlayState.h"
 #include "scenery/BackgroundSceneManager.h"
@@ -74,7 +75,7 @@ MenuState* MenuState::getInstance()
 MenuState::MenuState()
     : mRoot(nullptr), mCamera(nullptr), mSceneMgr(nullptr), mViewport(nullptr), mOverlayMgr(nullptr),
       mOverlay(nullptr), mLogoPanel(nullptr), mInfoPanel(nullptr), mScreenshot(nullptr), mScreenshotShadow(nullptr),
-      mInfoText(nullptr), mBigImage(nullptr), mTitle(nullptr), mArrows(nullptr), mRing(nullptr),
+      mInfoText(nullptr), mInfoCard(nullptr), mBigImage(nullptr), mTitle(nullptr), mArrows(nullptr), mRing(nullptr),
       mModelSelector(nullptr), mHighScoreTable(nullptr), mNameInput(nullptr), mPage(PageMain), mSelected(0)
 {
 }
@@ -183,6 +184,7 @@ void MenuState::createOverlay()
         createPanel("LevelScreenshot_shadow", "level_screenshot_shadow", -0.02f, -0.23f, 0.44f, 0.46f, true);
     mScreenshot = createPanel("LevelScreenshot", "level_screenshot", 0, -0.2f, 0.4f, 0.4f, true);
     mBigImage = createPanel("mBigImage", "keyboard_layout", -0.3f, 0.2f, 0.6f, 0.2f, true);
+    mInfoCard = createPanel("LevelInfoCard", LevelInfoCard::material(), 0.03f, 0.285f, 0.33f, 0.14f, false);
 
     mInfoText = static_cast<Ogre::TextAreaOverlayElement*>(
         mOverlayMgr->createOverlayElement("TextArea", "LevelInfoTextArea"));
@@ -196,6 +198,7 @@ void MenuState::createOverlay()
     mInfoText->setCaption("...");
 
     mOverlay = mOverlayMgr->create("MenuOverlay");
+    mOverlay->add2D(mInfoCard);
     mOverlay->add2D(mInfoPanel);
     mOverlay->add2D(mScreenshotShadow);
     mOverlay->add2D(mScreenshot);
@@ -247,14 +250,16 @@ void MenuState::destroyOverlay()
     mOverlay->remove2D(mScreenshotShadow);
     mOverlay->remove2D(mBigImage);
     mOverlay->remove2D(mInfoPanel);
+    mOverlay->remove2D(mInfoCard);
     mInfoPanel->removeChild(mInfoText->getName());
     for (Ogre::OverlayElement* element :
          {static_cast<Ogre::OverlayElement*>(mLogoPanel), static_cast<Ogre::OverlayElement*>(mScreenshot),
           static_cast<Ogre::OverlayElement*>(mScreenshotShadow), static_cast<Ogre::OverlayElement*>(mBigImage),
-          static_cast<Ogre::OverlayElement*>(mInfoText), static_cast<Ogre::OverlayElement*>(mInfoPanel)})
+          static_cast<Ogre::OverlayElement*>(mInfoText), static_cast<Ogre::OverlayElement*>(mInfoPanel),
+          static_cast<Ogre::OverlayElement*>(mInfoCard)})
         mOverlayMgr->destroyOverlayElement(element);
     mOverlayMgr->destroy(mOverlay);
-    mLogoPanel = mScreenshot = mScreenshotShadow = mBigImage = mInfoPanel = nullptr;
+    mLogoPanel = mScreenshot = mScreenshotShadow = mBigImage = mInfoPanel = mInfoCard = nullptr;
     mInfoText = nullptr;
     mOverlay = nullptr;
 }
@@ -282,6 +287,7 @@ void MenuState::showMenu(MenuPage page)
     mScreenshot->hide();
     mScreenshotShadow->hide();
     mInfoText->hide();
+    mInfoCard->hide();
     mBigImage->hide();
     clearPage();
     mOverlay->remove2D(mLogoPanel);
@@ -385,6 +391,7 @@ void MenuState::buildLevel()
     mScreenshot->show();
     mScreenshotShadow->show();
     mInfoText->show();
+    mInfoCard->show();
 }
 
 void MenuState::buildGraphics()

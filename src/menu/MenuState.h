@@ -150,6 +150,7 @@ private:
     Ogre::OverlayContainer* mScreenshot;
     Ogre::OverlayContainer* mScreenshotShadow;
     Ogre::TextAreaOverlayElement* mInfoText;
+    Ogre::OverlayContainer* mInfoCard; // the light card under the facts
     Ogre::OverlayContainer* mBigImage;
     std::vector<MenuButton*> mItems;
     MenuButton* mTitle;

@@ -302,6 +302,7 @@ TEST_F(MenuTest, PicturesShowOnTheirOwnPagesOnly)
         EXPECT_EQ(elementShown("LevelScreenshot"), c.preview);
         EXPECT_EQ(elementShown("LevelScreenshot_shadow"), c.preview);
         EXPECT_EQ(elementShown("LevelInfoTextArea"), c.preview);
+        EXPECT_EQ(elementShown("LevelInfoCard"), c.preview);
         EXPECT_EQ(elementShown("mBigImage"), c.keyboard);
         press(OIS::KC_ESCAPE);
         EXPECT_FALSE(elementShown("LevelScreenshot"));

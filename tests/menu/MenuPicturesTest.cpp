@@ -2,6 +2,7 @@
 // with checks that each page draws its own things where they belong.
 #include "MenuFixture.h"
 
+#include "app/GameConfig.h"
 #include "support/TestEngine.h"
 
 namespace
@@ -67,6 +68,17 @@ TEST_F(MenuPictures, EveryPageIsDrawn)
                  {PageControls, "controls"}, {PageHighScores, "highscores"}};
     for (const auto& p : pages)
         picture(p.page, p.name);
+}
+
+TEST_F(MenuPictures, PagesOverEveryBackdrop)
+{
+    for (const char* scene : {"cave", "desert", "ice"})
+    {
+        GameConfig::getSingletonPtr()->setValue("last_bg_scene", scene);
+        picture(PageMain, std::string("main_") + scene);
+        picture(PageLevel, std::string("level_") + scene);
+        picture(PageHighScores, std::string("highscores_") + scene);
+    }
 }
 
 TEST_F(MenuPictures, TheSelectedButtonIsYellowAndMovesDown)

@@ -1,0 +1,72 @@
+#include "menu/LevelInfoCard.h"
+
+#include <OgreHardwarePixelBuffer.h>
+#include <OgreImage.h>
+#include <OgreMaterialManager.h>
+#include <OgrePass.h>
+#include <OgreTechnique.h>
+#include <OgreTextureManager.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+const char* kMaterial = "LevelInfoCard";
+const char* kTexture = "LevelInfoCard.png";
+const Ogre::uint32 kWidth = 256, kHeight = 128; // pixels
+const float kRadius = 22;                       // pixels of the rounded corners
+const float kRim = 5;                           // pixels of the golden rim
+const Ogre::ColourValue kCream(1.0f, 0.97f, 0.88f, 0.82f);
+const Ogre::ColourValue kGold(0.97f, 0.74f, 0.18f, 1.0f);
+
+Ogre::Image drawCard()
+{
+    Ogre::Image image(Ogre::PF_BYTE_RGBA, kWidth, kHeight);
+    for (Ogre::uint32 y = 0; y < kHeight; ++y)
+        for (Ogre::uint32 x = 0; x < kWidth; ++x)
+        {
+            float px = x + 0.5f, py = y + 0.5f;
+            float outer = LevelInfoCard::coverage(px, py, kWidth, kHeight, kRadius);
+            float inner = LevelInfoCard::coverage(px - kRim, py - kRim, kWidth - 2 * kRim, kHeight - 2 * kRim,
+                                                  kRadius - kRim);
+            Ogre::ColourValue c = kGold * (1 - inner) + kCream * inner;
+            c.a = outer * (kGold.a * (1 - inner) + kCream.a * inner);
+            image.setColourAt(c, x, y, 0);
+        }
+    return image;
+}
+}
+
+namespace LevelInfoCard
+{
+float coverage(float x, float y, float width, float height, float radius)
+{
+    // Distance outside the rounded rectangle; negative inside.
+    float dx = std::max(std::abs(x - width / 2) - (width / 2 - radius), 0.0f);
+    float dy = std::max(std::abs(y - height / 2) - (height / 2 - radius), 0.0f);
+    float outside = std::sqrt(dx * dx + dy * dy) - radius;
+    return std::min(1.0f, std::max(0.0f, 0.5f - outside));
+}
+
+const std::string& material()
+{
+    static const std::string name = kMaterial;
+    const std::string& group = Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME;
+    if (Ogre::MaterialManager::getSingleton().resourceExists(name, group))
+        return name;
+    Ogre::TexturePtr texture = Ogre::TextureManager::getSingleton().createManual(
+        kTexture, group, Ogre::TEX_TYPE_2D, kWidth, kHeight, 0, Ogre::PF_BYTE_RGBA);
+    Ogre::Image card = drawCard();
+    texture->getBuffer()->blitFromMemory(card.getPixelBox());
+
+    Ogre::Pass* pass = Ogre::MaterialManager::getSingleton().create(name, group)->getTechnique(0)->getPass(0);
+    pass->setLightingEnabled(false);
+    pass->setDepthCheckEnabled(false);
+    pass->setDepthWriteEnabled(false);
+    pass->setSceneBlending(Ogre::SBT_TRANSPARENT_ALPHA);
+    Ogre::TextureUnitState* unit = pass->createTextureUnitState(kTexture);
+    unit->setTextureAddressingMode(Ogre::TextureUnitState::TAM_CLAMP);
+    return name;
+}
+}
