@@ -16,8 +16,9 @@ namespace
 BackgroundSceneManager& catalogue()
 {
     TestEngine::get();
-    static std::unique_ptr<BackgroundSceneManager> scenes(new BackgroundSceneManager());
-    return *scenes;
+    if (!BackgroundSceneManager::getSingletonPtr())
+        new BackgroundSceneManager(); // kept for the whole program, as in the game
+    return *BackgroundSceneManager::getSingletonPtr();
 }
 
 /// The play screen's view: camera 10 units in front of the board, its lights.

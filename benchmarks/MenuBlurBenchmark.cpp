@@ -55,6 +55,9 @@ MenuScreen& menuScreen()
 {
     static MenuScreen screen = [] {
         TestEngine& engine = TestEngine::get();
+        // An empty scene, whatever the benchmarks before this one left in it.
+        engine.sceneMgr()->clearScene();
+        engine.sceneMgr()->destroyAllCameras();
         MenuScreen s;
         // The game's usual screen size, in a window of its own.
         engine.window()->setAutoUpdated(false);
@@ -64,8 +67,10 @@ MenuScreen& menuScreen()
         engine.window()->removeAllViewports();
         s.viewport = s.window->addViewport(camera);
         Ogre::SceneManager* sm = engine.sceneMgr();
-        static BackgroundSceneManager scenes;
-        scenes.buildScene("sky", sm, s.viewport);
+        // One catalogue for the whole program: other benchmarks may have read it already.
+        if (!BackgroundSceneManager::getSingletonPtr())
+            new BackgroundSceneManager();
+        BackgroundSceneManager::getSingletonPtr()->buildScene("sky", sm, s.viewport);
         for (int i = 0; i < 2; ++i)
         {
             Ogre::Entity* e = sm->createEntity(Ogre::SceneManager::PT_CUBE);

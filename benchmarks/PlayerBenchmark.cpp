@@ -23,15 +23,20 @@ PlayerScene& scene()
 {
     static PlayerScene made = [] {
         TestEngine::get();
-        std::string dir = TestEngine::scratchDir("bench_player");
-        std::ofstream(dir + "/config.cfg") << "#delvora config file\n";
-        auto* config = new GameConfig(dir + "/config.cfg");
-        config->load();
+        // Other benchmarks of this program may have made the game's managers already.
+        GameConfig* config = GameConfig::getSingletonPtr();
+        if (!config)
+        {
+            std::string dir = TestEngine::scratchDir("bench_player");
+            std::ofstream(dir + "/config.cfg") << "#delvora config file\n";
+            config = new GameConfig(dir + "/config.cfg");
+            config->load();
+        }
         // The rules do not depend on the model; a brick's mesh stands in when the players' are not built.
         auto& groups = Ogre::ResourceGroupManager::getSingleton();
         config->setValue("player_model", groups.resourceExists("General", "tux.mesh") ? "tux" : "cube");
         std::srand(3);
-        auto* levels = new LevelLoader();
+        LevelLoader* levels = LevelLoader::getSingletonPtr() ? LevelLoader::getSingletonPtr() : new LevelLoader();
         levels->setMode(ModeInfinite);
         PlayerScene s;
         s.board = new Board();

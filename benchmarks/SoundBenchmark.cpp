@@ -16,11 +16,16 @@ SoundManager& soundManager()
 {
     static SoundManager* sound = [] {
         TestEngine::get(); // the game's log
-        std::string dir = TestEngine::scratchDir("bench_audio");
-        std::ofstream(dir + "/config.cfg") << "#delvora config file\n";
-        (new GameConfig(dir + "/config.cfg"))->load();
+        if (!GameConfig::getSingletonPtr())
+        {
+            std::string dir = TestEngine::scratchDir("bench_audio");
+            std::ofstream(dir + "/config.cfg") << "#delvora config file\n";
+            (new GameConfig(dir + "/config.cfg"))->load();
+        }
         GameConfig::setDataFolder(TestEngine::buildDir());
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (SoundManager::getSingletonPtr())
+            return SoundManager::getSingletonPtr();
         auto* manager = new SoundManager();
         manager->loadSounds();
         return manager;

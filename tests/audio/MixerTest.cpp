@@ -182,14 +182,18 @@ TEST_F(MixerTest, MusicPlayedOnceFallsSilentAfterIt)
     EXPECT_TRUE(waitFor([] { return Mix_PlayingMusic() == 0; }, 5000));
     // Let the device write some more after the end.
     long end = fileSize(diskFile());
-    EXPECT_TRUE(waitFor([&] { return fileSize(diskFile()) > end + 4 * kStereoFramesPerSecond; }, 3000));
+    EXPECT_TRUE(waitFor([&] { return fileSize(diskFile()) > end + 6 * kStereoFramesPerSecond; }, 3000));
     close();
 
     std::vector<short> out = readDiskOutput();
     size_t second = size_t(2 * kStereoFramesPerSecond);
-    ASSERT_GT(out.size(), 6 * second);
-    EXPECT_GT(peakOf(out, size_t(0.5 * second), 3 * second), 8000);
-    EXPECT_LT(peakOf(out, size_t(5.1 * second), out.size()), 50);
+    // Timed from the jingle's first sound: the device wrote silence while it loaded.
+    size_t start = 0;
+    while (start < out.size() && std::abs(out[start]) < 300)
+        ++start;
+    ASSERT_GT(out.size(), start + 6 * second);
+    EXPECT_GT(peakOf(out, start + size_t(0.5 * second), start + 3 * second), 8000);
+    EXPECT_LT(peakOf(out, start + size_t(5.1 * second), out.size()), 50);
 }
 
 TEST_F(MixerTest, LoopingMusicPlaysOnWithoutAGapAtTheSeam)
