@@ -337,8 +337,10 @@ void PlayState::dump(std::ostream& out) const
     Ogre::Vector3 p = mPlayer->getPosition();
     char line[200];
     std::snprintf(line, sizeof(line),
-                  "player x %.3f y %.3f facing %d air %.3f lives %d alive %d finished %d depth %d board %d time %d",
+                  "player x %.3f y %.3f facing %d air %.3f lives %d alive %d finished %d depth %d board %d "
+                  "music %d time %d",
                   p.x, p.y, mPlayer->getFacing(), mPlayer->getAir(), mPlayer->getLives(), mPlayer->isAlive() ? 1 : 0,
-                  mFinished ? 1 : 0, mTotalDepth, mBoardCounter, mPlayTime);
+                  mFinished ? 1 : 0, mTotalDepth, mBoardCounter, SoundManager::getSingletonPtr()->getMusicVolume(),
+                  mPlayTime);
     out << line << "\n" << BoardText::describe(*mBoard);
 }

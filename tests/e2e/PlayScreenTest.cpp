@@ -13,7 +13,7 @@ std::vector<int> playTimes(const GameRun& r)
 {
     std::vector<int> times;
     for (const std::string& line : r.logLines({"DUMP player"}))
-        times.push_back(std::atoi(line.substr(line.rfind(' ') + 1).c_str()));
+        times.push_back(std::atoi(line.substr(line.find(" time ") + 6).c_str()));
     return times;
 }
 }
@@ -26,6 +26,12 @@ TEST(PlayScreen, PPausesOnReleaseTheGameStandsStillAndContinueGoesOn)
     ASSERT_EQ(0, r.status) << r.err;
     // Held P plays on; the release pauses from the next frame; Continue resumes.
     EXPECT_EQ((std::vector<int>{1000, 1220, 1400, 1400, 1620}), playTimes(r));
+    // The music plays at a third while paused (40 in the default settings).
+    std::vector<std::string> dumps = r.logLines({"DUMP player"});
+    ASSERT_EQ(5u, dumps.size());
+    EXPECT_NE(std::string::npos, dumps[1].find(" music 40"));
+    EXPECT_NE(std::string::npos, dumps[3].find(" music 13")) << dumps[3];
+    EXPECT_NE(std::string::npos, dumps[4].find(" music 40")) << dumps[4];
 }
 
 TEST(PlayScreen, QuitOnThePauseScreenFadesBackToTheMenu)
