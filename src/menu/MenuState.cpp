@@ -5,7 +5,7 @@
 #include "app/ScriptPlayer.h"
 #include "audio/SoundManager.h"
 #include "board/LevelLoader.h"
-#include "menu/LevelInfoCard.h"
+#include "menu/MenuCard.h"
 #include "menu/MenuValues.h"
 #include "play/PlayState.h"
 #include "scenery/BackgroundSceneManager.h"
@@ -32,6 +32,7 @@ namespace
 const float kCarouselWidth = 14.0f; // world units: three choices at x = -3.5, 0 and 3.5
 const float kTopRow = -0.45f;       // screen heights from the centre: titles and the carousels' captions
 const float kValueColumn = -0.4f;   // screen widths from the centre: the left edge of value buttons
+const Ogre::ushort kCardZOrder = 99; // under the high-score table's own overlay, which the menu does not order
 
 struct CarouselChoice
 {
@@ -74,8 +75,8 @@ MenuState* MenuState::getInstance()
 
 MenuState::MenuState()
     : mRoot(nullptr), mCamera(nullptr), mSceneMgr(nullptr), mViewport(nullptr), mOverlayMgr(nullptr),
-      mOverlay(nullptr), mLogoPanel(nullptr), mInfoPanel(nullptr), mScreenshot(nullptr), mScreenshotShadow(nullptr),
-      mInfoText(nullptr), mInfoCard(nullptr), mBigImage(nullptr), mTitle(nullptr), mArrows(nullptr), mRing(nullptr),
+      mOverlay(nullptr), mCardOverlay(nullptr), mLogoPanel(nullptr), mInfoPanel(nullptr), mScreenshot(nullptr), mScreenshotShadow(nullptr),
+      mInfoText(nullptr), mInfoCard(nullptr), mScoreCard(nullptr), mBigImage(nullptr), mTitle(nullptr), mArrows(nullptr), mRing(nullptr),
       mModelSelector(nullptr), mHighScoreTable(nullptr), mNameInput(nullptr), mPage(PageMain), mSelected(0)
 {
 }
@@ -184,7 +185,12 @@ void MenuState::createOverlay()
         createPanel("LevelScreenshot_shadow", "level_screenshot_shadow", -0.02f, -0.23f, 0.44f, 0.46f, true);
     mScreenshot = createPanel("LevelScreenshot", "level_screenshot", 0, -0.2f, 0.4f, 0.4f, true);
     mBigImage = createPanel("mBigImage", "keyboard_layout", -0.3f, 0.2f, 0.6f, 0.2f, true);
-    mInfoCard = createPanel("LevelInfoCard", LevelInfoCard::material(), 0.03f, 0.285f, 0.33f, 0.14f, false);
+    mInfoCard =
+        createPanel("LevelInfoCard", MenuCard::material("LevelInfoCard", 256, 128), 0.03f, 0.285f, 0.33f, 0.14f, false);
+    // Under the headers and all ten rows, clear of the "Level" button above.
+    mScoreCard =
+        createPanel("HighScoreCard", MenuCard::material("HighScoreCard", 512, 320), 0.12f, 0.34f, 0.76f, 0.625f, false);
+    mScoreCard->hide();
 
     mInfoText = static_cast<Ogre::TextAreaOverlayElement*>(
         mOverlayMgr->createOverlayElement("TextArea", "LevelInfoTextArea"));
@@ -206,6 +212,11 @@ void MenuState::createOverlay()
     mInfoPanel->addChild(mInfoText);
     mOverlay->setZOrder(100);
     mOverlay->show();
+
+    mCardOverlay = mOverlayMgr->create("MenuCardOverlay");
+    mCardOverlay->add2D(mScoreCard);
+    mCardOverlay->setZOrder(kCardZOrder);
+    mCardOverlay->show();
 }
 
 void MenuState::exit()
@@ -252,16 +263,18 @@ void MenuState::destroyOverlay()
     mOverlay->remove2D(mInfoPanel);
     mOverlay->remove2D(mInfoCard);
     mInfoPanel->removeChild(mInfoText->getName());
+    mCardOverlay->remove2D(mScoreCard);
     for (Ogre::OverlayElement* element :
          {static_cast<Ogre::OverlayElement*>(mLogoPanel), static_cast<Ogre::OverlayElement*>(mScreenshot),
           static_cast<Ogre::OverlayElement*>(mScreenshotShadow), static_cast<Ogre::OverlayElement*>(mBigImage),
           static_cast<Ogre::OverlayElement*>(mInfoText), static_cast<Ogre::OverlayElement*>(mInfoPanel),
-          static_cast<Ogre::OverlayElement*>(mInfoCard)})
+          static_cast<Ogre::OverlayElement*>(mInfoCard), static_cast<Ogre::OverlayElement*>(mScoreCard)})
         mOverlayMgr->destroyOverlayElement(element);
     mOverlayMgr->destroy(mOverlay);
-    mLogoPanel = mScreenshot = mScreenshotShadow = mBigImage = mInfoPanel = mInfoCard = nullptr;
+    mOverlayMgr->destroy(mCardOverlay);
+    mLogoPanel = mScreenshot = mScreenshotShadow = mBigImage = mInfoPanel = mInfoCard = mScoreCard = nullptr;
     mInfoText = nullptr;
-    mOverlay = nullptr;
+    mOverlay = mCardOverlay = nullptr;
 }
 
 void MenuState::update(unsigned long elapsedMs)
@@ -288,6 +301,7 @@ void MenuState::showMenu(MenuPage page)
     mScreenshotShadow->hide();
     mInfoText->hide();
     mInfoCard->hide();
+    mScoreCard->hide();
     mBigImage->hide();
     clearPage();
     mOverlay->remove2D(mLogoPanel);
@@ -463,6 +477,7 @@ void MenuState::buildHighScores()
     level->setOptionText(levels()->getLongName());
     mHighScoreTable = new HighScoreTable();
     mHighScoreTable->fill("Adventure", levels()->getCurrentLevelName());
+    mScoreCard->show();
 }
 
 void MenuState::placeArrows(bool immediate)

@@ -145,12 +145,14 @@ private:
     Ogre::Viewport* mViewport;
     Ogre::OverlayManager* mOverlayMgr;
     Ogre::Overlay* mOverlay;
+    Ogre::Overlay* mCardOverlay; // drawn before every other overlay of the menu
     Ogre::OverlayContainer* mLogoPanel;
     Ogre::OverlayContainer* mInfoPanel;
     Ogre::OverlayContainer* mScreenshot;
     Ogre::OverlayContainer* mScreenshotShadow;
     Ogre::TextAreaOverlayElement* mInfoText;
-    Ogre::OverlayContainer* mInfoCard; // the light card under the facts
+    Ogre::OverlayContainer* mInfoCard;  // the light card under the level's facts
+    Ogre::OverlayContainer* mScoreCard; // the light card under the high-score table
     Ogre::OverlayContainer* mBigImage;
     std::vector<MenuButton*> mItems;
     MenuButton* mTitle;

@@ -3,6 +3,8 @@
 #include "MenuFixture.h"
 
 #include "app/GameConfig.h"
+#include "board/LevelLoader.h"
+#include "scores/HighScoreManager.h"
 #include "support/TestEngine.h"
 
 namespace
@@ -24,6 +26,18 @@ double changed(const Ogre::Image& a, const Ogre::Image& b, float left, float top
             if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 0.15f)
                 ++count;
         }
+    return total ? static_cast<double>(count) / total : 0;
+}
+
+/// Fraction of the pixels in a rectangle that pass a test.
+template <typename Test>
+double share(const Ogre::Image& image, float left, float top, float right, float bottom, Test test)
+{
+    size_t count = 0, total = 0;
+    for (float y = top; y < bottom; y += 0.004f)
+        for (float x = left; x < right; x += 0.004f, ++total)
+            if (test(pixel(image, x, y)))
+                ++count;
     return total ? static_cast<double>(count) / total : 0;
 }
 
@@ -79,6 +93,38 @@ TEST_F(MenuPictures, PagesOverEveryBackdrop)
         picture(PageLevel, std::string("level_") + scene);
         picture(PageHighScores, std::string("highscores_") + scene);
     }
+}
+
+TEST_F(MenuPictures, AFullHighScoreTableReadsOverEveryBackdrop)
+{
+    HighScoreManager* scores = HighScoreManager::getSingletonPtr();
+    const std::string level = LevelLoader::getSingletonPtr()->getLevelName(0);
+    const char* names[] = {"Ruby", "Goldie", "Fern", "Coal", "Slate", "Onyx", "Ink", "Soot", "Jet", "Raven"};
+    for (int place = 0; place < HighScoreManager::kPlaces; ++place)
+    {
+        HighScoreEntry& entry = scores->getEntry("Adventure", level, place);
+        entry.name = names[place];
+        entry.time = 95 + 40 * place;
+        entry.lives = 1;
+        entry.depth = 300 - 20 * place;
+    }
+    for (const char* scene : {"sky", "cave", "desert", "ice"})
+    {
+        SCOPED_TRACE(scene);
+        GameConfig::getSingletonPtr()->setValue("last_bg_scene", scene);
+        Ogre::Image page = picture(PageHighScores, std::string("highscores_full_") + scene);
+        // The rows stand from 0.45 to 0.95 of the height; between the letters the card shows, light.
+        double light = share(page, 0.15f, 0.45f, 0.85f, 0.94f, [](const Ogre::ColourValue& p) {
+            return 0.3f * p.r + 0.59f * p.g + 0.11f * p.b > 0.7f;
+        });
+        EXPECT_GT(light, 0.6);
+        // The card lies under the table, not over it: the first row is still red.
+        double red = share(page, 0.15f, 0.455f, 0.85f, 0.49f,
+                           [](const Ogre::ColourValue& p) { return p.r > 0.6f && p.g < 0.3f && p.b < 0.3f; });
+        EXPECT_GT(red, 0.02);
+    }
+    for (int place = 0; place < HighScoreManager::kPlaces; ++place)
+        scores->getEntry("Adventure", level, place) = HighScoreEntry();
 }
 
 TEST_F(MenuPictures, TheSelectedButtonIsYellowAndMovesDown)

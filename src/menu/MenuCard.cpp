@@ -1,4 +1,4 @@
-#include "menu/LevelInfoCard.h"
+#include "menu/MenuCard.h"
 
 #include <OgreHardwarePixelBuffer.h>
 #include <OgreImage.h>
@@ -12,24 +12,21 @@
 
 namespace
 {
-const char* kMaterial = "LevelInfoCard";
-const char* kTexture = "LevelInfoCard.png";
-const Ogre::uint32 kWidth = 256, kHeight = 128; // pixels
-const float kRadius = 22;                       // pixels of the rounded corners
-const float kRim = 5;                           // pixels of the golden rim
+const float kRadius = 22; // pixels of the rounded corners
+const float kRim = 5;     // pixels of the golden rim
 const Ogre::ColourValue kCream(1.0f, 0.97f, 0.88f, 0.82f);
 const Ogre::ColourValue kGold(0.97f, 0.74f, 0.18f, 1.0f);
 
-Ogre::Image drawCard()
+Ogre::Image drawCard(Ogre::uint32 width, Ogre::uint32 height)
 {
-    Ogre::Image image(Ogre::PF_BYTE_RGBA, kWidth, kHeight);
-    for (Ogre::uint32 y = 0; y < kHeight; ++y)
-        for (Ogre::uint32 x = 0; x < kWidth; ++x)
+    Ogre::Image image(Ogre::PF_BYTE_RGBA, width, height);
+    for (Ogre::uint32 y = 0; y < height; ++y)
+        for (Ogre::uint32 x = 0; x < width; ++x)
         {
             float px = x + 0.5f, py = y + 0.5f;
-            float outer = LevelInfoCard::coverage(px, py, kWidth, kHeight, kRadius);
-            float inner = LevelInfoCard::coverage(px - kRim, py - kRim, kWidth - 2 * kRim, kHeight - 2 * kRim,
-                                                  kRadius - kRim);
+            float outer = MenuCard::coverage(px, py, width, height, kRadius);
+            float inner =
+                MenuCard::coverage(px - kRim, py - kRim, width - 2 * kRim, height - 2 * kRim, kRadius - kRim);
             Ogre::ColourValue c = kGold * (1 - inner) + kCream * inner;
             c.a = outer * (kGold.a * (1 - inner) + kCream.a * inner);
             image.setColourAt(c, x, y, 0);
@@ -38,7 +35,7 @@ Ogre::Image drawCard()
 }
 }
 
-namespace LevelInfoCard
+namespace MenuCard
 {
 float coverage(float x, float y, float width, float height, float radius)
 {
@@ -49,15 +46,15 @@ float coverage(float x, float y, float width, float height, float radius)
     return std::min(1.0f, std::max(0.0f, 0.5f - outside));
 }
 
-const std::string& material()
+std::string material(const std::string& name, Ogre::uint32 width, Ogre::uint32 height)
 {
-    static const std::string name = kMaterial;
     const std::string& group = Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME;
     if (Ogre::MaterialManager::getSingleton().resourceExists(name, group))
         return name;
+    const std::string textureName = name + ".png";
     Ogre::TexturePtr texture = Ogre::TextureManager::getSingleton().createManual(
-        kTexture, group, Ogre::TEX_TYPE_2D, kWidth, kHeight, 0, Ogre::PF_BYTE_RGBA);
-    Ogre::Image card = drawCard();
+        textureName, group, Ogre::TEX_TYPE_2D, width, height, 0, Ogre::PF_BYTE_RGBA);
+    Ogre::Image card = drawCard(width, height);
     texture->getBuffer()->blitFromMemory(card.getPixelBox());
 
     Ogre::Pass* pass = Ogre::MaterialManager::getSingleton().create(name, group)->getTechnique(0)->getPass(0);
@@ -65,7 +62,7 @@ const std::string& material()
     pass->setDepthCheckEnabled(false);
     pass->setDepthWriteEnabled(false);
     pass->setSceneBlending(Ogre::SBT_TRANSPARENT_ALPHA);
-    Ogre::TextureUnitState* unit = pass->createTextureUnitState(kTexture);
+    Ogre::TextureUnitState* unit = pass->createTextureUnitState(textureName);
     unit->setTextureAddressingMode(Ogre::TextureUnitState::TAM_CLAMP);
     return name;
 }
