@@ -95,9 +95,9 @@ private:
     Ogre::OverlayContainer* createPanel(const std::string& name, const std::string& material, float left,
                                         float top, float width, float height, bool centred);
     void destroyOverlay();
-    void clearPage();
 
-    // Building the pages.
+    // The page tree and its keys (MenuStatePages.cpp).
+    void clearPage();
     MenuButton* addButton(const std::string& caption, int alignment, bool hasOptionText, bool showArrows,
                           float x, float y);
     void addTitle(const std::string& caption);
@@ -105,37 +105,38 @@ private:
     void buildMain();
     void buildOptions();
     void buildQuit();
-    void buildLevel();
-    void buildGraphics();
-    void buildAudio();
-    void buildPlayer();
-    void buildCarousel(bool difficulty);
-    void buildControls();
-    void buildHighScores();
-
-    // Keys.
     void moveSelection(int step);
     void changeValue(bool right);
     void choose();
     void goBack();
     void choosePageMain(const std::string& caption);
     void choosePageOptions(const std::string& caption);
-    void chooseMode();
-    void chooseDifficulty();
-    void startGame();
-    void applyWindowSettings();
+    MenuButton* selectedButton() const;
+    bool selectedIs(const std::string& caption) const;
 
-    // The value pages.
+    // The options pages (MenuStateOptions.cpp).
+    void buildGraphics();
+    void buildAudio();
+    void buildPlayer();
+    void buildControls();
     void changeGraphics(bool right);
     void changeAudio(bool right);
     void changePlayer(bool right);
+    void applyWindowSettings();
+
+    // Choosing a game: the carousels and the level page (MenuStateSelection.cpp).
+    void buildCarousel(bool difficulty);
+    void buildLevel();
     void changeCarousel(bool right);
     void changeLevel(bool right);
+    void chooseMode();
+    void chooseDifficulty();
+    void startGame();
+
+    // The high-score browser (MenuStateHighScores.cpp).
+    void buildHighScores();
     void changeHighScores(bool right);
     void refillHighScores();
-
-    MenuButton* selectedButton() const;
-    bool selectedIs(const std::string& caption) const;
 
     static MenuState* msSingleton;
 

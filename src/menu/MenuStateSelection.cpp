@@ -1,0 +1,128 @@
+// Choosing a game: the mode and difficulty carousels and the level page.
+#include "menu/MenuState.h"
+
+#include "menu/MenuStateShared.h"
+#include "menu/MenuValues.h"
+#include "play/PlayState.h"
+#include "widgets/MenuButton.h"
+#include "widgets/RingSwitcher.h"
+
+#include <OgreMaterialManager.h>
+#include <OgreOverlayContainer.h>
+#include <OgrePass.h>
+#include <OgreStringConverter.h>
+#include <OgreTechnique.h>
+#include <OgreTextAreaOverlayElement.h>
+
+using namespace MenuShared;
+
+namespace
+{
+const float kCarouselWidth = 14.0f; // world units: three choices at x = -3.5, 0 and 3.5
+
+struct CarouselChoice
+{
+    const char* name;
+    const char* mesh;
+    const char* material;
+};
+const CarouselChoice kModes[] = {
+    {"Adventure", "corazon.mesh", nullptr}, {"Infinite", "infinito.mesh", nullptr}, {"Time Attack", "reloj.mesh", nullptr}};
+const CarouselChoice kDifficulties[] = {
+    {"Easy", "cube.mesh", "verde"}, {"Medium", "cube.mesh", "amarillo"}, {"Hard", "cube.mesh", "rojo"}};
+}
+
+void MenuState::buildCarousel(bool difficulty)
+{
+    mRing = new RingSwitcher(kCarouselWidth);
+    for (const CarouselChoice& choice : difficulty ? kDifficulties : kModes)
+    {
+        mRing->addObject(choice.name, choice.mesh);
+        mRing->setObjectFaded(choice.name, false);
+        if (choice.material)
+            mRing->setObjectMaterial(choice.name, choice.material);
+    }
+    mRing->selectNext(); // the middle choice comes first
+    mRing->setPosition(0, 0, 0);
+    // The carousel's own double arrow marks the choice, so the caption has no arrows.
+    addButton(mRing->getSelectedName(), MenuButton::AlignCentre, false, false, 0, kTopRow);
+}
+
+void MenuState::buildLevel()
+{
+    MenuButton* level = addButton(levels()->getLongName(), MenuButton::AlignCentre, false, false, 0, kTopRow);
+    level->setShowArrows(true);
+    refreshLevelInfo();
+    mScreenshot->show();
+    mScreenshotShadow->show();
+    mInfoText->show();
+    mInfoCard->show();
+}
+
+void MenuState::refreshLevelInfo()
+{
+    MenuButton* level = mItems.front();
+    level->setCaption(levels()->getLongName());
+    level->setPosition(0, kTopRow);
+
+    std::string section = levels()->getCurrentLevelName();
+    Ogre::MaterialPtr picture = Ogre::MaterialManager::getSingleton().getByName("level_screenshot");
+    if (picture)
+        picture->getTechnique(0)->getPass(0)->getTextureUnitState(0)->setTextureName(section + ".png",
+                                                                                      Ogre::TEX_TYPE_2D);
+    mInfoText->setCaption(MenuValues::levelInfo(levels()->getLevelSetting(section, "num_boards"),
+                                                levels()->getLevelSetting(section, "difficulty")));
+}
+
+void MenuState::changeCarousel(bool right)
+{
+    if (right)
+        mRing->selectNext();
+    else
+        mRing->selectPrevious();
+    mItems.front()->setCaption(mRing->getSelectedName());
+    play(SoundMenu3);
+}
+
+void MenuState::changeLevel(bool right)
+{
+    if (right)
+        levels()->nextLevel();
+    else
+        levels()->previousLevel();
+    refreshLevelInfo();
+    play(SoundMenu3);
+}
+
+void MenuState::chooseMode()
+{
+    std::string mode = mRing->getSelectedName();
+    if (mode == "Adventure")
+    {
+        levels()->setMode(ModeAdventure);
+        showMenu(PageLevel);
+        play(SoundMenu2);
+    }
+    else if (mode == "Infinite")
+    {
+        levels()->setMode(ModeInfinite);
+        showMenu(PageDifficulty);
+        play(SoundMenu2);
+    }
+    else
+        play(SoundMenu4); // shown, but it cannot be played
+}
+
+void MenuState::chooseDifficulty()
+{
+    levels()->setDifficulty(MenuValues::difficultyIndex(mRing->getSelectedName()));
+    levels()->setMode(ModeInfinite); // again: it also makes the game endless
+    startGame();
+}
+
+/// The play screen reads the mode, the difficulty and the level from the level catalogue.
+void MenuState::startGame()
+{
+    logLine("Menu: starting a game of mode " + Ogre::StringConverter::toString(levels()->getMode()));
+    fadeToState(PlayState::getInstance());
+}
