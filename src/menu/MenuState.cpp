@@ -52,7 +52,8 @@ MenuState* MenuState::getInstance()
 MenuState::MenuState()
     : mRoot(nullptr), mCamera(nullptr), mSceneMgr(nullptr), mViewport(nullptr), mOverlayMgr(nullptr),
       mOverlay(nullptr), mCardOverlay(nullptr), mLogoPanel(nullptr), mInfoPanel(nullptr), mScreenshot(nullptr),
-      mScreenshotShadow(nullptr), mInfoText(nullptr), mInfoCard(nullptr), mScoreCard(nullptr), mBigImage(nullptr),
+      mScreenshotShadow(nullptr), mInfoText(nullptr), mInfoCard(nullptr), mScoreCard(nullptr), mScoreShadowPanel(nullptr),
+      mScoreShadow(nullptr), mBigImage(nullptr),
       mTitle(nullptr), mArrows(nullptr), mRing(nullptr), mModelSelector(nullptr), mHighScoreTable(nullptr),
       mNameInput(nullptr), mPage(PageMain), mSelected(0)
 {
@@ -192,6 +193,7 @@ void MenuState::createOverlay()
 
     mCardOverlay = mOverlayMgr->create("MenuCardOverlay");
     mCardOverlay->add2D(mScoreCard);
+    createScoreShadow();
     mCardOverlay->setZOrder(kCardZOrder);
     mCardOverlay->show();
 }
@@ -241,16 +243,20 @@ void MenuState::destroyOverlay()
     mOverlay->remove2D(mInfoCard);
     mInfoPanel->removeChild(mInfoText->getName());
     mCardOverlay->remove2D(mScoreCard);
+    mCardOverlay->remove2D(mScoreShadowPanel);
+    mScoreShadowPanel->removeChild(mScoreShadow->getName());
     for (Ogre::OverlayElement* element :
          {static_cast<Ogre::OverlayElement*>(mLogoPanel), static_cast<Ogre::OverlayElement*>(mScreenshot),
           static_cast<Ogre::OverlayElement*>(mScreenshotShadow), static_cast<Ogre::OverlayElement*>(mBigImage),
           static_cast<Ogre::OverlayElement*>(mInfoText), static_cast<Ogre::OverlayElement*>(mInfoPanel),
-          static_cast<Ogre::OverlayElement*>(mInfoCard), static_cast<Ogre::OverlayElement*>(mScoreCard)})
+          static_cast<Ogre::OverlayElement*>(mInfoCard), static_cast<Ogre::OverlayElement*>(mScoreCard),
+          static_cast<Ogre::OverlayElement*>(mScoreShadow), static_cast<Ogre::OverlayElement*>(mScoreShadowPanel)})
         mOverlayMgr->destroyOverlayElement(element);
     mOverlayMgr->destroy(mOverlay);
     mOverlayMgr->destroy(mCardOverlay);
-    mLogoPanel = mScreenshot = mScreenshotShadow = mBigImage = mInfoPanel = mInfoCard = mScoreCard = nullptr;
-    mInfoText = nullptr;
+    mLogoPanel = mScreenshot = mScreenshotShadow = mBigImage = mInfoPanel = mInfoCard = mScoreCard = mScoreShadowPanel =
+        nullptr;
+    mInfoText = mScoreShadow = nullptr;
     mOverlay = mCardOverlay = nullptr;
 }
 

@@ -137,6 +137,8 @@ private:
     void buildHighScores();
     void changeHighScores(bool right);
     void refillHighScores();
+    void createScoreShadow();
+    void followHighScoreTable();
 
     static MenuState* msSingleton;
 
@@ -154,6 +156,8 @@ private:
     Ogre::TextAreaOverlayElement* mInfoText;
     Ogre::OverlayContainer* mInfoCard;  // the light card under the level's facts
     Ogre::OverlayContainer* mScoreCard; // the light card under the high-score table
+    Ogre::OverlayContainer* mScoreShadowPanel;  // a whole-screen frame, as the table's own
+    Ogre::TextAreaOverlayElement* mScoreShadow; // a dark shadow under the coloured rows
     Ogre::OverlayContainer* mBigImage;
     std::vector<MenuButton*> mItems;
     MenuButton* mTitle;

@@ -6,9 +6,36 @@
 #include "scores/HighScoreTable.h"
 #include "widgets/MenuButton.h"
 
+#include <OgreOverlay.h>
 #include <OgreOverlayContainer.h>
+#include <OgreOverlayManager.h>
+#include <OgreTextAreaOverlayElement.h>
 
 using namespace MenuShared;
+
+namespace
+{
+const char* const kTableName = "HighScoreTable_table";
+const int kShadowedRows = 3; // red, yellow and green: the yellow one would fade into the card
+const Ogre::ColourValue kShadowColour(0.1f, 0.05f, 0.2f, 0.85f);
+const float kShadowRight = 0.002f; // screen widths
+const float kShadowDown = 0.003f;  // screen heights
+
+/// The first rows of the table's shown text; the later lines stay empty, so the rows keep their places.
+std::string podiumRows(const std::string& table)
+{
+    std::string rows;
+    int line = 0;
+    for (char c : table)
+    {
+        if (line < kShadowedRows || c == '\n')
+            rows += c;
+        if (c == '\n')
+            ++line;
+    }
+    return rows;
+}
+}
 
 void MenuState::buildHighScores()
 {
@@ -20,6 +47,7 @@ void MenuState::buildHighScores()
     mHighScoreTable = new HighScoreTable();
     mHighScoreTable->fill("Adventure", levels()->getCurrentLevelName());
     mScoreCard->show();
+    followHighScoreTable();
 }
 
 void MenuState::changeHighScores(bool right)
@@ -55,4 +83,34 @@ void MenuState::refillHighScores()
     }
     else
         mHighScoreTable->fill(mode, levels()->getCurrentLevelName());
+    followHighScoreTable();
+}
+
+/// The shadow lies in the card's overlay, under the table's own, so the
+/// table itself keeps its colours and its place.
+void MenuState::createScoreShadow()
+{
+    mScoreShadowPanel = createPanel("HighScoreCard_shadowPanel", "", 0, 0, 1, 1, false);
+    mScoreShadow = static_cast<Ogre::TextAreaOverlayElement*>(
+        mOverlayMgr->createOverlayElement("TextArea", "HighScoreCard_shadow"));
+    mScoreShadow->setMetricsMode(Ogre::GMM_RELATIVE);
+    mScoreShadow->setColour(kShadowColour);
+    mScoreShadowPanel->addChild(mScoreShadow);
+    mScoreShadowPanel->hide();
+    mCardOverlay->add2D(mScoreShadowPanel);
+}
+
+/// Lays the shadow a little right of and below the table's rows, in the table's own font and size.
+void MenuState::followHighScoreTable()
+{
+    auto* table = static_cast<Ogre::TextAreaOverlayElement*>(mOverlayMgr->getOverlayElement(kTableName));
+    mScoreShadow->setHorizontalAlignment(table->getHorizontalAlignment());
+    mScoreShadow->setVerticalAlignment(table->getVerticalAlignment());
+    mScoreShadow->setPosition(table->getLeft() + kShadowRight, table->getTop() + kShadowDown);
+    mScoreShadow->setDimensions(table->getWidth(), table->getHeight());
+    mScoreShadow->setFontName(table->getFont()->getName());
+    mScoreShadow->setCharHeight(table->getCharHeight());
+    mScoreShadow->setAlignment(table->getAlignment());
+    mScoreShadow->setCaption(podiumRows(table->getCaption()));
+    mScoreShadowPanel->show();
 }

@@ -26,6 +26,7 @@ void MenuState::showMenu(MenuPage page)
     mInfoText->hide();
     mInfoCard->hide();
     mScoreCard->hide();
+    mScoreShadowPanel->hide();
     mBigImage->hide();
     clearPage();
     mOverlay->remove2D(mLogoPanel);

@@ -200,3 +200,39 @@ TEST_F(HighScoresTest, LeavingThePageTakesTheTableAway)
     EXPECT_EQ(optionText(0), "Adventure");
     expectTable("Adventure", levels()->getLevelName(0), "Ada0");
 }
+
+TEST_F(HighScoresTest, TheCardAndTheShadowFollowTheTableAndLeaveWithIt)
+{
+    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+    auto firstRows = [](const std::string& table) {
+        std::string rows;
+        size_t start = 0;
+        for (int line = 0; line < 10; ++line)
+        {
+            size_t end = table.find('\n', start);
+            rows += (line < 3 ? table.substr(start, end - start) : std::string()) + "\n";
+            start = end + 1;
+        }
+        return rows;
+    };
+    openPage(PageHighScores);
+    Ogre::OverlayElement* shadow = overlays.getOverlayElement("HighScoreCard_shadow");
+    Ogre::OverlayElement* table = overlays.getOverlayElement("HighScoreTable_table");
+    EXPECT_TRUE(overlays.getOverlayElement("HighScoreCard")->isVisible());
+    EXPECT_TRUE(overlays.getOverlayElement("HighScoreCard_shadowPanel")->isVisible());
+    EXPECT_EQ(shadow->getCaption(), firstRows(shownTable()));
+    EXPECT_NE(shadow->getCaption().find("Ada0"), std::string::npos);
+    // Under the table, never over it.
+    EXPECT_LT(overlays.getByName("MenuCardOverlay")->getZOrder(),
+              overlays.getByName("HighScoreTableOverlay")->getZOrder());
+    EXPECT_GT(shadow->getLeft(), table->getLeft());
+    EXPECT_GT(shadow->getTop(), table->getTop());
+
+    press(OIS::KC_RIGHT); // Infinite, Easy
+    EXPECT_EQ(shadow->getCaption(), firstRows(shownTable()));
+    EXPECT_NE(shadow->getCaption().find("Eve"), std::string::npos);
+
+    press(OIS::KC_ESCAPE);
+    EXPECT_FALSE(overlays.getOverlayElement("HighScoreCard")->isVisible());
+    EXPECT_FALSE(overlays.getOverlayElement("HighScoreCard_shadowPanel")->isVisible());
+}

@@ -122,6 +122,14 @@ TEST_F(MenuPictures, AFullHighScoreTableReadsOverEveryBackdrop)
         double red = share(page, 0.15f, 0.455f, 0.85f, 0.49f,
                            [](const Ogre::ColourValue& p) { return p.r > 0.6f && p.g < 0.3f && p.b < 0.3f; });
         EXPECT_GT(red, 0.02);
+        // The yellow row keeps its colour and gets a dark edge to stand out from the card.
+        double gold = share(page, 0.15f, 0.505f, 0.85f, 0.54f,
+                            [](const Ogre::ColourValue& p) { return p.r > 0.6f && p.g > 0.6f && p.b < 0.3f; });
+        double dark = share(page, 0.15f, 0.505f, 0.85f, 0.54f, [](const Ogre::ColourValue& p) {
+            return 0.3f * p.r + 0.59f * p.g + 0.11f * p.b < 0.3f;
+        });
+        EXPECT_GT(gold, 0.02);
+        EXPECT_GT(dark, 0.01);
     }
     for (int place = 0; place < HighScoreManager::kPlaces; ++place)
         scores->getEntry("Adventure", level, place) = HighScoreEntry();
