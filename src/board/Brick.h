@@ -30,9 +30,9 @@ enum BrickMotion
 class Brick
 {
 public:
-    static const int kShakeMs = 750;       // shaking before a group falls
-    static const int kVanishMs = 500;      // shrinking and fading after a break
-    static const int kBreakDelayMs = 200;  // from a join to the break
+    static constexpr int kShakeMs = 750;       // shaking before a group falls
+    static constexpr int kVanishMs = 500;      // shrinking and fading after a break
+    static constexpr int kBreakDelayMs = 200;  // from a join to the break
     static constexpr float kGravity = -0.01f;    // units per ms per ms
     static constexpr float kFallSpeed = -0.004f; // units per ms, 4 cells a second
 

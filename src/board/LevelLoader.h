@@ -73,9 +73,9 @@ public:
     static int randomCell(int difficulty, int draw);
 
     /// The board count that stands for "endless".
-    static const int kInfiniteBoards = 32766;
+    static constexpr int kInfiniteBoards = 32766;
     /// The most cells of a level image that are played (a nine-wide board of 6,666 rows).
-    static const int kMaxCells = 60000;
+    static constexpr int kMaxCells = 60000;
 
 private:
     void loadImageBoard();

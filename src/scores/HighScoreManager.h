@@ -15,7 +15,7 @@ class TiXmlElement;
 class HighScoreManager
 {
 public:
-    static const int kPlaces = 10; // results kept per table
+    static constexpr int kPlaces = 10; // results kept per table
 
     /// One table per level of the level catalogue, which must exist already.
     explicit HighScoreManager(const std::string& filePath);

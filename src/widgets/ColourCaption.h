@@ -8,7 +8,7 @@
 /// colour every character after them. Text before the first code has code 9.
 struct ColourCaption
 {
-    static const unsigned char kDefaultCode = 9;
+    static constexpr unsigned char kDefaultCode = 9;
 
     /// The caption without its codes, as the text area draws it.
     std::u16string text;

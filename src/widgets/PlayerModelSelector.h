@@ -17,7 +17,7 @@ class SceneNode;
 class PlayerModelSelector
 {
 public:
-    static const int kModelCount = 2;
+    static constexpr int kModelCount = 2;
     /// Identifiers (the setting's value and the mesh name) and display names.
     static const char kIdentifiers[kModelCount][10];
     static const char kDisplayNames[kModelCount][10];
