@@ -1,4 +1,5 @@
 #include "MenuMedia.h"
+#include "support/TestMeshes.h"
 
 #include <Ogre.h>
 
@@ -31,29 +32,7 @@ std::string standInMaterial(const Ogre::ColourValue& colour)
 /// A box of the given half extents around the origin.
 Ogre::MeshPtr makeBox(const std::string& meshName, const Ogre::ColourValue& colour, const Ogre::Vector3& half)
 {
-    Ogre::SceneManager* sm = Ogre::Root::getSingleton().getSceneManager("ST_GENERIC");
-    Ogre::ManualObject* box = sm->createManualObject();
-    box->begin(standInMaterial(colour), Ogre::RenderOperation::OT_TRIANGLE_LIST, kGroup);
-    const Ogre::Vector3 normals[6] = {Ogre::Vector3::UNIT_Z, Ogre::Vector3::NEGATIVE_UNIT_Z, Ogre::Vector3::UNIT_X,
-                                      Ogre::Vector3::NEGATIVE_UNIT_X, Ogre::Vector3::UNIT_Y,
-                                      Ogre::Vector3::NEGATIVE_UNIT_Y};
-    Ogre::uint32 index = 0;
-    for (const Ogre::Vector3& n : normals)
-    {
-        Ogre::Vector3 u = n.perpendicular(), v = n.crossProduct(u);
-        const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-        for (const auto& c : corners)
-        {
-            box->position((n + u * c[0] + v * c[1]) * half);
-            box->normal(n);
-        }
-        box->triangle(index, index + 1, index + 2);
-        box->triangle(index, index + 2, index + 3);
-        index += 4;
-    }
-    box->end();
-    Ogre::MeshPtr mesh = box->convertToMesh(meshName, kGroup);
-    sm->destroyManualObject(box);
+    Ogre::MeshPtr mesh = makeTestBox(meshName, standInMaterial(colour), half);
     gStandIns.insert(meshName);
     return mesh;
 }
