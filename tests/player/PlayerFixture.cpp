@@ -1,6 +1,7 @@
 #include "PlayerFixture.h"
 
 #include "PlayerMedia.h"
+#include "support/LevelFiles.h"
 #include "support/TestEngine.h"
 
 #include <Ogre.h>
@@ -11,29 +12,6 @@
 
 namespace
 {
-void cellColour(char cell, unsigned char rgba[4])
-{
-    struct Code
-    {
-        char cell;
-        unsigned char r, g, b;
-    };
-    static const Code codes[] = {
-        {'.', 0, 0, 0},       {'g', 0, 255, 0}, {'r', 255, 0, 0},     {'b', 0, 0, 255}, {'y', 255, 255, 0},
-        {'o', 255, 0, 255},   {'a', 255, 255, 255}, {'h', 128, 0, 0}, {'#', 128, 128, 128},
-    };
-    for (const Code& code : codes)
-        if (code.cell == cell)
-        {
-            rgba[0] = code.r;
-            rgba[1] = code.g;
-            rgba[2] = code.b;
-            rgba[3] = 255;
-            return;
-        }
-    throw std::invalid_argument(std::string("no level colour for '") + cell + "'");
-}
-
 void writeLevelImage(const std::string& path, const Layout& layout)
 {
     const Ogre::uint32 rows = static_cast<Ogre::uint32>(layout.size());
@@ -41,7 +19,7 @@ void writeLevelImage(const std::string& path, const Layout& layout)
     Ogre::Image image(Ogre::PF_BYTE_RGBA, columns, rows);
     for (Ogre::uint32 y = 0; y < rows; ++y)
         for (Ogre::uint32 x = 0; x < columns; ++x)
-            cellColour(layout[y].at(x), image.getData(x, y));
+            layoutPixel(layout[y].at(x), image.getData(x, y));
     image.save(path);
 }
 

@@ -1,6 +1,7 @@
 #include "support/LevelFiles.h"
 
 #include "support/TestEngine.h"
+#include "levelgen/LevelCodes.h"
 
 #include <OgreResourceGroupManager.h>
 
@@ -10,26 +11,9 @@
 
 void layoutPixel(char cell, unsigned char rgba[4])
 {
-    struct Code
-    {
-        char cell;
-        unsigned char r, g, b;
-    };
-    static const Code codes[] = {
-        {'.', 0, 0, 0},     {'g', 0, 255, 0},   {'r', 255, 0, 0},
-        {'b', 0, 0, 255},   {'y', 255, 255, 0}, {'o', 255, 0, 255},
-        {'a', 255, 255, 255}, {'h', 128, 0, 0}, {'#', 128, 128, 128},
-    };
-    for (const Code& code : codes)
-        if (code.cell == cell)
-        {
-            rgba[0] = code.r;
-            rgba[1] = code.g;
-            rgba[2] = code.b;
-            rgba[3] = 255;
-            return;
-        }
-    throw std::invalid_argument(std::string("no level code for '") + cell + "'");
+    if (!cellColour(cell, rgba))
+        throw std::invalid_argument(std::string("no level code for '") + cell + "'");
+    rgba[3] = 255;
 }
 
 Ogre::Image layoutImage(const Layout& layout)

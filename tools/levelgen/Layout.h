@@ -1,6 +1,8 @@
 #ifndef DELVORA_LEVELGEN_LAYOUT_H
 #define DELVORA_LEVELGEN_LAYOUT_H
 
+#include "LevelCodes.h"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -17,9 +19,6 @@ struct Level
     std::vector<Board> boards;
 };
 
-/// The colour a cell is stored as in a level image (8-bit RGB); false for an
-/// unknown character.
-bool cellColour(char cell, unsigned char rgb[3]);
 
 /// Reads the sections of the catalogue, in file order. Errors name file and line.
 bool readCatalogue(const std::string& path, std::vector<Level>& levels, std::string& error);
