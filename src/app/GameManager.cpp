@@ -14,6 +14,7 @@
 #include "play/PauseState.h"
 #include "play/PlayState.h"
 #include "play/QuickStart.h"
+#include "replay/ReplaySession.h"
 #include "scenery/BackgroundSceneManager.h"
 #include "scores/HighScoreManager.h"
 #include "screens/CreditsState.h"
@@ -73,6 +74,9 @@ void GameManager::start(GameState* first)
         }
         first = PlayState::getInstance();
     }
+    startPlayback(first);
+    if (mExitStatus)
+        return;
     log() << "Entering IntroState...";
     if (first)
         changeState(first);
@@ -101,13 +105,14 @@ void GameManager::startUp()
             OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS, error, "GameManager::startUp");
     }
     copyDefaultFiles();
+    mReplays.reset(new ReplaySession(mConfigFolder));
 
     GameConfig::setDataFolder(mDataFolder);
     (new GameConfig(mConfigFolder + "/config.cfg"))->load();
 
     mRoot = new Ogre::Root(mConfigFolder + "/plugins.cfg", "", "");
-    static EngineRandom engineRandom(static_cast<unsigned int>(std::rand()));
-    Ogre::Math::SetRandomValueProvider(&engineRandom);
+    Ogre::Math::SetRandomValueProvider(&mEngineRandom);
+    dealRandom(mOptions.seed);
     mOverlaySystem = new Ogre::OverlaySystem();
     createRenderSystem();
 
@@ -133,6 +138,51 @@ void GameManager::startUp()
     new RumbleManager();
     // The overlay system owns the factory from here on and deletes it itself.
     Ogre::OverlayManager::getSingleton().addOverlayElementFactory(new ColoredTextAreaOverlayElementFactory());
+}
+
+/// --replay FILE: the recorded game starts at once, as --play would start it.
+void GameManager::startPlayback(GameState*& first)
+{
+    if (mOptions.replayFile.empty())
+        return;
+    std::string error;
+    if (!mReplays->loadPlayback(mOptions.replayFile, error) ||
+        !QuickStart::apply(mReplays->getPlayback()->play, error))
+    {
+        std::cerr << "delvora: " << error << std::endl;
+        log() << error;
+        mExitStatus = 2;
+        return;
+    }
+    mInputManager->setDevicesIgnored(true);
+    // The recorded player model plays; the player's own choice is put back at the end.
+    GameConfig* config = GameConfig::getSingletonPtr();
+    mModelBeforePlayback = config->getValue("player_model");
+    config->setValue("player_model", mReplays->getPlayback()->model);
+    first = PlayState::getInstance();
+}
+
+/// The boards draw from rand(), the engine's dice from their own generator,
+/// which the seed's first draw starts.
+void GameManager::dealRandom(unsigned int seed)
+{
+    std::srand(seed);
+    mEngineRandom.reseed(static_cast<unsigned int>(std::rand()));
+}
+
+unsigned int GameManager::nextGameSeed()
+{
+    if (mOptions.hasSeed && !mFirstGameSeeded)
+    {
+        mFirstGameSeeded = true;
+        return mOptions.seed;
+    }
+    return static_cast<unsigned int>(std::rand());
+}
+
+bool GameManager::isDeviceInputDuringPlayback() const
+{
+    return mReplays && mReplays->isPlayingBack() && !mReplays->isInjecting();
 }
 
 void GameManager::copyDefaultFiles()
@@ -240,9 +290,11 @@ void GameManager::runPass(unsigned long elapsedMs)
     auto start = std::chrono::steady_clock::now();
     if (Platform::pollShutdownSignal())
         requestShutdown();
+    elapsedMs = mReplays->passElapsed(elapsedMs);
     mInputManager->capture();
     if (mScript)
         mScript->playInput(mFrame);
+    mReplays->injectInput(*mInputManager, *this, *this);
     if (GameState* top = topState())
         top->update(elapsedMs);
     Fader::getSingletonPtr()->update(elapsedMs);
@@ -254,6 +306,11 @@ void GameManager::runPass(unsigned long elapsedMs)
     mStats.add(updateMs, msSince(start));
     if (mScript)
         mScript->afterRender(mFrame, mWindow);
+    if (mReplays->isPlaybackOver() && !mQuit)
+    {
+        mExitStatus = mReplays->getPlaybackStatus();
+        requestShutdown();
+    }
 }
 
 /// Shutdown, in this order: every screen on the stack leaves, input goes,
@@ -270,6 +327,8 @@ GameManager::~GameManager()
     for (GameState* state : mStateSingletons)
         delete state;
     mStateSingletons.clear();
+    if (GameConfig::getSingletonPtr() && !mModelBeforePlayback.empty())
+        GameConfig::getSingletonPtr()->setValue("player_model", mModelBeforePlayback);
     if (GameConfig::getSingletonPtr())
         GameConfig::getSingletonPtr()->save();
     if (HighScoreManager::getSingletonPtr())
@@ -321,6 +380,9 @@ void GameManager::popState()
 
 bool GameManager::keyPressed(const OIS::KeyEvent& e)
 {
+    if (isDeviceInputDuringPlayback())
+        return true;
+    mReplays->record(ReplayEvent::KeyDown, e.key, static_cast<long>(e.text));
     if (GameState* top = topState())
         top->keyPressed(e);
     return true;
@@ -328,6 +390,9 @@ bool GameManager::keyPressed(const OIS::KeyEvent& e)
 
 bool GameManager::keyReleased(const OIS::KeyEvent& e)
 {
+    if (isDeviceInputDuringPlayback())
+        return true;
+    mReplays->record(ReplayEvent::KeyUp, e.key, static_cast<long>(e.text));
     if (GameState* top = topState())
         top->keyReleased(e);
     return true;
@@ -335,6 +400,8 @@ bool GameManager::keyReleased(const OIS::KeyEvent& e)
 
 bool GameManager::mouseMoved(const OIS::MouseEvent& e)
 {
+    if (isDeviceInputDuringPlayback())
+        return true;
     if (GameState* top = topState())
         top->mouseMoved(e);
     return true;
@@ -342,6 +409,9 @@ bool GameManager::mouseMoved(const OIS::MouseEvent& e)
 
 bool GameManager::mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id)
 {
+    if (isDeviceInputDuringPlayback())
+        return true;
+    mReplays->record(ReplayEvent::MouseDown, id, 0);
     if (GameState* top = topState())
         top->mousePressed(e, id);
     return true;
@@ -349,6 +419,9 @@ bool GameManager::mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id)
 
 bool GameManager::mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id)
 {
+    if (isDeviceInputDuringPlayback())
+        return true;
+    mReplays->record(ReplayEvent::MouseUp, id, 0);
     if (GameState* top = topState())
         top->mouseReleased(e, id);
     return true;
@@ -369,6 +442,9 @@ bool buttonKey(int button, OIS::KeyCode& key)
 
 bool GameManager::buttonPressed(const OIS::JoyStickEvent&, int button)
 {
+    if (isDeviceInputDuringPlayback())
+        return true;
+    mReplays->record(ReplayEvent::PadDown, button, 0);
     OIS::KeyCode key;
     if (buttonKey(button, key) && topState())
         topState()->keyPressed(madeKeyEvent(key));
@@ -377,6 +453,9 @@ bool GameManager::buttonPressed(const OIS::JoyStickEvent&, int button)
 
 bool GameManager::buttonReleased(const OIS::JoyStickEvent&, int button)
 {
+    if (isDeviceInputDuringPlayback())
+        return true;
+    mReplays->record(ReplayEvent::PadUp, button, 0);
     OIS::KeyCode key;
     if (buttonKey(button, key) && topState())
         topState()->keyReleased(madeKeyEvent(key));
@@ -387,8 +466,9 @@ bool GameManager::buttonReleased(const OIS::JoyStickEvent&, int button)
 /// 0.3 it opens both directions of its axis again.
 bool GameManager::axisMoved(const OIS::JoyStickEvent& e, int axis)
 {
-    if (axis < 0 || static_cast<size_t>(axis) >= e.state.mAxes.size())
+    if (axis < 0 || static_cast<size_t>(axis) >= e.state.mAxes.size() || isDeviceInputDuringPlayback())
         return true;
+    mReplays->record(ReplayEvent::PadAxis, axis, e.state.mAxes[static_cast<size_t>(axis)].abs);
     const double press = 0.6 * 32767, release = 0.3 * 32767;
     double v = e.state.mAxes[static_cast<size_t>(axis)].abs;
     OIS::KeyCode key = OIS::KC_UNASSIGNED;

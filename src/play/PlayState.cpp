@@ -16,6 +16,7 @@
 #include "play/PauseState.h"
 #include "play/PlayHud.h"
 #include "player/Player.h"
+#include "replay/ReplaySession.h"
 #include "scenery/BackgroundSceneManager.h"
 #include "scores/HighScoreManager.h"
 
@@ -23,6 +24,8 @@
 #include <OgreOverlayManager.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <cstdio>
 
 PlayState* PlayState::msInstance = nullptr;
@@ -47,6 +50,11 @@ void PlayState::enter()
     mKeyboard = input->getKeyboard();
     mJoystick = input->getNumOfJoysticks() >= 1 ? input->getJoystick(0) : nullptr;
     mSceneMgr = mRoot->getSceneManager("ST_GENERIC");
+    mReplays = GameManager::getSingletonPtr()->getReplaySession();
+    if (mReplays->isPlayingBack())
+        mJoystick = nullptr; // a played-back game steers by the recorded input alone
+    GameManager* game = GameManager::getSingletonPtr();
+    game->dealRandom(mReplays->beginGame(gameSetup(), game->nextGameSeed(), [this] { return result(); }));
 
     mBoardCounter = mDepthOffset = mTotalDepth = mPlayTime = mShownSeconds = 0;
     mRespawnTimer = mCachedLives = 0;
@@ -68,6 +76,46 @@ void PlayState::enter()
     mCachedLives = mPlayer->getLives();
     mBigMessage->show("Start");
     ScriptPlayer::setDumpHandler([this](std::ostream& out) { dump(out); });
+}
+
+/// What a recording needs to start this game again.
+Replay PlayState::gameSetup() const
+{
+    LevelLoader* levels = LevelLoader::getSingletonPtr();
+    Replay setup;
+    setup.gameVersion = GameManager::kVersion;
+    if (levels->getMode() == ModeInfinite)
+    {
+        std::string difficulty = GameModes::difficultyName(std::max(0, std::min(2, levels->getDifficulty())));
+        setup.tableMode = GameModes::modeName(ModeInfinite);
+        setup.tableLevel = difficulty;
+        for (char& c : difficulty)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        setup.play = "infinite:" + difficulty;
+    }
+    else
+    {
+        setup.tableMode = GameModes::modeName(ModeAdventure);
+        setup.tableLevel = levels->getCurrentLevelName();
+        setup.play = "adventure:" + setup.tableLevel;
+    }
+    setup.model = GameConfig::getSingletonPtr()->getValue("player_model");
+    return setup;
+}
+
+/// Where the game stands as it is left, for the replay.
+ReplayResult PlayState::result() const
+{
+    ReplayResult r;
+    if (mFinished)
+        r.ending = mPlayer->isAlive() ? "floor" : "over";
+    else
+        r.ending = GameManager::getSingletonPtr()->isShuttingDown() ? "shutdown" : "quit";
+    r.time = mShownSeconds;
+    r.depth = mTotalDepth;
+    r.lives = mPlayer->getLives();
+    r.board = mBoardCounter;
+    return r;
 }
 
 void PlayState::buildScene()
@@ -226,8 +274,21 @@ void PlayState::offerResult(const char* mode, const std::string& level)
     entry.time = mShownSeconds;
     entry.lives = mPlayer->getLives();
     entry.depth = mTotalDepth;
-    if (HighScoreManager::getSingletonPtr()->addScore(mode, level, entry))
-        mBigMessage->show("New record!");
+    if (mReplays->isPlayingBack())
+        return; // a game watched again is not a new result
+    HighScoreManager* scores = HighScoreManager::getSingletonPtr();
+    if (!scores->addScore(mode, level, entry))
+        return;
+    mBigMessage->show("New record!");
+    for (int place = 0; place < HighScoreManager::kPlaces; ++place)
+    {
+        const HighScoreEntry& e = scores->getEntry(mode, level, place);
+        if (e.name == entry.name && e.time == entry.time && e.lives == entry.lives && e.depth == entry.depth)
+        {
+            mReplays->enteredTable(place, HighScoreManager::kPlaces);
+            break;
+        }
+    }
 }
 
 void PlayState::nextBoard()
@@ -310,6 +371,8 @@ void PlayState::destroyHud()
 
 void PlayState::exit()
 {
+    if (mReplays && mPlayer)
+        mReplays->endGame(result());
     delete mBoard;
     mBoard = nullptr;
     delete mPlayer;

@@ -24,6 +24,9 @@ class BigMessageSlot;
 class CameraController;
 class PlayHud;
 class Player;
+class ReplaySession;
+struct Replay;
+struct ReplayResult;
 
 /// The screen where a game is played, board after board, until the end floor
 /// (Adventure) or the last life (Infinite); then back to the menu.
@@ -66,6 +69,8 @@ private:
     void updateHud();
     void endGame(unsigned long a);
     void offerResult(const char* mode, const std::string& level);
+    Replay gameSetup() const;
+    ReplayResult result() const;
 
     static PlayState* msInstance;
 
@@ -96,6 +101,7 @@ private:
     int mRespawnTimer = 0; // ms
     int mCachedLives = 0;
     float mEndTimer = 0; // ms
+    ReplaySession* mReplays = nullptr;
 };
 
 #endif

@@ -1,0 +1,95 @@
+// Replays through the real binary: a game played at the real frame times is
+// recorded as it ends, plays again to the same result, and an edited or
+// damaged file is told apart.
+#include "app/Utilities.h"
+#include "support/GameRun.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+namespace
+{
+/// Digs for a while, then quits from the pause screen; the game then fades to the menu.
+std::vector<std::string> digThenQuitScript()
+{
+    std::vector<std::string> lines;
+    for (int frame = 10; frame < 300; frame += 15)
+    {
+        lines.push_back(std::to_string(frame) + " keydown DOWN");
+        lines.push_back(std::to_string(frame + 1) + " key SPACE");
+        lines.push_back(std::to_string(frame + 2) + " keyup DOWN");
+    }
+    for (const char* line : {"120 keydown LEFT", "140 keyup LEFT", "200 keydown RIGHT", "215 keyup RIGHT",
+                             "310 key P", "320 key DOWN", "325 key RETURN", "480 quit"})
+        lines.push_back(line);
+    std::stable_sort(lines.begin(), lines.end(), [](const std::string& x, const std::string& y) {
+        return std::atoi(x.c_str()) < std::atoi(y.c_str());
+    });
+    return lines;
+}
+
+void writeFile(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+}
+
+TEST(ReplayRun, AGameAtRealFrameTimesPlaysAgainToTheSameEnd)
+{
+    // No fixed step: the frame times are the machine's, and the file keeps them.
+    GameRun game = GameRun::run("replay_record", "--play infinite:easy --seed 3", digThenQuitScript());
+    ASSERT_EQ(0, game.status) << game.err;
+    std::string recorded = game.file("replays/last.replay");
+    ASSERT_EQ(0u, recorded.find("delvora-replay 1\ngame ")) << recorded.substr(0, 200);
+    EXPECT_NE(std::string::npos, recorded.find("\nplay infinite:easy\ntable Infinite Easy\nmodel tom\nseed 3\nresult quit "))
+        << recorded.substr(0, 200);
+    std::string replayPath = game.configDir + "/watched.replay";
+    writeFile(replayPath, recorded);
+    std::string config = game.file("config.cfg");
+
+    GameRun watch = GameRun::run("replay_watch", "--replay '" + replayPath + "' --config-dir '" + game.configDir + "'");
+    EXPECT_EQ(0, watch.status) << watch.err;
+    // Both runs share the settings folder, and so the log: it is the latest run's.
+    EXPECT_EQ(1u, game.logLines({"Replay matches"}).size()) << game.log();
+    EXPECT_EQ(recorded, game.file("replays/last.replay")) << "watching a game records nothing";
+    EXPECT_EQ(config, game.file("config.cfg")) << "watching a game changes no setting";
+
+    // One blow moved one column over: the game takes another course.
+    std::string edited = recorded;
+    size_t down = edited.find("\nK 208 0\n");
+    ASSERT_NE(std::string::npos, down);
+    edited.replace(down, 9, "\nK 205 0\n");
+    writeFile(replayPath, edited);
+    GameRun differs = GameRun::run("replay_differs", "--replay '" + replayPath + "' --config-dir '" + game.configDir + "'");
+    EXPECT_EQ(3, differs.status) << differs.err;
+    std::vector<std::string> lines = game.logLines({"Replay differs: "});
+    ASSERT_EQ(1u, lines.size()) << game.log();
+    EXPECT_NE(std::string::npos, lines[0].find(": recorded ")) << lines[0];
+}
+
+TEST(ReplayRun, ADamagedOrForeignFileGetsOneLineAndStatusTwo)
+{
+    GameRun probe = GameRun::run("replay_bad_probe", "--version");
+    makeDirectory(probe.configDir);
+    const struct
+    {
+        const char* name;
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {"truncated", "delvora-replay 1\ngame 0.7.2\nplay infinite:easy\ntable Infinite Easy\nmodel tom\nseed 1\n"
+                      "result quit 1 2 3 0\nframes 5\nF 20\nF 20\n", "truncated"},
+        {"foreign", "<?xml version=\"1.0\"?><highscores/>", "not a Delvora replay"},
+        {"newer", "delvora-replay 9\n", "is not the one this game plays"},
+        {"unknown_level", "delvora-replay 1\ngame 0.7.2\nplay adventure:nowhere\ntable Adventure nowhere\n"
+                          "model tom\nseed 1\nresult quit 1 2 3 0\nframes 0\nend\n", "unknown level"},
+    };
+    for (const auto& c : cases)
+    {
+        std::string path = probe.configDir + "/" + c.name + ".replay";
+        writeFile(path, c.text);
+        GameRun r = GameRun::run(std::string("replay_bad_") + c.name, "--replay '" + path + "'");
+        EXPECT_EQ(2, r.status) << c.name << ": " << r.err;
+        EXPECT_NE(std::string::npos, r.err.find(c.message)) << c.name << ": " << r.err;
+        EXPECT_EQ(1, std::count(r.err.begin(), r.err.end(), '\n')) << r.err;
+    }
+}
