@@ -2,6 +2,7 @@
 
 #include "audio/SoundManager.h"
 #include "board/EntityTransparency.h"
+#include "rules/BrickKinds.h"
 
 #include <OgreAnimationState.h>
 #include <OgreMath.h>
@@ -14,28 +15,6 @@
 
 namespace
 {
-struct Look
-{
-    const char* mesh;
-    const char* material; // null: the type is unknown and the brick breaks at once
-};
-
-Look lookOf(int type)
-{
-    switch (type)
-    {
-    case BrickGreen: return {"cube.mesh", "verde"};
-    case BrickRed: return {"cube.mesh", "rojo"};
-    case BrickBlue: return {"cube.mesh", "azul"};
-    case BrickRock: return {"rock.mesh", "roca"};
-    case BrickYellow: return {"cube.mesh", "amarillo"};
-    case BrickAir: return {"O2.mesh", "O2"};
-    case BrickHeart: return {"corazon.mesh", "corazon"};
-    case BrickFixed: return {"fijo.mesh", "fijo"};
-    default: return {"cube.mesh", nullptr};
-    }
-}
-
 void playSound(SoundId id)
 {
     if (SoundManager* sounds = SoundManager::getSingletonPtr())
@@ -87,12 +66,12 @@ void Brick::create(const std::string& name, Ogre::SceneManager* sceneManager, in
     mSceneMgr = sceneManager;
     mBreakDelay = 0;
     mVanishTimer = 0;
-    mHitPoints = type == BrickRock ? 4 : 1;
+    const BrickKind& kind = BrickKinds::of(type);
+    mHitPoints = kind.hitPoints;
     mTransparency = nullptr;
     mVelocity = Ogre::Vector3::ZERO;
 
-    Look look = lookOf(type);
-    mEntity = mSceneMgr->createEntity(name, look.mesh);
+    mEntity = mSceneMgr->createEntity(name, kind.mesh);
     Ogre::SceneNode* board = mSceneMgr->hasSceneNode("BoardSceneNode")
         ? mSceneMgr->getSceneNode("BoardSceneNode")
         : mSceneMgr->getRootSceneNode()->createChildSceneNode("BoardSceneNode", Ogre::Vector3::ZERO);
@@ -100,8 +79,8 @@ void Brick::create(const std::string& name, Ogre::SceneManager* sceneManager, in
     mNode->attachObject(mEntity);
     mBoundingBox = cellBox(position);
 
-    if (look.material)
-        mEntity->setMaterialName(look.material);
+    if (kind.material)
+        mEntity->setMaterialName(kind.material);
     else
         breakNow();
 
@@ -147,12 +126,9 @@ void Brick::scheduleBreak() { mBreakDelay = kBreakDelayMs; }
 void Brick::hit()
 {
     --mHitPoints;
-    if (mType == BrickRock)
-    {
-        static const char* damaged[] = {"roca4", "roca3", "roca2"}; // by hit points left, 1..3
-        if (mHitPoints >= 1 && mHitPoints <= 3)
-            mEntity->setMaterialName(damaged[mHitPoints - 1]);
-    }
+    const BrickKind& kind = BrickKinds::of(mType);
+    if (mHitPoints >= 1 && mHitPoints <= 3 && kind.damaged[mHitPoints - 1])
+        mEntity->setMaterialName(kind.damaged[mHitPoints - 1]);
     if (mHitPoints > 0 || mType == BrickFixed)
         playSound(SoundKick);
     else

@@ -1,7 +1,7 @@
 #ifndef DELVORA_BRICK_H
 #define DELVORA_BRICK_H
 
-#include "board/BrickType.h"
+#include "rules/BrickType.h"
 
 #include <OgreAxisAlignedBox.h>
 #include <OgreVector.h>
