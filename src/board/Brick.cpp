@@ -97,8 +97,13 @@ void Brick::create(const std::string& name, Ogre::SceneManager* sceneManager, in
 void Brick::setMotion(int motion)
 {
     mMotion = motion;
-    if (mShakeAnimation)
-        mShakeAnimation->setEnabled(motion != MotionStill);
+    if (!mShakeAnimation)
+        return;
+    // A falling brick is upright; a shake starts from upright too.
+    bool shaking = motion == MotionShaking;
+    if (shaking && !mShakeAnimation->getEnabled())
+        mShakeAnimation->setTimePosition(0.0f);
+    mShakeAnimation->setEnabled(shaking);
 }
 
 void Brick::setShaking(bool on)
@@ -170,11 +175,6 @@ void Brick::update(unsigned long elapsedMs)
     if (elapsedMs == 0 || mType == BrickEmpty)
         return;
     float seconds = elapsedMs * 0.001f;
-    if (mWobble != 0.0f)
-    {
-        mNode->roll(Ogre::Radian(-mWobble));
-        mWobble = 0.0f;
-    }
     if (mType == BrickAir)
         mNode->yaw(Ogre::Radian(seconds)); // 1 radian a second, also while it fades
 
@@ -192,11 +192,7 @@ void Brick::update(unsigned long elapsedMs)
         {
             mShakeTimer -= static_cast<int>(elapsedMs);
             if (mShakeTimer <= 0)
-            {
-                mMotion = MotionFalling;
-                if (mShakeAnimation)
-                    mShakeAnimation->setEnabled(false);
-            }
+                setMotion(MotionFalling);
         }
         else
             mNode->setPosition(fall(p, mVelocity, elapsedMs));
@@ -211,21 +207,10 @@ void Brick::update(unsigned long elapsedMs)
             breakNow();
     }
     mBoundingBox = cellBox(mNode->getPosition());
-    if (mShakeAnimation)
+    // A time change re-skins the entity, so only a shaking brick's animation
+    // moves on; the hundreds at rest cost nothing.
+    if (mShakeAnimation && mShakeAnimation->getEnabled())
         mShakeAnimation->addTime(seconds);
-    else if (mPresent && mMotion == MotionShaking)
-        wobble();
-}
-
-void Brick::wobble()
-{
-    // A model without a "Shake" animation still warns the player: it rocks
-    // about its depth axis, which leaves its position to the rules.
-    const float kAngle = 0.09f;  // radians
-    const float kPeriod = 90.0f; // ms
-    float phase = (kShakeMs - mShakeTimer) * (2.0f * Ogre::Math::PI / kPeriod);
-    mWobble = kAngle * std::sin(phase);
-    mNode->roll(Ogre::Radian(mWobble));
 }
 
 void Brick::updateVanish(unsigned long elapsedMs)
