@@ -297,12 +297,16 @@ void GameManager::runPass(unsigned long elapsedMs)
     mInputManager->capture();
     if (mScript)
         mScript->playInput(mFrame);
-    mReplays->injectInput(*mInputManager, *this, *this);
+    mReplays->injectInput(*mInputManager, *this, *this, [this] {
+        if (GameState* top = topState())
+            top->focusLost();
+    });
     if (GameState* top = topState())
         top->update(elapsedMs);
     Fader::getSingletonPtr()->update(elapsedMs);
-    if (FocusWatcher::focusLost(mWindow))
+    if (FocusWatcher::focusLost(mWindow) && !mReplays->isPlayingBack())
     {
+        mReplays->recordFocusLost();
         log() << "The window lost the keyboard focus";
         if (GameState* top = topState())
             top->focusLost();

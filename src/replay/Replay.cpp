@@ -116,7 +116,7 @@ bool isEvent(char c)
 {
     return c == ReplayEvent::KeyDown || c == ReplayEvent::KeyUp || c == ReplayEvent::MouseDown ||
            c == ReplayEvent::MouseUp || c == ReplayEvent::PadDown || c == ReplayEvent::PadUp ||
-           c == ReplayEvent::PadAxis;
+           c == ReplayEvent::PadAxis || c == ReplayEvent::FocusLost;
 }
 
 bool readHeader(LineReader& in, Replay& r, size_t& frameCount, std::string& error)

@@ -30,6 +30,7 @@ struct ReplayEvent
         PadDown = 'B',
         PadUp = 'C',
         PadAxis = 'A',
+        FocusLost = 'L', // the window lost the keyboard focus (the game pauses)
     };
     Kind kind = KeyDown;
     int code = 0;   // key code, mouse button, pad button or axis
@@ -63,7 +64,8 @@ struct ReplayFrame
 ///     end
 ///
 /// Event lines are K/U (key down/up: code, text), M/N (mouse button down/up),
-/// B/C (pad button down/up) and A (pad axis, position).
+/// B/C (pad button down/up), A (pad axis, position) and L (the window lost
+/// the focus at the end of the pass before: "L 0 0").
 struct Replay
 {
     static constexpr int kFormat = 1;

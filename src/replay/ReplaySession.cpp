@@ -73,7 +73,12 @@ void ReplaySession::finishPlayback(const std::string& difference)
 unsigned long ReplaySession::passElapsed(unsigned long realMs)
 {
     if (mRecording)
+    {
         mRecording->frames.push_back({realMs, {}});
+        if (mFocusLostPending)
+            mRecording->frames.back().events.push_back({ReplayEvent::FocusLost, 0, 0});
+        mFocusLostPending = false;
+    }
     if (!mPlayback || !mPlaybackStarted || mPlaybackOver)
         return realMs;
     if (mNextFrame >= mPlayback->frames.size())
@@ -99,7 +104,8 @@ unsigned long ReplaySession::passElapsed(unsigned long realMs)
     return recorded;
 }
 
-void ReplaySession::injectInput(InputManager& input, OIS::JoyStickListener& pad, OIS::MouseListener& mouse)
+void ReplaySession::injectInput(InputManager& input, OIS::JoyStickListener& pad, OIS::MouseListener& mouse,
+                                const std::function<void()>& focusLost)
 {
     if (!mPlayback || !mPlaybackStarted || mPlaybackOver || mNextFrame >= mPlayback->frames.size())
         return;
@@ -124,6 +130,7 @@ void ReplaySession::injectInput(InputManager& input, OIS::JoyStickListener& pad,
             break;
         case ReplayEvent::PadDown: pad.buttonPressed(padEvent(state), e.code); break;
         case ReplayEvent::PadUp: pad.buttonReleased(padEvent(state), e.code); break;
+        case ReplayEvent::FocusLost: focusLost(); break;
         case ReplayEvent::PadAxis:
             if (e.code < 8)
             {

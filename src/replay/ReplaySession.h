@@ -45,8 +45,11 @@ public:
     void endGame(const ReplayResult& result);
 
     unsigned long passElapsed(unsigned long realMs);
-    void injectInput(InputManager& input, OIS::JoyStickListener& pad, OIS::MouseListener& mouse);
+    void injectInput(InputManager& input, OIS::JoyStickListener& pad, OIS::MouseListener& mouse,
+                     const std::function<void()>& focusLost);
     void record(ReplayEvent::Kind kind, int code, long value);
+    /// The focus went after this pass's update: the next pass begins with it.
+    void recordFocusLost() { mFocusLostPending = mRecording != nullptr; }
 
     /// Played back to its end (or out of step): the game may close, with this status.
     bool isPlaybackOver() const { return mPlaybackOver; }
@@ -59,6 +62,7 @@ private:
     std::function<ReplayResult()> mStanding;
     std::unique_ptr<Replay> mRecording;
     int mTablePlace = -1;
+    bool mFocusLostPending = false;
     int mTablePlaces = 0;
 
     std::unique_ptr<Replay> mPlayback;

@@ -25,7 +25,8 @@ Replay sampleReplay()
     r.result = {"over", 83, 41, 0, 3};
     r.frames = {{20, {{ReplayEvent::KeyDown, 57, 32}}},
                 {17, {}},
-                {33, {{ReplayEvent::KeyUp, 57, 32}, {ReplayEvent::PadAxis, 1, -32768}, {ReplayEvent::MouseDown, 0, 0}}}};
+                {33, {{ReplayEvent::FocusLost, 0, 0}, {ReplayEvent::KeyUp, 57, 32}, {ReplayEvent::PadAxis, 1, -32768},
+                      {ReplayEvent::MouseDown, 0, 0}}}};
     return r;
 }
 
@@ -48,7 +49,7 @@ TEST(ReplayFile, WritesAndReadsBackEveryField)
     EXPECT_EQ(4000000000u, back.seed);
     ASSERT_EQ(3u, back.frames.size());
     EXPECT_EQ(33u, back.frames[2].elapsedMs);
-    EXPECT_EQ(-32768, back.frames[2].events[1].value);
+    EXPECT_EQ(-32768, back.frames[2].events[2].value);
     EXPECT_TRUE(original.result == back.result);
 
     // Files written on Windows by hand-editing still read.
