@@ -149,7 +149,7 @@ void GameManager::startPlayback(GameState*& first)
     if (mOptions.replayFile.empty())
         return;
     std::string error;
-    if (!mReplays->loadPlayback(mOptions.replayFile, error) ||
+    if (!mReplays->startPlayback(mOptions.replayFile, false, error) ||
         !QuickStart::apply(mReplays->getPlayback()->play, error))
     {
         std::cerr << "delvora: " << error << std::endl;
@@ -157,11 +157,6 @@ void GameManager::startPlayback(GameState*& first)
         mExitStatus = 2;
         return;
     }
-    mInputManager->setDevicesIgnored(true);
-    // The recorded player model plays; the player's own choice is put back at the end.
-    GameConfig* config = GameConfig::getSingletonPtr();
-    mModelBeforePlayback = config->getValue("player_model");
-    config->setValue("player_model", mReplays->getPlayback()->model);
     first = PlayState::getInstance();
 }
 
@@ -181,6 +176,24 @@ unsigned int GameManager::nextGameSeed()
         return mOptions.seed;
     }
     return static_cast<unsigned int>(std::rand());
+}
+
+/// A watched game is over: the game closes (--replay), or the menu comes
+/// back to the high-score browser.
+void GameManager::endPlayback()
+{
+    if (!mReplays->returnsToBrowser())
+    {
+        mExitStatus = mReplays->getPlaybackStatus();
+        requestShutdown();
+        return;
+    }
+    mReplays->stopPlayback();
+    mInputManager->setDevicesIgnored(false);
+    if (topState() == PauseState::getInstance())
+        popState();
+    if (topState() == PlayState::getInstance())
+        Fader::getSingletonPtr()->setNextState(MenuState::getInstance());
 }
 
 bool GameManager::isDeviceInputDuringPlayback() const
@@ -325,10 +338,7 @@ void GameManager::runPass(unsigned long elapsedMs)
     if (mScript)
         mScript->afterRender(mFrame, mWindow);
     if (mReplays->isPlaybackOver() && !mQuit)
-    {
-        mExitStatus = mReplays->getPlaybackStatus();
-        requestShutdown();
-    }
+        endPlayback();
 }
 
 /// Shutdown, in this order: every screen on the stack leaves, input goes,
@@ -345,8 +355,8 @@ GameManager::~GameManager()
     for (GameState* state : mStateSingletons)
         delete state;
     mStateSingletons.clear();
-    if (GameConfig::getSingletonPtr() && !mModelBeforePlayback.empty())
-        GameConfig::getSingletonPtr()->setValue("player_model", mModelBeforePlayback);
+    if (mReplays)
+        mReplays->stopPlayback(); // the player's own model is what is saved
     if (GameConfig::getSingletonPtr())
         GameConfig::getSingletonPtr()->save();
     if (HighScoreManager::getSingletonPtr())

@@ -117,12 +117,13 @@ private:
     /// Input from the real devices while a replay is played back: ignored.
     bool isDeviceInputDuringPlayback() const;
     void startPlayback(GameState*& first);
+    void endPlayback();
 
     std::unique_ptr<ScriptPlayer> mScript;
     std::unique_ptr<ReplaySession> mReplays;
     bool mFirstGameSeeded = false;
     EngineRandom mEngineRandom{0};
-    std::string mModelBeforePlayback;
+
     FrameStats mStats;
     unsigned long mFrame = 0;
 

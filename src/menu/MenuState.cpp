@@ -1,9 +1,12 @@
 #include "menu/MenuState.h"
 
 #include "app/Fader.h"
+#include "app/GameManager.h"
 #include "app/ScriptPlayer.h"
 #include "menu/MenuCard.h"
 #include "menu/MenuStateShared.h"
+#include "menu/WatchHint.h"
+#include "replay/ReplaySession.h"
 #include "scenery/BackgroundSceneManager.h"
 #include "scores/HighScoreTable.h"
 #include "scores/TextInput.h"
@@ -81,7 +84,11 @@ void MenuState::enter()
     mArrows = new ArrowsOverlay();
     mArrows->hide();
     mTitle = nullptr;
-    showMenu(mPage);
+    std::string watchedMode, watchedLevel;
+    if (GameManager::getSingletonPtr()->getReplaySession()->takeBrowserReturn(watchedMode, watchedLevel))
+        showHighScores(watchedMode, watchedLevel);
+    else
+        showMenu(mPage);
 
     if (SoundManager* sound = SoundManager::getSingletonPtr())
     {
@@ -222,6 +229,8 @@ void MenuState::exit()
     mModelSelector = nullptr;
     delete mHighScoreTable;
     mHighScoreTable = nullptr;
+    delete mWatchHint;
+    mWatchHint = nullptr;
 
     mSceneMgr->setShadowTechnique(Ogre::SHADOWTYPE_NONE);
     mSceneMgr->clearScene();

@@ -47,6 +47,7 @@ enum MenuPage
 /// selected value, return chooses and escape goes back one page. From here the
 /// player starts a game, changes the settings, browses the high scores,
 /// watches the credits or quits.
+class WatchHint;
 class MenuState : public GameState
 {
 public:
@@ -74,6 +75,11 @@ public:
 
     // What the screen shows, for the game's scripted runs and the tests.
     MenuPage getPage() const { return mPage; }
+    /// R on the high-score browser: the best entry's game, played again.
+    void watchBestReplay();
+    /// The browser on one table, as after watching its best game.
+    void showHighScores(const std::string& mode, const std::string& level);
+    std::string bestReplayPath() const;
     int getSelected() const { return mSelected; }
     const std::vector<MenuButton*>& getItems() const { return mItems; }
     MenuButton* getTitle() const { return mTitle; }
@@ -165,6 +171,7 @@ private:
     RingSwitcher* mRing;
     PlayerModelSelector* mModelSelector;
     HighScoreTable* mHighScoreTable;
+    WatchHint* mWatchHint = nullptr;
     TextInput* mNameInput;
     MenuPage mPage;
     int mSelected;

@@ -51,6 +51,8 @@ void MenuState::clearPage()
     mModelSelector = nullptr;
     delete mHighScoreTable;
     mHighScoreTable = nullptr;
+    delete mWatchHint;
+    mWatchHint = nullptr;
     delete mNameInput;
     mNameInput = nullptr;
 }
@@ -176,6 +178,10 @@ void MenuState::keyPressed(const OIS::KeyEvent& e)
         break;
     case OIS::KC_RETURN: choose(); break;
     case OIS::KC_ESCAPE: goBack(); break;
+    case OIS::KC_R:
+        if (mPage == PageHighScores)
+            watchBestReplay();
+        break;
     default: break;
     }
 }

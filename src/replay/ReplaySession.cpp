@@ -1,5 +1,6 @@
 #include "replay/ReplaySession.h"
 
+#include "app/GameConfig.h"
 #include "input/InputManager.h"
 
 #include <OgreLogManager.h>
@@ -15,12 +16,41 @@ OIS::JoyStickEvent padEvent(OIS::JoyStickState& state) { return OIS::JoyStickEve
 
 ReplaySession::ReplaySession(const std::string& configFolder) : mStore(configFolder) {}
 
-bool ReplaySession::loadPlayback(const std::string& path, std::string& error)
+bool ReplaySession::startPlayback(const std::string& path, bool backToBrowser, std::string& error)
 {
     std::unique_ptr<Replay> replay(new Replay());
     if (!ReplayStore::load(path, *replay, error))
         return false;
     mPlayback = std::move(replay);
+    mNextFrame = 0;
+    mPlaybackStarted = mPlaybackOver = mCompared = false;
+    mPlaybackStatus = 0;
+    mBackToBrowser = mBrowserReturnPending = backToBrowser;
+    mBrowserMode = mPlayback->tableMode;
+    mBrowserLevel = mPlayback->tableLevel;
+    GameConfig* config = GameConfig::getSingletonPtr();
+    mModelBefore = config->getValue("player_model");
+    config->setValue("player_model", mPlayback->model);
+    InputManager::getSingletonPtr()->setDevicesIgnored(true);
+    return true;
+}
+
+void ReplaySession::stopPlayback()
+{
+    if (!mPlayback)
+        return;
+    mPlayback.reset();
+    mBackToBrowser = mPlaybackStarted = mPlaybackOver = false;
+    GameConfig::getSingletonPtr()->setValue("player_model", mModelBefore);
+}
+
+bool ReplaySession::takeBrowserReturn(std::string& mode, std::string& level)
+{
+    if (!mBrowserReturnPending)
+        return false;
+    mBrowserReturnPending = false;
+    mode = mBrowserMode;
+    level = mBrowserLevel;
     return true;
 }
 

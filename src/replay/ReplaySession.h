@@ -28,8 +28,16 @@ class ReplaySession
 public:
     explicit ReplaySession(const std::string& configFolder);
 
-    /// Plays this file's game instead of recording ones (--replay).
-    bool loadPlayback(const std::string& path, std::string& error);
+    /// Plays this file's game next instead of recording it: from the command
+    /// line (the game then closes) or from the high-score browser (the menu
+    /// comes back to it). The recorded player model plays meanwhile.
+    bool startPlayback(const std::string& path, bool backToBrowser, std::string& error);
+    /// Back to recording, with the player's own model (the devices are the
+    /// input manager's to take back).
+    void stopPlayback();
+    bool returnsToBrowser() const { return mBackToBrowser; }
+    /// Once after a game watched from the browser: the table to show again.
+    bool takeBrowserReturn(std::string& mode, std::string& level);
     bool isPlayingBack() const { return mPlayback != nullptr; }
     const Replay* getPlayback() const { return mPlayback.get(); }
     /// True while recorded events are being delivered: the screens then take
@@ -66,6 +74,10 @@ private:
     int mTablePlaces = 0;
 
     std::unique_ptr<Replay> mPlayback;
+    std::string mModelBefore;
+    bool mBackToBrowser = false;
+    bool mBrowserReturnPending = false;
+    std::string mBrowserMode, mBrowserLevel;
     size_t mNextFrame = 0;
     bool mPlaybackStarted = false;
     bool mPlaybackOver = false;

@@ -12,18 +12,20 @@
 namespace
 {
 /// Digs for a while, then quits from the pause screen; the game then fades to the menu.
-std::vector<std::string> digThenQuitScript()
+std::vector<std::string> digThenQuitScript(int digFrames = 300)
 {
     std::vector<std::string> lines;
-    for (int frame = 10; frame < 300; frame += 15)
+    for (int frame = 10; frame < digFrames; frame += 15)
     {
         lines.push_back(std::to_string(frame) + " keydown DOWN");
         lines.push_back(std::to_string(frame + 1) + " key SPACE");
         lines.push_back(std::to_string(frame + 2) + " keyup DOWN");
     }
-    for (const char* line : {"120 keydown LEFT", "140 keyup LEFT", "200 keydown RIGHT", "215 keyup RIGHT",
-                             "310 key P", "320 key DOWN", "325 key RETURN", "480 quit"})
+    for (const char* line : {"120 keydown LEFT", "140 keyup LEFT", "200 keydown RIGHT", "215 keyup RIGHT"})
         lines.push_back(line);
+    const std::pair<int, const char*> pauseAndQuit[] = {{10, "key P"}, {20, "key DOWN"}, {25, "key RETURN"}, {180, "quit"}};
+    for (const auto& step : pauseAndQuit)
+        lines.push_back(std::to_string(digFrames + step.first) + " " + step.second);
     std::stable_sort(lines.begin(), lines.end(), [](const std::string& x, const std::string& y) {
         return std::atoi(x.c_str()) < std::atoi(y.c_str());
     });
@@ -92,4 +94,31 @@ TEST(ReplayRun, ADamagedOrForeignFileGetsOneLineAndStatusTwo)
         EXPECT_NE(std::string::npos, r.err.find(c.message)) << c.name << ": " << r.err;
         EXPECT_EQ(1, std::count(r.err.begin(), r.err.end(), '\n')) << r.err;
     }
+}
+
+TEST(ReplayRun, TheBrowserPlaysTheBestGameOfTheTableShownAndComesBack)
+{
+    GameRun game = GameRun::run("replay_browser", "--play infinite:easy --seed 4 --frame-ms 20", digThenQuitScript(100));
+    ASSERT_EQ(0, game.status) << game.err;
+    // As if that game had taken first place of Infinite on Easy.
+    writeFile(game.configDir + "/replays/Infinite-Easy-1.replay", game.file("replays/last.replay"));
+
+    std::vector<std::string> menu;
+    int frame = 1;
+    auto at = [&](int wait, const std::string& command) {
+        frame += wait;
+        menu.push_back(std::to_string(frame) + " " + command);
+    };
+    at(3, "key ESCAPE");                     // the intro
+    at(60, "key DOWN"), at(2, "key DOWN"), at(2, "key DOWN"), at(2, "key RETURN"); // High Scores
+    at(10, "key RIGHT");                     // Infinite, Easy
+    at(5, "screenshot watch_hint.png"), at(1, "key R");
+    at(450, "dump"), at(20, "screenshot watched.png"), at(1, "quit");
+    GameRun watch = GameRun::run("replay_browser_watch", "--frame-ms 50 --seed 3 --config-dir '" + game.configDir + "'", menu);
+    ASSERT_EQ(0, watch.status) << watch.err;
+    EXPECT_EQ(1u, game.logLines({"Replay matches"}).size()) << game.log();
+    std::vector<std::string> dumps = game.logLines({"DUMP menu"});
+    ASSERT_EQ(1u, dumps.size()) << game.log();
+    EXPECT_EQ(0u, dumps[0].find("DUMP menu page=10 selected=0 title=\"HighScores\" items=\"Mode\"=\"Infinite\",\"Level\"=\"Easy\""))
+        << dumps[0];
 }
