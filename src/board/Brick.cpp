@@ -8,7 +8,6 @@
 
 #include <OgreAnimationState.h>
 #include <OgreEntity.h>
-#include <OgreMath.h>
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
@@ -183,10 +182,13 @@ void Brick::show(const BoardEvent& event)
 
 void Brick::showShaking()
 {
-    if (mShakeAnimation)
-        mShakeAnimation->setEnabled(mState->motion == MotionShaking);
-    if (mState->motion != MotionShaking)
-        unwobble();
+    if (!mShakeAnimation)
+        return;
+    // A falling brick is upright; a shake starts from upright too.
+    bool shaking = mState->present && mState->motion == MotionShaking;
+    if (shaking && !mShakeAnimation->getEnabled())
+        mShakeAnimation->setTimePosition(0.0f);
+    mShakeAnimation->setEnabled(shaking);
 }
 
 void Brick::spin(unsigned long elapsedMs)
@@ -200,7 +202,6 @@ void Brick::follow(unsigned long elapsedMs)
 {
     if (elapsedMs == 0 || mState->type == BrickEmpty)
         return;
-    unwobble();
     if (mState->present)
     {
         // Most bricks rest on their row; moving a node costs a scene update.
@@ -210,32 +211,11 @@ void Brick::follow(unsigned long elapsedMs)
     }
     else if (mState->fadeFrom > 0)
         updateVanish();
-    if (mShakeAnimation)
-    {
-        mShakeAnimation->setEnabled(mState->motion == MotionShaking && mState->present);
+    showShaking();
+    // A time change re-skins the entity, so only a shaking brick's animation
+    // moves on; the hundreds at rest cost nothing.
+    if (mShakeAnimation && mShakeAnimation->getEnabled())
         mShakeAnimation->addTime(elapsedMs * 0.001f);
-    }
-    else if (mState->present && mState->motion == MotionShaking)
-        wobble();
-}
-
-void Brick::unwobble()
-{
-    if (mWobble == 0.0f)
-        return;
-    mNode->roll(Ogre::Radian(-mWobble));
-    mWobble = 0.0f;
-}
-
-void Brick::wobble()
-{
-    // A model without a "Shake" animation still warns the player: it rocks
-    // about its depth axis, which leaves its position to the rules.
-    const float kAngle = 0.09f;  // radians
-    const float kPeriod = 90.0f; // ms
-    float phase = (kShakeMs - mState->shakeTimer) * (2.0f * Ogre::Math::PI / kPeriod);
-    mWobble = kAngle * std::sin(phase);
-    mNode->roll(Ogre::Radian(mWobble));
 }
 
 void Brick::updateVanish()

@@ -91,8 +91,6 @@ private:
     void showOwnEvents();
     void showShaking();
     void updateVanish();
-    void wobble();
-    void unwobble();
 
     BrickState mOwnState;
     BrickState* mState = &mOwnState;
@@ -105,7 +103,6 @@ private:
     Ogre::SceneNode* mNode = nullptr;
     EntityTransparency* mTransparency = nullptr;
     Ogre::AnimationState* mShakeAnimation = nullptr;
-    float mWobble = 0.0f; // radians the node is rolled by while it shakes
 };
 
 #endif
