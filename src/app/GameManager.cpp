@@ -197,6 +197,19 @@ void GameManager::endPlayback()
         Fader::getSingletonPtr()->setNextState(MenuState::getInstance());
 }
 
+ReplaySession* GameManager::getReplaySession()
+{
+    if (!mReplays)
+        mReplays.reset(new ReplaySession(""));
+    return mReplays.get();
+}
+
+void GameManager::recordInput(ReplayEvent::Kind kind, int code, long value)
+{
+    if (mReplays)
+        mReplays->record(kind, code, value);
+}
+
 bool GameManager::isDeviceInputDuringPlayback() const
 {
     return mReplays && mReplays->isPlayingBack() && !mReplays->isInjecting();
@@ -328,20 +341,23 @@ void GameManager::runPass(unsigned long elapsedMs)
     auto start = std::chrono::steady_clock::now();
     if (Platform::pollShutdownSignal())
         requestShutdown();
-    elapsedMs = mReplays->passElapsed(elapsedMs);
+    if (mReplays)
+        elapsedMs = mReplays->passElapsed(elapsedMs);
     mInputManager->capture();
     if (mScript)
         mScript->playInput(mFrame);
-    mReplays->injectInput(*mInputManager, *this, *this, [this] {
-        if (GameState* top = topState())
-            top->focusLost();
-    });
+    if (mReplays)
+        mReplays->injectInput(*mInputManager, *this, *this, [this] {
+            if (GameState* top = topState())
+                top->focusLost();
+        });
     if (GameState* top = topState())
         top->update(elapsedMs);
     Fader::getSingletonPtr()->update(elapsedMs);
-    if (FocusWatcher::focusLost(mWindow) && !mReplays->isPlayingBack())
+    if (FocusWatcher::focusLost(mWindow) && !(mReplays && mReplays->isPlayingBack()))
     {
-        mReplays->recordFocusLost();
+        if (mReplays)
+            mReplays->recordFocusLost();
         log() << "The window lost the keyboard focus";
         if (GameState* top = topState())
             top->focusLost();
@@ -359,7 +375,7 @@ void GameManager::runPass(unsigned long elapsedMs)
     }
     if (mScript)
         mScript->afterRender(mFrame, mWindow);
-    if (mReplays->isPlaybackOver() && !mQuit)
+    if (mReplays && mReplays->isPlaybackOver() && !mQuit)
         endPlayback();
 }
 
@@ -456,7 +472,7 @@ bool GameManager::keyPressed(const OIS::KeyEvent& e)
     }
     if (isDeviceInputDuringPlayback())
         return true;
-    mReplays->record(ReplayEvent::KeyDown, e.key, static_cast<long>(e.text));
+    recordInput(ReplayEvent::KeyDown, e.key, static_cast<long>(e.text));
     if (GameState* top = topState())
         top->keyPressed(e);
     return true;
@@ -466,7 +482,7 @@ bool GameManager::keyReleased(const OIS::KeyEvent& e)
 {
     if (e.key == OIS::KC_F12 || isDeviceInputDuringPlayback())
         return true;
-    mReplays->record(ReplayEvent::KeyUp, e.key, static_cast<long>(e.text));
+    recordInput(ReplayEvent::KeyUp, e.key, static_cast<long>(e.text));
     if (GameState* top = topState())
         top->keyReleased(e);
     return true;
@@ -485,7 +501,7 @@ bool GameManager::mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id)
 {
     if (isDeviceInputDuringPlayback())
         return true;
-    mReplays->record(ReplayEvent::MouseDown, id, 0);
+    recordInput(ReplayEvent::MouseDown, id, 0);
     if (GameState* top = topState())
         top->mousePressed(e, id);
     return true;
@@ -495,7 +511,7 @@ bool GameManager::mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id)
 {
     if (isDeviceInputDuringPlayback())
         return true;
-    mReplays->record(ReplayEvent::MouseUp, id, 0);
+    recordInput(ReplayEvent::MouseUp, id, 0);
     if (GameState* top = topState())
         top->mouseReleased(e, id);
     return true;
@@ -518,7 +534,7 @@ bool GameManager::buttonPressed(const OIS::JoyStickEvent&, int button)
 {
     if (isDeviceInputDuringPlayback())
         return true;
-    mReplays->record(ReplayEvent::PadDown, button, 0);
+    recordInput(ReplayEvent::PadDown, button, 0);
     OIS::KeyCode key;
     if (buttonKey(button, key) && topState())
         topState()->keyPressed(madeKeyEvent(key));
@@ -529,7 +545,7 @@ bool GameManager::buttonReleased(const OIS::JoyStickEvent&, int button)
 {
     if (isDeviceInputDuringPlayback())
         return true;
-    mReplays->record(ReplayEvent::PadUp, button, 0);
+    recordInput(ReplayEvent::PadUp, button, 0);
     OIS::KeyCode key;
     if (buttonKey(button, key) && topState())
         topState()->keyReleased(madeKeyEvent(key));
@@ -542,7 +558,7 @@ bool GameManager::axisMoved(const OIS::JoyStickEvent& e, int axis)
 {
     if (axis < 0 || static_cast<size_t>(axis) >= e.state.mAxes.size() || isDeviceInputDuringPlayback())
         return true;
-    mReplays->record(ReplayEvent::PadAxis, axis, e.state.mAxes[static_cast<size_t>(axis)].abs);
+    recordInput(ReplayEvent::PadAxis, axis, e.state.mAxes[static_cast<size_t>(axis)].abs);
     const double press = 0.6 * 32767, release = 0.3 * 32767;
     double v = e.state.mAxes[static_cast<size_t>(axis)].abs;
     OIS::KeyCode key = OIS::KC_UNASSIGNED;

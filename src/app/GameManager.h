@@ -5,6 +5,7 @@
 #include "app/EngineRandom.h"
 #include "app/FrameStats.h"
 #include "app/ScriptPlayer.h"
+#include "replay/Replay.h"
 
 #include <OISJoyStick.h>
 #include <OISKeyboard.h>
@@ -58,7 +59,8 @@ public:
     int getExitStatus() const { return mExitStatus; }
 
     /// Records every game and plays back a recorded one (--replay).
-    ReplaySession* getReplaySession() { return mReplays.get(); }
+    /// Before start-up (screens tried on their own) it keeps no files.
+    ReplaySession* getReplaySession();
     /// The seed a new game is dealt with: the command line's for the first
     /// game of a run started with --seed, so seeded runs stay the same.
     unsigned int nextGameSeed();
@@ -121,6 +123,7 @@ private:
     /// Input from the real devices while a replay is played back: ignored.
     bool isDeviceInputDuringPlayback() const;
     void startPlayback(GameState*& first);
+    void recordInput(ReplayEvent::Kind kind, int code, long value);
     void endPlayback();
 
     std::unique_ptr<ScriptPlayer> mScript;

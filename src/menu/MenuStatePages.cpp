@@ -3,6 +3,7 @@
 
 #include "menu/MenuStateShared.h"
 #include "menu/MenuValues.h"
+#include "menu/WatchHint.h"
 #include "scores/HighScoreTable.h"
 #include "scores/TextInput.h"
 #include "screens/CreditsState.h"

@@ -14,7 +14,9 @@ void log(const std::string& line) { Ogre::LogManager::getSingleton().logMessage(
 OIS::JoyStickEvent padEvent(OIS::JoyStickState& state) { return OIS::JoyStickEvent(nullptr, state); }
 }
 
-ReplaySession::ReplaySession(const std::string& configFolder) : mStore(configFolder) {}
+ReplaySession::ReplaySession(const std::string& configFolder) : mStore(configFolder), mKeepsFiles(!configFolder.empty())
+{
+}
 
 bool ReplaySession::startPlayback(const std::string& path, bool backToBrowser, std::string& error)
 {
@@ -86,6 +88,11 @@ void ReplaySession::endGame(const ReplayResult& result)
     if (!mRecording)
         return;
     mRecording->result = result;
+    if (!mKeepsFiles)
+    {
+        mRecording.reset();
+        return;
+    }
     if (!mStore.save(mStore.lastPath(), *mRecording))
         log("Could not write the replay " + mStore.lastPath());
     if (mTablePlace >= 0 && !mStore.saveForTable(*mRecording, mTablePlace, mTablePlaces))

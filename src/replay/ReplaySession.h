@@ -26,6 +26,7 @@ class InputManager;
 class ReplaySession
 {
 public:
+    /// No folder: games are recorded but not kept.
     explicit ReplaySession(const std::string& configFolder);
 
     /// Plays this file's game next instead of recording it: from the command
@@ -67,6 +68,7 @@ private:
     void finishPlayback(const std::string& difference);
 
     ReplayStore mStore;
+    bool mKeepsFiles;
     std::function<ReplayResult()> mStanding;
     std::unique_ptr<Replay> mRecording;
     int mTablePlace = -1;
