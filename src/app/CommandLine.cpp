@@ -31,6 +31,7 @@ const char* CommandLine::usage()
            "  --frame-ms N         every frame lasts exactly N ms (deterministic runs)\n"
            "  --script FILE        play a timed script of input events, then quit\n"
            "  --replay FILE        play a recorded game again and check that it ends the same\n"
+           "  --autoplay MODE      as --play, with the digger playing by itself\n"
            "  --stats              print frame time statistics at exit\n";
 }
 
@@ -59,6 +60,11 @@ bool CommandLine::parse(int argc, char** argv, std::string& error)
         else if (arg == "--script")
         {
             if (!value(scriptFile))
+                return false;
+        }
+        else if (arg == "--autoplay")
+        {
+            if (!value(autoplay))
                 return false;
         }
         else if (arg == "--replay")

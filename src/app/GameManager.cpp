@@ -78,6 +78,18 @@ void GameManager::start(GameState* first)
         }
         first = PlayState::getInstance();
     }
+    if (!mOptions.autoplay.empty())
+    {
+        std::string error;
+        if (!QuickStart::apply(mOptions.autoplay, error))
+        {
+            std::cerr << "delvora: " << error << std::endl;
+            mExitStatus = 2;
+            return;
+        }
+        PlayState::getInstance()->setNextPilot(PlayState::PilotAutoPlayer);
+        first = PlayState::getInstance();
+    }
     startPlayback(first);
     if (mExitStatus)
         return;

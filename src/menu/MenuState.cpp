@@ -5,11 +5,13 @@
 #include "app/ScriptPlayer.h"
 #include "menu/MenuCard.h"
 #include "menu/MenuStateShared.h"
-#include "menu/WatchHint.h"
+#include "play/PlayState.h"
 #include "replay/ReplaySession.h"
+#include "rules/GameModes.h"
 #include "scenery/BackgroundSceneManager.h"
 #include "scores/HighScoreTable.h"
 #include "scores/TextInput.h"
+#include "widgets/OverlayCaption.h"
 #include "widgets/ArrowsOverlay.h"
 #include "widgets/MenuButton.h"
 #include "widgets/PlayerModelSelector.h"
@@ -75,6 +77,8 @@ void MenuState::enter()
 {
     mPage = PageMain;
     mSelected = 0;
+    mIdleMs = 0;
+    mDemoAsked = false;
     mRoot = Ogre::Root::getSingletonPtr();
     mOverlayMgr = Ogre::OverlayManager::getSingletonPtr();
     mSceneMgr = mRoot->getSceneManager("ST_GENERIC");
@@ -285,6 +289,21 @@ void MenuState::update(unsigned long elapsedMs)
         button->update(elapsedMs);
     if (mTitle)
         mTitle->update(elapsedMs);
+
+    const unsigned long kDemoAfterMs = 30000; // idle on the front page
+    mIdleMs = mPage == PageMain ? mIdleMs + elapsedMs : 0;
+    if (mIdleMs >= kDemoAfterMs && !mDemoAsked)
+        startDemo();
+}
+
+/// The digger plays an Infinite game of its own until a key brings the menu back.
+void MenuState::startDemo()
+{
+    mDemoAsked = true;
+    levels()->setMode(ModeInfinite);
+    levels()->setDifficulty(DifficultyMedium);
+    PlayState::getInstance()->setNextPilot(PlayState::PilotDemo);
+    fadeToState(PlayState::getInstance());
 }
 
 // ---------------------------------------------------------------------------

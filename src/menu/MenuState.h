@@ -47,7 +47,7 @@ enum MenuPage
 /// selected value, return chooses and escape goes back one page. From here the
 /// player starts a game, changes the settings, browses the high scores,
 /// watches the credits or quits.
-class WatchHint;
+class OverlayCaption;
 class MenuState : public GameState
 {
 public:
@@ -62,8 +62,8 @@ public:
 
     void keyPressed(const OIS::KeyEvent& e) override;
     void keyReleased(const OIS::KeyEvent&) override {}
-    void mouseMoved(const OIS::MouseEvent&) override {}
-    void mousePressed(const OIS::MouseEvent&, OIS::MouseButtonID) override {}
+    void mouseMoved(const OIS::MouseEvent&) override { mIdleMs = 0; }
+    void mousePressed(const OIS::MouseEvent&, OIS::MouseButtonID) override { mIdleMs = 0; }
     void mouseReleased(const OIS::MouseEvent&, OIS::MouseButtonID) override {}
 
     /// Tears the current page down and builds the given one.
@@ -171,7 +171,11 @@ private:
     RingSwitcher* mRing;
     PlayerModelSelector* mModelSelector;
     HighScoreTable* mHighScoreTable;
-    WatchHint* mWatchHint = nullptr;
+    OverlayCaption* mWatchHint = nullptr;
+    /// Time on the front page without a key, a button or the mouse; the demo starts after kDemoAfterMs.
+    unsigned long mIdleMs = 0;
+    bool mDemoAsked = false;
+    void startDemo();
     TextInput* mNameInput;
     MenuPage mPage;
     int mSelected;

@@ -6,13 +6,13 @@
 #include "input/InputManager.h"
 #include "menu/MenuStateShared.h"
 #include "menu/MenuValues.h"
-#include "menu/WatchHint.h"
 #include "play/PlayState.h"
 #include "play/QuickStart.h"
 #include "replay/ReplaySession.h"
 #include "replay/ReplayStore.h"
 #include "rules/GameModes.h"
 #include "scores/HighScoreTable.h"
+#include "widgets/OverlayCaption.h"
 #include "widgets/MenuButton.h"
 
 #include <OgreLogManager.h>
@@ -57,7 +57,9 @@ void MenuState::buildHighScores()
     mHighScoreTable = new HighScoreTable();
     mHighScoreTable->fill(GameModes::modeName(ModeAdventure), levels()->getCurrentLevelName());
     mScoreCard->show();
-    mWatchHint = new WatchHint();
+    // Under the table's card, at its right edge.
+    mWatchHint = new OverlayCaption("WatchHint", "R: watch the best game",
+                                    {0.88f, 0.968f, 0.03f, OverlayCaption::AlignRight, Ogre::ColourValue(1.0f, 0.93f, 0.45f)});
     followHighScoreTable();
 }
 

@@ -3,10 +3,10 @@
 
 #include "menu/MenuStateShared.h"
 #include "menu/MenuValues.h"
-#include "menu/WatchHint.h"
 #include "scores/HighScoreTable.h"
 #include "scores/TextInput.h"
 #include "screens/CreditsState.h"
+#include "widgets/OverlayCaption.h"
 #include "widgets/ArrowsOverlay.h"
 #include "widgets/MenuButton.h"
 #include "widgets/PlayerModelSelector.h"
@@ -160,6 +160,7 @@ void MenuState::placeArrows(bool immediate)
 
 void MenuState::keyPressed(const OIS::KeyEvent& e)
 {
+    mIdleMs = 0;
     if (mNameInput && mSelected == 0 && mNameInput->processKey(e))
         mItems[0]->setOptionText(mNameInput->getText());
 

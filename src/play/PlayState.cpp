@@ -17,6 +17,8 @@
 #include "play/PlayHud.h"
 #include "player/Player.h"
 #include "replay/ReplaySession.h"
+#include "rules/AutoPlayer.h"
+#include "widgets/OverlayCaption.h"
 #include "scenery/BackgroundSceneManager.h"
 #include "scores/HighScoreManager.h"
 
@@ -54,7 +56,10 @@ void PlayState::enter()
     if (mReplays->isPlayingBack())
         mJoystick = nullptr; // a played-back game steers by the recorded input alone
     GameManager* game = GameManager::getSingletonPtr();
-    game->dealRandom(mReplays->beginGame(gameSetup(), game->nextGameSeed(), [this] { return result(); }));
+    mPilot = mReplays->isPlayingBack() ? PilotPlayer : mNextPilot;
+    mNextPilot = PilotPlayer;
+    game->dealRandom(mReplays->beginGame(gameSetup(), game->nextGameSeed(), [this] { return result(); },
+                                         mPilot == PilotPlayer));
 
     mBoardCounter = mDepthOffset = mTotalDepth = mPlayTime = mShownSeconds = 0;
     mRespawnTimer = mCachedLives = 0;
@@ -75,6 +80,15 @@ void PlayState::enter()
     mHud = new PlayHud(mPlayer->getLives());
     mCachedLives = mPlayer->getLives();
     mBigMessage->show("Start");
+    if (mPilot != PilotPlayer)
+        mAutoPlayer = new AutoPlayer();
+    if (mPilot == PilotDemo)
+    {
+        // Under the clock, where it hides nothing of the board.
+        mDemoCaption = new OverlayCaption("DemoCaption", "Demo",
+                                          {0.5f, 0.1f, 0.06f, OverlayCaption::AlignCentre, Ogre::ColourValue(1.0f, 0.85f, 0.2f)});
+        mDemoCaption->setVisible(true);
+    }
     ScriptPlayer::setDumpHandler([this](std::ostream& out) { dump(out); });
 }
 
@@ -150,9 +164,11 @@ void PlayState::buildScene()
 
     LevelLoader* levels = LevelLoader::getSingletonPtr();
     GameConfig* config = GameConfig::getSingletonPtr();
-    config->setValue("last_bg_scene", levels->getLevelSetting(levels->getCurrentLevelName(), "background_scene"));
-    mBackgroundNode =
-        BackgroundSceneManager::getSingletonPtr()->buildScene(config->getValue("last_bg_scene"), mSceneMgr, mViewport);
+    std::string scene = levels->getLevelSetting(levels->getCurrentLevelName(), "background_scene");
+    // The menu shows the scene of the player's last game; a demo or a game watched again is not one.
+    if (mPilot == PilotPlayer && !mReplays->isPlayingBack())
+        config->setValue("last_bg_scene", scene);
+    mBackgroundNode = BackgroundSceneManager::getSingletonPtr()->buildScene(scene, mSceneMgr, mViewport);
 }
 
 /// One frame of play, in this order: the board's rules, the announcement,
@@ -171,7 +187,9 @@ void PlayState::update(unsigned long elapsedMs)
 
     mBoard->update(a);
     mBigMessage->update(a);
-    if (!mFinished)
+    if (!mFinished && mAutoPlayer)
+        feedAutoPlayer(a);
+    else if (!mFinished)
         feedInput();
     mPlayer->update(a);
 
@@ -228,6 +246,31 @@ void PlayState::feedInput()
         mPlayer->faceDown();
 }
 
+/// The digger by itself: the keys it asks for, as feedInput and the space key give them.
+void PlayState::feedAutoPlayer(unsigned long a)
+{
+    AutoKeys keys = mAutoPlayer->decide(mBoard->rules(), mPlayer->state(), a);
+    switch (keys.direction)
+    {
+    case AutoKeys::Left: mPlayer->moveLeft(1); break;
+    case AutoKeys::Right: mPlayer->moveRight(1); break;
+    case AutoKeys::Up: mPlayer->faceUp(); break;
+    case AutoKeys::Down: mPlayer->faceDown(); break;
+    case AutoKeys::None: break;
+    }
+    if (keys.dig)
+        mPlayer->dig();
+}
+
+/// Any key, button or click during the demo: back to the menu's front page.
+void PlayState::endDemo() { fadeToState(MenuState::getInstance()); }
+
+void PlayState::mousePressed(const OIS::MouseEvent&, OIS::MouseButtonID)
+{
+    if (mPilot == PilotDemo)
+        endDemo();
+}
+
 void PlayState::updateHud()
 {
     if (!mHud)
@@ -274,8 +317,8 @@ void PlayState::offerResult(const char* mode, const std::string& level)
     entry.time = mShownSeconds;
     entry.lives = mPlayer->getLives();
     entry.depth = mTotalDepth;
-    if (mReplays->isPlayingBack())
-        return; // a game watched again is not a new result
+    if (mReplays->isPlayingBack() || mPilot != PilotPlayer)
+        return; // a game watched again, or not played by the player, is not a new result
     HighScoreManager* scores = HighScoreManager::getSingletonPtr();
     if (!scores->addScore(mode, level, entry))
         return;
@@ -326,6 +369,10 @@ void PlayState::nextBoard()
 
 void PlayState::keyPressed(const OIS::KeyEvent& e)
 {
+    if (mPilot == PilotDemo)
+        return endDemo();
+    if (e.key == OIS::KC_SPACE && mAutoPlayer)
+        return; // the digger digs by itself
     if (e.key == OIS::KC_SPACE)
         mPlayer->dig();
     else if (e.key == OIS::KC_UP)
@@ -336,12 +383,16 @@ void PlayState::keyPressed(const OIS::KeyEvent& e)
 
 void PlayState::keyReleased(const OIS::KeyEvent& e)
 {
+    if (mPilot == PilotDemo)
+        return; // the press already ended the demo
     if (e.key == OIS::KC_P || e.key == OIS::KC_ESCAPE)
         requestPause();
 }
 
 void PlayState::focusLost()
 {
+    if (mPilot == PilotDemo)
+        return; // nothing to come back to
     Ogre::LogManager::getSingleton().logMessage("Pausing the game while the window has no focus");
     requestPause();
 }
@@ -385,6 +436,10 @@ void PlayState::exit()
 {
     if (mReplays && mPlayer)
         mReplays->endGame(result());
+    delete mAutoPlayer;
+    mAutoPlayer = nullptr;
+    delete mDemoCaption;
+    mDemoCaption = nullptr;
     delete mBoard;
     mBoard = nullptr;
     delete mPlayer;

@@ -23,6 +23,8 @@ class Board;
 class BigMessageSlot;
 class CameraController;
 class PlayHud;
+class AutoPlayer;
+class OverlayCaption;
 class Player;
 class ReplaySession;
 struct Replay;
@@ -35,6 +37,17 @@ class PlayState : public GameState
 public:
     static PlayState* getInstance();
 
+    /// Who plays the next game: the player, the digger by itself (--autoplay)
+    /// or the menu's demo, which any key ends and which never counts.
+    enum Pilot
+    {
+        PilotPlayer,
+        PilotAutoPlayer,
+        PilotDemo
+    };
+    void setNextPilot(Pilot pilot) { mNextPilot = pilot; }
+    Pilot getPilot() const { return mPilot; }
+
     void enter() override;
     void exit() override;
     void pause() override;
@@ -44,7 +57,7 @@ public:
     void keyPressed(const OIS::KeyEvent& e) override;
     void keyReleased(const OIS::KeyEvent& e) override;
     void mouseMoved(const OIS::MouseEvent&) override {}
-    void mousePressed(const OIS::MouseEvent&, OIS::MouseButtonID) override {}
+    void mousePressed(const OIS::MouseEvent&, OIS::MouseButtonID) override;
     void mouseReleased(const OIS::MouseEvent&, OIS::MouseButtonID) override {}
     /// Pauses as if P had been released, so coming back never finds the game running.
     void focusLost() override;
@@ -106,6 +119,12 @@ private:
     int mCachedLives = 0;
     float mEndTimer = 0; // ms
     ReplaySession* mReplays = nullptr;
+    Pilot mPilot = PilotPlayer;
+    Pilot mNextPilot = PilotPlayer;
+    AutoPlayer* mAutoPlayer = nullptr;
+    OverlayCaption* mDemoCaption = nullptr;
+    void feedAutoPlayer(unsigned long a);
+    void endDemo();
 };
 
 #endif

@@ -56,7 +56,8 @@ bool ReplaySession::takeBrowserReturn(std::string& mode, std::string& level)
     return true;
 }
 
-unsigned int ReplaySession::beginGame(const Replay& setup, unsigned int seed, std::function<ReplayResult()> standing)
+unsigned int ReplaySession::beginGame(const Replay& setup, unsigned int seed, std::function<ReplayResult()> standing,
+                                      bool record)
 {
     mStanding = std::move(standing);
     if (mPlayback)
@@ -65,8 +66,9 @@ unsigned int ReplaySession::beginGame(const Replay& setup, unsigned int seed, st
         mNextFrame = 0;
         return mPlayback->seed;
     }
-    mRecording.reset(new Replay(setup));
-    mRecording->seed = seed;
+    mRecording.reset(record ? new Replay(setup) : nullptr);
+    if (mRecording)
+        mRecording->seed = seed;
     mTablePlace = -1;
     return seed;
 }

@@ -48,7 +48,9 @@ public:
     /// A game starts; the result is the seed to deal it with. `seed` is what
     /// the game would use when nothing is played back.
     /// `standing` tells where the game stands, until endGame.
-    unsigned int beginGame(const Replay& setup, unsigned int seed, std::function<ReplayResult()> standing);
+    /// A game the player does not play (the demo, --autoplay) is not recorded.
+    unsigned int beginGame(const Replay& setup, unsigned int seed, std::function<ReplayResult()> standing,
+                           bool record = true);
     void enteredTable(int place, int places);
     /// The game ended: a recorded game is saved, a played-back one compared.
     void endGame(const ReplayResult& result);

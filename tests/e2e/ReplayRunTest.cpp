@@ -122,3 +122,26 @@ TEST(ReplayRun, TheBrowserPlaysTheBestGameOfTheTableShownAndComesBack)
     EXPECT_EQ(0u, dumps[0].find("DUMP menu page=10 selected=0 title=\"HighScores\" items=\"Mode\"=\"Infinite\",\"Level\"=\"Easy\""))
         << dumps[0];
 }
+
+TEST(ReplayRun, AnIdleFrontPageShowsTheDemoUntilAKeyBringsTheMenuBack)
+{
+    const char* args = "--frame-ms 50 --seed 6";
+    GameRun first = GameRun::run("demo_before", args, {"3 key ESCAPE", "70 quit"});
+    ASSERT_EQ(0, first.status) << first.err;
+    std::string scores = first.file("highscores.xml"), config = first.file("config.cfg");
+
+    // 30 s of nothing at 50 ms a frame is 600 frames after the menu came.
+    std::vector<std::string> script = {"3 key ESCAPE", "60 dump", "600 dump", "760 dump", "761 screenshot demo.png",
+                                       "800 key SPACE", "870 dump", "871 screenshot back.png", "880 quit"};
+    GameRun demo = GameRun::run("demo", std::string(args) + " --config-dir '" + first.configDir + "'", script);
+    ASSERT_EQ(0, demo.status) << demo.err;
+    std::vector<std::string> dumps = first.logLines({"DUMP menu", "DUMP player"});
+    ASSERT_EQ(4u, dumps.size()) << first.log();
+    EXPECT_EQ(0u, dumps[0].find("DUMP menu page=0")) << dumps[0];
+    EXPECT_EQ(0u, dumps[1].find("DUMP menu page=0")) << "not yet at 27 s: " << dumps[1];
+    EXPECT_EQ(0u, dumps[2].find("DUMP player")) << "the demo plays: " << dumps[2];
+    EXPECT_EQ(0u, dumps[3].find("DUMP menu page=0")) << "a key brings the front page back: " << dumps[3];
+    EXPECT_EQ(scores, first.file("highscores.xml"));
+    EXPECT_EQ(config, first.file("config.cfg"));
+    EXPECT_EQ("", first.file("replays/last.replay")) << "a demo is not recorded";
+}
