@@ -252,8 +252,17 @@ void GameManager::runPass(unsigned long elapsedMs)
     start = std::chrono::steady_clock::now();
     mRoot->renderOneFrame();
     mStats.add(updateMs, msSince(start));
+    if (mFrame == 1)
+        mStats.setFirstFrame(Platform::msSinceProcessStart());
     if (mScript)
         mScript->afterRender(mFrame, mWindow);
+}
+
+void GameManager::reportFrameStats()
+{
+    if (mOptions.stats)
+        mStats.print(std::cout);
+    mStats.restart();
 }
 
 /// Shutdown, in this order: every screen on the stack leaves, input goes,
