@@ -127,7 +127,7 @@ case_list | while read -r name size; do
             read -r bmed bp99 _ < <(run_bare "$size")
             read -r med p99 first < <(run_game "$game" "$name" "$size" "$work/run$n")
             ratio=$(awk -v g="$med" -v b="$bmed" 'BEGIN { if (b > 0 && g != "-") printf "%.1f", g / b; else print "-" }')
-            label=$(basename "$(dirname "$game")")/$(basename "$game")
+            label=$(basename "$(dirname "$(dirname "$game")")")/$(basename "$(dirname "$game")")
             printf '%-24s %-9s %-22s %8s %8s %8s %8s %7s %9s\n' "$name" "$size" "$label" "$bmed" "$bp99" "$med" "$p99" "$ratio" "$first"
         done
     done

@@ -5,6 +5,7 @@
 #include "app/GameConfig.h"
 #include "app/GameState.h"
 #include "app/Platform.h"
+#include "app/TextureLoading.h"
 #include "app/Utilities.h"
 #include "audio/SoundManager.h"
 #include "board/LevelLoader.h"
@@ -186,6 +187,7 @@ void GameManager::createWindowAndScene()
     mWindow = mRoot->initialise(true, titleText());
     OgreBites::WindowEventUtilities::_addRenderWindow(mWindow);
     Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
+    TextureLoading::skipUnusedMipmaps();
     Ogre::SceneManager* sceneMgr = mRoot->createSceneManager("DefaultSceneManager", "ST_GENERIC");
     sceneMgr->addRenderQueueListener(mOverlaySystem);
 }
