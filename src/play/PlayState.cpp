@@ -7,6 +7,7 @@
 #include "board/Board.h"
 #include "board/LevelLoader.h"
 #include "board/SuperBrick.h"
+#include "rules/GameModes.h"
 #include "input/InputManager.h"
 #include "menu/MenuState.h"
 #include "play/BigMessageSlot.h"
@@ -29,7 +30,6 @@ PlayState* PlayState::msInstance = nullptr;
 namespace
 {
 const float kStickThird = 32767 / 3.0f; // a third of the stick's travel moves the player
-const char* const kDifficultyNames[] = {"Easy", "Medium", "Hard"};
 }
 
 PlayState* PlayState::getInstance()
@@ -208,9 +208,10 @@ void PlayState::endGame(unsigned long a)
         if (!won && mHud)
             mHud->showSkull();
         if (won && levels->getMode() == ModeAdventure)
-            offerResult("Adventure", levels->getCurrentLevelName());
+            offerResult(GameModes::modeName(ModeAdventure), levels->getCurrentLevelName());
         else if (!won && levels->getMode() == ModeInfinite)
-            offerResult("Infinite", kDifficultyNames[std::max(0, std::min(2, levels->getDifficulty()))]);
+            offerResult(GameModes::modeName(ModeInfinite),
+                        GameModes::difficultyName(std::max(0, std::min(2, levels->getDifficulty()))));
         return;
     }
     mEndTimer += a;
@@ -273,8 +274,18 @@ void PlayState::keyPressed(const OIS::KeyEvent& e)
 
 void PlayState::keyReleased(const OIS::KeyEvent& e)
 {
-    if (e.key != OIS::KC_P && e.key != OIS::KC_ESCAPE)
-        return;
+    if (e.key == OIS::KC_P || e.key == OIS::KC_ESCAPE)
+        requestPause();
+}
+
+void PlayState::focusLost()
+{
+    Ogre::LogManager::getSingleton().logMessage("Pausing the game while the window has no focus");
+    requestPause();
+}
+
+void PlayState::requestPause()
+{
     // The pause screen shows this very picture, frozen and blurred.
     Ogre::RenderTarget* shot = GameManager::getSingletonPtr()->getScreenShotTarget();
     shot->removeAllViewports();
