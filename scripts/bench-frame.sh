@@ -10,8 +10,10 @@
 #   FRAMES=600        frames measured per run, after the warm-up
 #   REPEAT=1          runs of every case
 #   CASES="..."       the cases to run (default: all; see `case_list`)
-#   GAMES="a/delvora b/delvora"   game binaries to compare in the same run
+#   GAMES="a/delvora b/delvora"   game binaries to compare in the same run;
+#                     BINARY:DATA_DIR runs one with another data folder
 #   DATA=DIR          the game's data folder (default: the build's)
+#   SETTINGS="FSAA = 4; player_model = tom"   more lines for the game's settings file
 #
 # Every figure is the whole main-loop pass (update + render) in ms.
 set -eu
@@ -72,6 +74,7 @@ prepare() {
     mkdir -p "$dir/config"
     case $name in menu) blur=0 ;; esac
     printf '#delvora config file\n\nresolution = %s x %s\ncompositors = %s\n' "$w" "$h" "$blur" >"$dir/config/config.cfg"
+    tr ';' '\n' <<<"${SETTINGS:-}" | sed 's/^ *//' >>"$dir/config/config.cfg"
     local end=$((warm + frames))
     case $name in
     infinite)
@@ -106,11 +109,12 @@ run_bare() {
 }
 
 run_game() {
-    local game=$1 name=$2 size=$3 dir=$4 args
+    local game=${1%%:*} name=$2 size=$3 dir=$4 args data=${DATA:-}
+    [[ $1 == *:* ]] && data=${1#*:}
     args=$(prepare "$name" "$size" "$dir")
     # shellcheck disable=SC2086
     # A fatal error would wait for its message box to be closed.
-    timeout 300 "$game" --config-dir "$dir/config" ${DATA:+--data-dir "$DATA"} --seed 7 --frame-ms 20 --stats \
+    timeout 300 "$game" --config-dir "$dir/config" ${data:+--data-dir "$data"} --seed 7 --frame-ms 20 --stats \
         --script "$dir/script" $args 2>"$dir/stderr" </dev/null | figures
 }
 
@@ -127,7 +131,8 @@ case_list | while read -r name size; do
             read -r bmed bp99 _ < <(run_bare "$size")
             read -r med p99 first < <(run_game "$game" "$name" "$size" "$work/run$n")
             ratio=$(awk -v g="$med" -v b="$bmed" 'BEGIN { if (b > 0 && g != "-") printf "%.1f", g / b; else print "-" }')
-            label=$(basename "$(dirname "$(dirname "$game")")")/$(basename "$(dirname "$game")")
+            label=$(basename "$(dirname "$(dirname "${game%%:*}")")")/$(basename "$(dirname "${game%%:*}")")
+            [[ $game == *:* ]] && label="$label:$(basename "${game#*:}")"
             printf '%-24s %-9s %-22s %8s %8s %8s %8s %7s %9s\n' "$name" "$size" "$label" "$bmed" "$bp99" "$med" "$p99" "$ratio" "$first"
         done
     done
