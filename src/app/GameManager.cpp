@@ -212,8 +212,9 @@ void GameManager::createWindowAndScene()
 {
     mWindow = mRoot->initialise(true, titleText());
     OgreBites::WindowEventUtilities::_addRenderWindow(mWindow);
+    TextureLoading::start();
     Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
-    TextureLoading::skipUnusedMipmaps();
+    TextureLoading::finish();
     Ogre::SceneManager* sceneMgr = mRoot->createSceneManager("DefaultSceneManager", "ST_GENERIC");
     sceneMgr->addRenderQueueListener(mOverlaySystem);
 }
