@@ -13,6 +13,7 @@
 #   GAMES="a/delvora b/delvora"   game binaries to compare in the same run;
 #                     BINARY:DATA_DIR runs one with another data folder
 #   DATA=DIR          the game's data folder (default: the build's)
+#   KEEP=1            keep the runs' scripts, settings and logs
 #   SETTINGS="FSAA = 4; player_model = tom"   more lines for the game's settings file
 #
 # Every figure is the whole main-loop pass (update + render) in ms.
@@ -35,7 +36,7 @@ if [ -n "${CORES:-}" ] && [ -z "${BENCH_PINNED:-}" ]; then
     exec taskset -c "$CORES" "$0" "$@"
 fi
 work=$(mktemp -d /tmp/delvora-bench.XXXXXX)
-trap 'rm -rf "$work"' EXIT
+trap '[ -n "${KEEP:-}" ] && echo "runs kept in $work" || rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy
 
 # The Adventure levels, one per line as "section scene".
@@ -52,6 +53,7 @@ case_list() {
     echo "menu-blur 1024x768"
     echo "menu-blur 640x480"
     echo "pause 640x480"
+    echo "deep 640x480"
 }
 
 # A blow downward every 300 ms and a walk now and then (20 ms frames), from
@@ -65,6 +67,30 @@ digging() {
         if (((f - from) % 400 == 195)); then echo "$((f + 3)) keydown LEFT"; echo "$((f + 12)) keyup LEFT"; fi
         if (((f - from) % 400 == 390)); then echo "$((f + 3)) keydown RIGHT"; echo "$((f + 12)) keyup RIGHT"; fi
     done
+}
+
+# A blow downward every 300 ms of a 100 ms-a-frame game, a step aside now and then.
+deep_digging() {
+    local f
+    for ((f = 10; f < $1 - 10; f += 3)); do
+        echo "$f keydown DOWN"; echo "$((f + 1)) key SPACE"; echo "$((f + 2)) keyup DOWN"
+    done
+    for ((f = 50; f < $1 - 10; f += 90)); do
+        echo "$f keydown LEFT"; echo "$((f + 2)) keyup LEFT"
+        echo "$((f + 45)) keydown RIGHT"; echo "$((f + 47)) keyup RIGHT"
+    done
+}
+
+# "board-1-median deep-median board" of a deep run: the statistics blocks
+# paired in order with the boards the dumps name; the deep one is the first
+# at board 40 (the 39th below the first) or else the deepest reached.
+deep_figures() {
+    local dir=$1
+    # The first block holds the loading frames.
+    paste <(awk '/^frame +ms:/ { print $6 }' "$dir/out") \
+        <(grep -o 'DUMP player .* board [0-9]*' "$dir/config/delvora.log" | awk '{ print $NF }') | tail -n +2 |
+        awk 'NF == 2 { if (first == "") first = $1; if (!done) { deep = $1; board = $2 } if ($2 >= 39) done = 1 }
+             END { print (first == "" ? "-" : first), (deep == "" ? "-" : deep), (board == "" ? "-" : board + 1) }'
 }
 
 # Writes the script and the settings of a case; prints the game's arguments.
@@ -91,6 +117,13 @@ prepare() {
     pause)
         printf '20 key P\n%d stats\n' "$warm" >"$dir/script"
         echo "--play infinite:easy" ;;
+    deep)
+        # A fast game (100 ms a frame) dug straight down for many boards,
+        # with the statistics and the board number every 100 frames.
+        end=${DEEP_FRAMES:-4000}
+        { deep_digging "$end"; for ((f = 100; f < end; f += 100)); do echo "$f stats"; echo "$f dump"; done; } |
+            sort -n -s -k1,1 >"$dir/script"
+        echo "--play infinite:easy" ;;
     esac
     echo "$end quit" >>"$dir/script"
 }
@@ -114,8 +147,8 @@ run_game() {
     args=$(prepare "$name" "$size" "$dir")
     # shellcheck disable=SC2086
     # A fatal error would wait for its message box to be closed.
-    timeout 300 "$game" --config-dir "$dir/config" ${data:+--data-dir "$data"} --seed 7 --frame-ms 20 --stats \
-        --script "$dir/script" $args 2>"$dir/stderr" </dev/null | figures
+    timeout 900 "$game" --config-dir "$dir/config" ${data:+--data-dir "$data"} --seed 7 --frame-ms 20 --stats \
+        --script "$dir/script" $args 2>"$dir/stderr" </dev/null | tee "$dir/out" | figures
 }
 
 echo "Frame benchmark: cores ${CORES:-all ($(nproc))}, $frames frames a run after $warm warm-up, load $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -128,6 +161,13 @@ case_list | while read -r name size; do
     for ((r = 0; r < repeat; r++)); do
         for game in $games; do
             n=$((n + 1))
+            if [ "$name" = deep ]; then
+                run_game "$game" deep "$size" "$work/run$n" >/dev/null
+                read -r b1 bn board < <(deep_figures "$work/run$n")
+                echo "deep: $(basename "$(dirname "${game%%:*}")") $size board 1 median $b1 ms, board $board median $bn ms" \
+                    "($(awk -v a="$b1" -v b="$bn" 'BEGIN { if (a > 0) printf "%+.0f%%", 100 * (b - a) / a; else print "-" }'))"
+                continue
+            fi
             read -r bmed bp99 _ < <(run_bare "$size")
             read -r med p99 first < <(run_game "$game" "$name" "$size" "$work/run$n")
             ratio=$(awk -v g="$med" -v b="$bmed" 'BEGIN { if (b > 0 && g != "-") printf "%.1f", g / b; else print "-" }')
