@@ -69,6 +69,14 @@ if wait_for 1 600 "Script: frames running"; then
     shot 3; size_of paused_size
 fi
 stop_game
+cp cfg/delvora.log first.log
+cp cfg/config.cfg first.cfg
+# The next start opens the window at the size it was left at.
+printf '20 log started again\n1000000 quit\n' > marker.txt
+start_game --frame-ms 16 --script marker.txt
+wid=$(game_window)
+wait_for 1 600 "Script: started again" && size_of next_size
+stop_game
 )SH";
     ASSERT_EQ(0, DesktopSession::run(dir, script, true)) << readFile(dir + "/session.txt");
     ASSERT_NE("\n", readFile(dir + "/window")) << "no game window: " << readFile(dir + "/err.txt");
@@ -80,7 +88,7 @@ stop_game
     EXPECT_EQ("640 x 480\n", readFile(dir + "/before_size"));
     EXPECT_EQ("960 x 540\n", readFile(dir + "/wide_size"));
     EXPECT_EQ("800 x 600\n", readFile(dir + "/paused_size"));
-    std::vector<std::string> shots = DesktopSession::savedScreenshots(readFile(dir + "/cfg/delvora.log"));
+    std::vector<std::string> shots = DesktopSession::savedScreenshots(readFile(dir + "/first.log"));
     ASSERT_EQ(3u, shots.size());
     Ogre::Image before = PngFile::read(shots[0]), wide = PngFile::read(shots[1]), paused = PngFile::read(shots[2]);
     ASSERT_EQ(960u, wide.getWidth());
@@ -96,7 +104,8 @@ stop_game
     // The pause title at the top of the smaller window.
     EXPECT_LT(200, PngFile::count(paused, 0.3f, 0.03f, 0.7f, 0.15f, red)) << shots[2];
     // The size the player gave the window is the one the next start opens.
-    EXPECT_EQ("800 x 600", setting(dir + "/cfg/config.cfg", "resolution"));
+    EXPECT_EQ("800 x 600", setting(dir + "/first.cfg", "resolution"));
+    EXPECT_EQ("800 x 600\n", readFile(dir + "/next_size"));
 }
 
 namespace
