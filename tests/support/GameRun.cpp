@@ -2,6 +2,8 @@
 
 #include "support/TestEngine.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
@@ -12,6 +14,32 @@ std::string readFile(const std::string& path)
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+std::vector<std::string> diggingScript(int seconds, int firstFrame)
+{
+    std::vector<std::string> lines;
+    auto at = [firstFrame](int frame) { return std::to_string(firstFrame + frame); };
+    for (int frame = 10; frame < seconds * 50; frame += 15)
+    {
+        lines.push_back(at(frame) + " keydown DOWN");
+        lines.push_back(at(frame + 1) + " key SPACE");
+        lines.push_back(at(frame + 2) + " keyup DOWN");
+    }
+    for (int frame = 200; frame < seconds * 50; frame += 400)
+    {
+        lines.push_back(at(frame) + " keydown LEFT");
+        lines.push_back(at(frame + 20) + " keyup LEFT");
+        lines.push_back(at(frame + 200) + " keydown RIGHT");
+        lines.push_back(at(frame + 215) + " keyup RIGHT");
+    }
+    for (int frame = 50; frame <= seconds * 50; frame += 50)
+        lines.push_back(at(frame) + " dump");
+    std::stable_sort(lines.begin(), lines.end(), [](const std::string& x, const std::string& y) {
+        return std::atoi(x.c_str()) < std::atoi(y.c_str());
+    });
+    lines.push_back(at(seconds * 50 + 1) + " quit");
+    return lines;
 }
 
 GameRun GameRun::run(const std::string& name, const std::string& args, const std::vector<std::string>& script,

@@ -26,4 +26,9 @@ struct GameRun
 
 std::string readFile(const std::string& path);
 
+/// A game played from `firstFrame` on (frames of 20 ms): a blow downward every
+/// 300 ms, walking left and right now and then, a dump every second of game
+/// time, and a quit after `seconds`.
+std::vector<std::string> diggingScript(int seconds, int firstFrame = 0);
+
 #endif
