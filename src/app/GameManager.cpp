@@ -19,6 +19,7 @@
 #include "screens/CreditsState.h"
 #include "screens/IntroState.h"
 #include "widgets/ColoredTextAreaOverlayElementFactory.h"
+#include "widgets/PlayerModelSelector.h"
 
 #include <Ogre.h>
 #include <OgreOverlayManager.h>
@@ -104,6 +105,7 @@ void GameManager::startUp()
 
     GameConfig::setDataFolder(mDataFolder);
     (new GameConfig(mConfigFolder + "/config.cfg"))->load();
+    PlayerModelSelector::settleSetting();
 
     mRoot = new Ogre::Root(mConfigFolder + "/plugins.cfg", "", "");
     static EngineRandom engineRandom(static_cast<unsigned int>(std::rand()));
