@@ -191,7 +191,7 @@ TEST(MenuRun, AnAdventureChosenAfterInfiniteEndsOnItsLevelsEndFloor)
     std::vector<std::string> lines = {"3 key ESCAPE",   "120 key RETURN", "126 key LEFT",   "132 key RETURN",
                                       "138 key RIGHT",  "144 key ESCAPE", "150 key RETURN", "156 key ESCAPE",
                                       "162 key LEFT",   "168 key RETURN", "180 key RETURN"};
-    for (const std::string& line : diggingScript(36, 231))
+    for (const std::string& line : GameRun::diggingScript(36, 231))
         lines.push_back(line);
     GameRun r = GameRun::run("menu_adventure_after_infinite", "--frame-ms 20 --seed 1", lines);
     ASSERT_EQ(0, r.status) << r.err;
