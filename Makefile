@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 XVFB = xvfb-run -a -s "-screen 0 1024x768x24 -noreset"
 
-.PHONY: all setup configure build run test bench bench-frame screenshot install clean
+.PHONY: all setup configure build run test bench bench-frame screenshot install deb clean
 
 all: build
 
@@ -41,6 +41,10 @@ screenshot: build
 PREFIX ?= /usr/local
 install: build
 	@cmake --install $(BUILD) --prefix $(PREFIX)
+
+# build/delvora_VERSION_ARCH.deb: the game under /usr, dependencies from dpkg-shlibdeps.
+deb: build
+	@cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)
