@@ -37,7 +37,7 @@ if [ -n "${CORES:-}" ] && [ -z "${BENCH_PINNED:-}" ]; then
 fi
 work=$(mktemp -d /tmp/delvora-bench.XXXXXX)
 trap '[ -n "${KEEP:-}" ] && echo "runs kept in $work" || rm -rf "$work"' EXIT
-export SDL_AUDIODRIVER=dummy
+export SDL_AUDIODRIVER=dummy DELVORA_NO_ERROR_BOX=1
 
 # The Adventure levels, one per line as "section scene".
 levels() {
@@ -75,7 +75,7 @@ deep_digging() {
     for ((f = 10; f < $1 - 10; f += 3)); do
         echo "$f keydown DOWN"; echo "$((f + 1)) key SPACE"; echo "$((f + 2)) keyup DOWN"
     done
-    for ((f = 50; f < $1 - 10; f += 90)); do
+    for ((f = 50; f < $1 - 60; f += 90)); do
         echo "$f keydown LEFT"; echo "$((f + 2)) keyup LEFT"
         echo "$((f + 45)) keydown RIGHT"; echo "$((f + 47)) keyup RIGHT"
     done
@@ -105,25 +105,26 @@ prepare() {
     case $name in
     infinite)
         { echo "$warm stats"; digging 10 $((end - 20)); } | sort -n -s -k1,1 >"$dir/script"
-        echo "--play infinite:easy" ;;
+        echo "--frame-ms 20 --play infinite:easy" ;;
     adventure:*)
         { echo "$warm stats"; digging 10 $((end - 20)); } | sort -n -s -k1,1 >"$dir/script"
         local level=${name#adventure:}
-        echo "--play adventure:${level%(*}" ;;
+        echo "--frame-ms 20 --play adventure:${level%(*}" ;;
     menu | menu-blur)
         # The intro goes at once; the menu's fade in takes two seconds (100 frames).
         end=$((warm + 120 + frames))
-        printf '5 key ESCAPE\n%d stats\n' $((warm + 120)) >"$dir/script" ;;
+        printf '5 key ESCAPE\n%d stats\n' $((warm + 120)) >"$dir/script"
+        echo "--frame-ms 20" ;;
     pause)
         printf '20 key P\n%d stats\n' "$warm" >"$dir/script"
-        echo "--play infinite:easy" ;;
+        echo "--frame-ms 20 --play infinite:easy" ;;
     deep)
         # A fast game (100 ms a frame) dug straight down for many boards,
         # with the statistics and the board number every 100 frames.
         end=${DEEP_FRAMES:-4000}
         { deep_digging "$end"; for ((f = 100; f < end; f += 100)); do echo "$f stats"; echo "$f dump"; done; } |
             sort -n -s -k1,1 >"$dir/script"
-        echo "--play infinite:easy" ;;
+        echo "--frame-ms 100 --play infinite:easy" ;;
     esac
     echo "$end quit" >>"$dir/script"
 }
@@ -147,7 +148,7 @@ run_game() {
     args=$(prepare "$name" "$size" "$dir")
     # shellcheck disable=SC2086
     # A fatal error would wait for its message box to be closed.
-    timeout 900 "$game" --config-dir "$dir/config" ${data:+--data-dir "$data"} --seed 7 --frame-ms 20 --stats \
+    timeout 900 "$game" --config-dir "$dir/config" ${data:+--data-dir "$data"} --seed 7 --stats \
         --script "$dir/script" $args 2>"$dir/stderr" </dev/null | tee "$dir/out" | figures
 }
 
