@@ -2,11 +2,12 @@
 
 #include "app/EngineRandom.h"
 #include "app/Fader.h"
-#include "app/FocusWatcher.h"
+#include "app/DesktopWindow.h"
 #include "app/GameConfig.h"
 #include "app/GameState.h"
 #include "app/Platform.h"
 #include "app/Screenshots.h"
+#include "app/TextureLoading.h"
 #include "app/Utilities.h"
 #include "audio/SoundManager.h"
 #include "board/LevelLoader.h"
@@ -22,6 +23,7 @@
 #include "screens/CreditsState.h"
 #include "screens/IntroState.h"
 #include "widgets/ColoredTextAreaOverlayElementFactory.h"
+#include "widgets/PlayerModelSelector.h"
 
 #include <Ogre.h>
 #include <OgreOverlayManager.h>
@@ -125,6 +127,7 @@ void GameManager::startUp()
 
     GameConfig::setDataFolder(mDataFolder);
     (new GameConfig(mConfigFolder + "/config.cfg"))->load();
+    PlayerModelSelector::settleSetting();
 
     mRoot = createRoot(mConfigFolder + "/plugins.cfg");
     Ogre::Math::SetRandomValueProvider(&mEngineRandom);
@@ -299,7 +302,9 @@ void GameManager::createWindowAndScene()
 {
     mWindow = mRoot->initialise(true, titleText());
     OgreBites::WindowEventUtilities::_addRenderWindow(mWindow);
+    TextureLoading::start();
     Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
+    TextureLoading::finish();
     Ogre::SceneManager* sceneMgr = mRoot->createSceneManager("DefaultSceneManager", "ST_GENERIC");
     sceneMgr->addRenderQueueListener(mOverlaySystem);
 }
@@ -366,7 +371,7 @@ void GameManager::runPass(unsigned long elapsedMs)
     if (GameState* top = topState())
         top->update(elapsedMs);
     Fader::getSingletonPtr()->update(elapsedMs);
-    if (FocusWatcher::focusLost(mWindow) && !(mReplays && mReplays->isPlayingBack()))
+    if (DesktopWindow::focusLost(mWindow) && !(mReplays && mReplays->isPlayingBack()))
     {
         if (mReplays)
             mReplays->recordFocusLost();
@@ -375,11 +380,14 @@ void GameManager::runPass(unsigned long elapsedMs)
             top->focusLost();
     }
     OgreBites::WindowEventUtilities::messagePump();
+    followWindowSize();
     double updateMs = msSince(start);
 
     start = std::chrono::steady_clock::now();
     mRoot->renderOneFrame();
     mStats.add(updateMs, msSince(start));
+    if (mFrame == 1)
+        mStats.setFirstFrame(Platform::msSinceProcessStart());
     if (mScreenshotRequest)
     {
         mScreenshotRequest = false;
@@ -389,6 +397,13 @@ void GameManager::runPass(unsigned long elapsedMs)
         mScript->afterRender(mFrame, mWindow);
     if (mReplays && mReplays->isPlaybackOver() && !mQuit)
         endPlayback();
+}
+
+void GameManager::reportFrameStats()
+{
+    if (mOptions.stats)
+        mStats.print(std::cout);
+    mStats.restart();
 }
 
 /// Shutdown, in this order: every screen on the stack leaves, input goes,
@@ -607,4 +622,23 @@ void GameManager::windowClosed(Ogre::RenderWindow*)
 {
     // Closing the window ends the game like quitting from the menu does.
     requestShutdown();
+}
+
+void GameManager::followWindowSize()
+{
+    unsigned int width = mWindow->getWidth(), height = mWindow->getHeight();
+    if (width == mWindowWidth && height == mWindowHeight)
+        return;
+    bool first = mWindowWidth == 0;
+    mWindowWidth = width;
+    mWindowHeight = height;
+    if (first)
+        return;
+    log() << "The window is now " << width << " x " << height;
+    mInputManager->setWindowExtents(static_cast<int>(width), static_cast<int>(height));
+    // A window the player sized is kept for the next start, as if chosen in the options.
+    if (!mWindow->isFullScreen())
+        GameConfig::getSingletonPtr()->setValue("resolution", std::to_string(width) + " x " + std::to_string(height));
+    for (GameState* state : mStates)
+        state->windowResized();
 }

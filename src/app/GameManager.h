@@ -66,6 +66,8 @@ public:
     unsigned int nextGameSeed();
     /// Deals every random draw of the game from one seed.
     void dealRandom(unsigned int seed);
+    /// Prints the frame statistics so far (with --stats) and starts them over.
+    void reportFrameStats();
 
     const std::string& getConfigFolder() const { return mConfigFolder; }
     const std::string& getDataFolder() const { return mDataFolder; }
@@ -102,6 +104,10 @@ private:
     /// pass, input (events reach the top state now), the top state's update,
     /// the fader, the window messages, one rendered frame.
     void runPass(unsigned long elapsedMs);
+    /// After the window manager or "Apply" gave the window a new size (the
+    /// viewports and cameras follow by themselves): the mouse area, the
+    /// "resolution" setting for the next start, and the screens that care.
+    void followWindowSize();
 
     static GameManager* msSingleton;
 
@@ -117,6 +123,7 @@ private:
     std::vector<GameState*> mStateSingletons;
     bool mQuit = false;
     bool mScreenshotRequest = false; // F12 was pressed; taken once the frame is drawn
+    unsigned int mWindowWidth = 0, mWindowHeight = 0; // the size the screens were last told
     int mExitStatus = 0;
     std::vector<GameState*> mStates;
 

@@ -360,7 +360,7 @@ void PlayState::nextBoard()
     mCameraNode->setPosition(0, c.y + shift, 9);
     mCameraController->setTarget(mPlayer->getPosition());
     mCameraController->update(0);
-    mBackgroundNode->translate(0, shift, 0, Ogre::Node::TS_PARENT);
+    BackgroundSceneManager::scrollScene(mBackgroundNode, shift);
     if (levels->getMode() == ModeInfinite)
         mBigMessage->show("Board " + std::to_string(mBoardCounter + 1));
     else
@@ -399,6 +399,12 @@ void PlayState::focusLost()
 
 void PlayState::requestPause()
 {
+    freezePicture();
+    mPauseRequest = true;
+}
+
+void PlayState::freezePicture()
+{
     // The pause screen shows this very picture, frozen and blurred.
     Ogre::RenderTarget* shot = GameManager::getSingletonPtr()->getScreenShotTarget();
     shot->removeAllViewports();
@@ -408,7 +414,6 @@ void PlayState::requestPause()
     vp->setOverlaysEnabled(false);
     shot->setAutoUpdated(false);
     shot->update();
-    mPauseRequest = true;
 }
 
 void PlayState::pause()
