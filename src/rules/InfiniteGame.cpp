@@ -3,6 +3,7 @@
 #include "rules/BrickKinds.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -38,6 +39,7 @@ void InfiniteGame::frame(unsigned long elapsedMs, const Pilot& pilot)
 {
     mEvents.clear();
     mChangedBoard = false;
+    mBoardLeft.reset();
     if (elapsedMs == 0)
         return;
     unsigned long a = std::min(elapsedMs, kLongestStepMs);
@@ -87,15 +89,23 @@ void InfiniteGame::nextBoard()
     float x = p.x, y = p.y, z = p.z;
     float shift = kDropHeight - y;
     mDepthOffset += p.depth;
+    mBoardLeft = std::move(mBoard);
     makeBoard();
     mPlayer.setBoard(mBoard.get());
     mPlayer.setPosition(x, y + shift, z); // ten units above the new board, moving as it was
     mChangedBoard = true;
 }
 
+void InfiniteGame::setFullScans(bool on)
+{
+    mFullScans = on;
+    mBoard->setFullScans(on);
+}
+
 void InfiniteGame::makeBoard()
 {
     mBoard.reset(new BoardRules(randomBoard(mDifficulty, [this] { return static_cast<int>(mRandom() % 1000); })));
+    mBoard->setFullScans(mFullScans);
     BoardEvents made;
     mBoard->takeEvents(made); // unknown kinds break as they are made, silently
 }

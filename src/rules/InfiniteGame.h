@@ -38,6 +38,9 @@ public:
     /// One frame played by the game's own digger.
     void frame(unsigned long elapsedMs);
 
+    /// Runs every board's rules in full (see BoardRules::setFullScans), boards to come included.
+    void setFullScans(bool on);
+
     bool isOver() const { return mFinished; }
     /// Depth over all boards, as the HUD shows and the score table records it.
     int totalDepth() const { return mTotalDepth; }
@@ -46,10 +49,12 @@ public:
 
     const BoardRules& board() const { return *mBoard; }
     const PlayerState& player() const { return mPlayer.state(); }
-    /// What the board made happen in the last frame (a new board starts afresh).
+    /// What the board made happen in the last frame; after a change of board
+    /// these are the events of the board left, which stays readable until the next frame.
     const BoardEvents& events() const { return mEvents; }
     /// Whether the last frame moved on to a new board.
     bool changedBoard() const { return mChangedBoard; }
+    const BoardRules& boardLeft() const { return mBoardLeft ? *mBoardLeft : *mBoard; }
 
 private:
     void applyKeys(const AutoKeys& keys);
@@ -60,6 +65,7 @@ private:
     int mDifficulty;
     std::mt19937 mRandom;
     std::unique_ptr<BoardRules> mBoard;
+    std::unique_ptr<BoardRules> mBoardLeft; // in the last frame
     PlayerRules mPlayer;
     AutoPlayer mAutoPlayer;
     BoardEvents mEvents;
@@ -70,6 +76,7 @@ private:
     int mRespawnTimer = 0;
     bool mFinished = false;
     bool mChangedBoard = false;
+    bool mFullScans = false;
 };
 
 #endif

@@ -5,12 +5,13 @@
 // and fails when a rule breaks, a game never ends, or an easier difficulty
 // gets less deep than a harder one.
 //
-//   delvora-sim [--games N] [--jobs J] [--frame-ms MS]
+//   delvora-sim [--games N] [--jobs J] [--frame-ms MS] [--full-scans 0|1]
 //
 // Exit status: 0 all well, 1 a rule broken or a game that never ended,
 // 2 bad arguments, 3 the medians out of order.
 #include "rules/RulesChecker.h"
 
+#include "rules/BrickKinds.h"
 #include "rules/GameModes.h"
 #include "rules/InfiniteGame.h"
 
@@ -34,6 +35,7 @@ struct Options
     int games = 1000;
     int jobs = 0;
     unsigned long frameMs = 20;
+    bool fullScans = false;
 };
 
 struct GameResult
@@ -47,18 +49,39 @@ struct GameResult
     std::string breach; // empty when every rule held
 };
 
-std::string describe(const RulesBreach& breach, const InfiniteGame& game)
+/// The breach, where and when, the brick concerned and the board as it stands, for a rerun by hand.
+std::string describe(const RulesBreach& breach, const InfiniteGame& game, const BoardRules& board)
 {
-    char line[200];
+    char line[300];
     std::snprintf(line, sizeof(line), "%s (brick %d) on board %d at %d ms", breach.what, breach.brick,
                   game.boardCounter() + 1, game.playTimeMs());
-    return line;
+    std::string text = line;
+    if (breach.brick >= 0 && breach.brick < board.brickCount())
+    {
+        const BrickState& b = board.brick(breach.brick);
+        std::snprintf(line, sizeof(line), "\n    brick type %d at x %.4f y %.4f motion %d present %d break delay %d",
+                      b.type, b.x, b.y, static_cast<int>(b.motion), b.present ? 1 : 0, static_cast<int>(b.breakDelay));
+        text += line;
+    }
+    for (int r = 0; r < board.getRows(); ++r)
+    {
+        text += "\n    ";
+        for (int c = 0; c < board.getColumns(); ++c)
+        {
+            int i = board.brickAt(c, r);
+            text += i < 0 ? '.' : BrickKinds::letter(board.brick(i).type);
+        }
+    }
+    std::snprintf(line, sizeof(line), "\n    player x %.4f y %.4f alive %d", game.player().x, game.player().y,
+                  game.player().alive ? 1 : 0);
+    return text + line;
 }
 
-GameResult playGame(int difficulty, unsigned seed, unsigned long frameMs)
+GameResult playGame(int difficulty, unsigned seed, const Options& options)
 {
     GameResult result;
     InfiniteGame game(difficulty, seed);
+    game.setFullScans(options.fullScans);
     RulesChecker checker(game.board());
     while (!game.isOver())
     {
@@ -67,7 +90,7 @@ GameResult playGame(int difficulty, unsigned seed, unsigned long frameMs)
             result.timedOut = true;
             break;
         }
-        game.frame(frameMs);
+        game.frame(options.frameMs);
         ++result.steps;
         for (const BoardEvent& e : game.events())
             if (e.kind == EventJoined && e.chain > 0)
@@ -75,14 +98,14 @@ GameResult playGame(int difficulty, unsigned seed, unsigned long frameMs)
                 ++result.chains[std::min(e.chain, kChainSlots) - 1];
                 result.longestChain = std::max(result.longestChain, e.chain);
             }
-        if (game.changedBoard())
+        RulesBreach breach = checker.check(game.boardLeft(), game.events());
+        if (!breach && game.changedBoard())
             checker = RulesChecker(game.board());
-        RulesBreach breach = checker.check(game.board(), game.events());
         if (!breach)
             breach = RulesChecker::checkPlayer(game.board(), game.player());
         if (breach)
         {
-            result.breach = describe(breach, game);
+            result.breach = describe(breach, game, game.changedBoard() ? game.boardLeft() : game.board());
             break;
         }
     }
@@ -98,7 +121,7 @@ std::vector<GameResult> playAll(int difficulty, const Options& options)
     std::atomic<int> next{0};
     auto worker = [&] {
         for (int i = next++; i < options.games; i = next++)
-            results[i] = playGame(difficulty, static_cast<unsigned>(i + 1), options.frameMs);
+            results[i] = playGame(difficulty, static_cast<unsigned>(i + 1), options);
     };
     std::vector<std::thread> threads;
     for (int j = 0; j < options.jobs; ++j)
@@ -168,6 +191,8 @@ bool parse(int argc, char** argv, Options& options)
             options.games = static_cast<int>(value);
         else if (arg == "--jobs" && value > 0 && value <= 256)
             options.jobs = static_cast<int>(value);
+        else if (arg == "--full-scans" && (value == 0 || value == 1))
+            options.fullScans = value == 1;
         else if (arg == "--frame-ms" && value > 0 && value <= 100)
             options.frameMs = static_cast<unsigned long>(value);
         else
@@ -184,7 +209,7 @@ int main(int argc, char** argv)
     Options options;
     if (!parse(argc, argv, options))
     {
-        std::fprintf(stderr, "usage: delvora-sim [--games N] [--jobs J] [--frame-ms 1..100]\n");
+        std::fprintf(stderr, "usage: delvora-sim [--games N] [--jobs J] [--frame-ms 1..100] [--full-scans 0|1]\n");
         return 2;
     }
     std::printf("%d Infinite games per difficulty on seeds 1..%d, %lu ms a step, %d threads\n", options.games,
