@@ -12,6 +12,7 @@
 #include "play/BigMessageSlot.h"
 #include "play/BoardText.h"
 #include "play/CameraController.h"
+#include "play/ControlsHint.h"
 #include "play/PauseState.h"
 #include "play/PlayHud.h"
 #include "player/Player.h"
@@ -66,6 +67,8 @@ void PlayState::enter()
 
     mHud = new PlayHud(mPlayer->getLives());
     mCachedLives = mPlayer->getLives();
+    if (ControlsHint::isForNewPlayer())
+        mHint = new ControlsHint();
     mBigMessage->show("Start");
     ScriptPlayer::setDumpHandler([this](std::ostream& out) { dump(out); });
 }
@@ -232,6 +235,8 @@ void PlayState::offerResult(const char* mode, const std::string& level)
 void PlayState::nextBoard()
 {
     ++mBoardCounter;
+    if (mBoardCounter >= ControlsHint::kBoards)
+        dropHint();
     LevelLoader* levels = LevelLoader::getSingletonPtr();
     if (mBoardCounter >= levels->getBoardCount())
     {
@@ -291,6 +296,8 @@ void PlayState::pause()
 {
     if (mHud)
         mHud->hide();
+    if (mHint)
+        mHint->hide();
     mSceneMgr->setShadowTechnique(Ogre::SHADOWTYPE_NONE);
 }
 
@@ -299,12 +306,21 @@ void PlayState::resume()
     mPauseRequest = false;
     if (mHud)
         mHud->show();
+    if (mHint)
+        mHint->show();
 }
 
 void PlayState::destroyHud()
 {
     if (mHud)
         mHud->destroyElements();
+    dropHint();
+}
+
+void PlayState::dropHint()
+{
+    delete mHint;
+    mHint = nullptr;
 }
 
 void PlayState::exit()
@@ -321,6 +337,7 @@ void PlayState::exit()
         mHud->destroyOverlay();
     delete mHud;
     mHud = nullptr;
+    dropHint();
     mSceneMgr->setShadowTechnique(Ogre::SHADOWTYPE_NONE);
     mSceneMgr->clearScene();
     mSceneMgr->destroyAllCameras();

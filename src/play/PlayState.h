@@ -22,6 +22,7 @@ class Keyboard;
 class Board;
 class BigMessageSlot;
 class CameraController;
+class ControlsHint;
 class PlayHud;
 class Player;
 
@@ -66,6 +67,7 @@ private:
     void updateHud();
     void endGame(unsigned long a);
     void offerResult(const char* mode, const std::string& level);
+    void dropHint();
 
     static PlayState* msInstance;
 
@@ -93,6 +95,7 @@ private:
     Player* mPlayer = nullptr;
     BigMessageSlot* mBigMessage = nullptr;
     PlayHud* mHud = nullptr;
+    ControlsHint* mHint = nullptr; // for a new player, on the first boards
     int mRespawnTimer = 0; // ms
     int mCachedLives = 0;
     float mEndTimer = 0; // ms

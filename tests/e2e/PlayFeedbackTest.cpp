@@ -1,0 +1,69 @@
+// What the play screen tells the player beyond the HUD's numbers, through the
+// real binary: the controls hint for a new player.
+#include "support/GameRun.h"
+#include "support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <OgreDataStream.h>
+#include <OgreImage.h>
+
+#include <fstream>
+
+namespace
+{
+Ogre::Image loadPng(const std::string& path)
+{
+    HeadlessEngine::get();
+    auto* file = new std::ifstream(path, std::ios::binary);
+    Ogre::DataStreamPtr stream(new Ogre::FileStreamDataStream(path, file, true));
+    Ogre::Image image;
+    image.load(stream, "png");
+    return image;
+}
+
+/// Fractions of a rectangle (fractions of the picture) whose pixels pass a test.
+template <typename Test>
+double share(const Ogre::Image& image, float left, float top, float right, float bottom, Test test)
+{
+    size_t count = 0, total = 0;
+    for (float y = top; y < bottom; y += 0.004f)
+        for (float x = left; x < right; x += 0.003f, ++total)
+            if (test(image.getColourAt(static_cast<Ogre::uint32>(x * (image.getWidth() - 1)),
+                                       static_cast<Ogre::uint32>(y * (image.getHeight() - 1)), 0)))
+                ++count;
+    return total ? static_cast<double>(count) / total : 0;
+}
+
+bool dark(const Ogre::ColourValue& p) { return 0.3f * p.r + 0.59f * p.g + 0.11f * p.b < 0.3f; }
+bool keyYellow(const Ogre::ColourValue& p) { return p.r > 0.75f && p.g > 0.75f && p.b < 0.3f; }
+
+const char* const kHintShown = "Controls hint shown for a new player";
+}
+
+TEST(PlayFeedback, ANewPlayerSeesTheControlsAtTheBottomOfTheFirstBoards)
+{
+    // Seconds into the first board on the sky, whose bottom is bright blue and white.
+    const std::vector<std::string> script = {"100 screenshot hint.png", "101 quit"};
+    GameRun fresh = GameRun::run("hint_new", "--play adventure:burrow --frame-ms 20", script);
+    ASSERT_EQ(0, fresh.status) << fresh.err;
+    EXPECT_EQ(1u, fresh.logLines({kHintShown}).size());
+
+    std::string dir = TestEngine::scratchDir("hint_veteran");
+    std::string config = dir + "/config";
+    ASSERT_EQ(0, std::system(("mkdir -p '" + config + "'").c_str()));
+    std::ofstream(config + "/highscores.xml")
+        << "<?xml version=\"1.0\" ?>\n<highscores>\n    <mode name=\"Infinite\">\n        <level name=\"Easy\">\n"
+           "            <score name=\"Ada\" time=\"400\" lives=\"0\" depth=\"80\" />\n        </level>\n"
+           "    </mode>\n</highscores>\n";
+    GameRun veteran = GameRun::run("hint_veteran", "--play adventure:burrow --frame-ms 20", script, false);
+    ASSERT_EQ(0, veteran.status) << veteran.err;
+    EXPECT_TRUE(veteran.logLines({kHintShown}).empty()) << "a player with a result knows the keys";
+
+    Ogre::Image shown = loadPng(dir + "/../hint_new/hint.png");
+    Ogre::Image none = loadPng(dir + "/hint.png");
+    // The hint's dark card spans 0.1 to 0.86 of the width, 0.855 to 0.97 of the height.
+    EXPECT_GT(share(shown, 0.12f, 0.87f, 0.84f, 0.955f, dark), 0.6);
+    EXPECT_LT(share(none, 0.12f, 0.87f, 0.84f, 0.955f, dark), 0.3);
+    EXPECT_GT(share(shown, 0.12f, 0.87f, 0.84f, 0.955f, keyYellow), 0.01) << "the keys in yellow";
+}
