@@ -67,3 +67,15 @@ TEST(PlayFeedback, ANewPlayerSeesTheControlsAtTheBottomOfTheFirstBoards)
     EXPECT_LT(share(none, 0.12f, 0.87f, 0.84f, 0.955f, dark), 0.3);
     EXPECT_GT(share(shown, 0.12f, 0.87f, 0.84f, 0.955f, keyYellow), 0.01) << "the keys in yellow";
 }
+
+TEST(PlayFeedback, InfernoDepthsIsPlayedInTheLavaCavern)
+{
+    GameRun r = GameRun::run("inferno", "--play adventure:inferno --frame-ms 20",
+                             {"60 screenshot inferno.png", "61 quit"});
+    ASSERT_EQ(0, r.status) << r.err;
+    EXPECT_NE(std::string::npos, r.file("config.cfg").find("last_bg_scene = lava"));
+    EXPECT_TRUE(r.logLines({"[dotSceneLoader]"}).empty()) << r.log();
+    // Above the board: the warm glow of the cavern, red well over blue.
+    Ogre::Image shot = loadPng(TestEngine::buildDir() + "/test-output/inferno/inferno.png");
+    EXPECT_GT(share(shot, 0.2f, 0.1f, 0.8f, 0.6f, [](const Ogre::ColourValue& p) { return p.r > p.b + 0.3f; }), 0.6);
+}
