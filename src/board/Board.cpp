@@ -41,6 +41,7 @@ Board::Board()
 
     mBricks = new Brick[static_cast<size_t>(mRows) * mColumns];
     mGrid.assign(static_cast<size_t>(mRows) * mColumns, nullptr);
+    mChains.assign(static_cast<size_t>(mRows) * mColumns, 0);
     for (int r = 0; r < mRows; ++r)
         for (int c = 0; c < mColumns; ++c)
         {
@@ -148,6 +149,7 @@ void Board::scanHoles()
 
 void Board::supportPass()
 {
+    bool busy = false;
     for (int r = mDeepestRow; r >= 0; --r)
         for (int c = 0; c < mColumns; ++c)
         {
@@ -160,9 +162,15 @@ void Board::supportPass()
                 if (groupSize(c, r) >= 4 && b->isFalling())
                     joinAt(c, r);
                 b->setShaking(false);
+                mChains[b - mBricks] = 0; // at rest again
             }
             else if (!b->isFalling() && free)
+            {
                 b->setShaking(true);
+                if (mChains[b - mBricks] == 0)
+                    mChains[b - mBricks] = mCascade;
+            }
+            busy = busy || b->isMoving() || b->isBreakScheduled();
             if (r < mRows - 1 && b->isFalling())
             {
                 // A group falling onto one that only starts to shake waits for it.
@@ -171,6 +179,15 @@ void Board::supportPass()
                     shakeGroup(c, r, true);
             }
         }
+    if (!busy)
+        mCascade = 0; // all still: the next fall starts no chain until a blow
+}
+
+std::vector<ChainEvent> Board::takeChainEvents()
+{
+    std::vector<ChainEvent> events;
+    events.swap(mChainEvents);
+    return events;
 }
 
 // ---------------------------------------------------------------- walks
@@ -220,6 +237,7 @@ void Board::breakAt(int column, int row)
     Brick* b = getBrickAt(column, row);
     if (!b || b->isFalling())
         return;
+    mCascade = 1;
     playSound(SoundBreak);
     breakGroup(column, row, b->getType());
 }
@@ -247,6 +265,11 @@ void Board::joinAt(int column, int row)
     Brick* b = getBrickAt(column, row);
     if (!b || b->isBreakScheduled())
         return;
+    if (chainOf(b) > 0)
+    {
+        mCascade = chainOf(b) + 1;
+        mChainEvents.push_back({column, row, mCascade});
+    }
     playSound(SoundJoin);
     markJoin(column, row, b->getType());
     clearMarks(column, row);
@@ -424,6 +447,7 @@ int Board::dispatchBlow(int column, int row)
     Brick* b = getBrickAt(column, row);
     if (!b)
         return -2;
+    mCascade = 1; // what falls after this blow is the first link of a chain
     int type = b->getType();
     switch (type)
     {

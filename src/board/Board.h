@@ -13,6 +13,15 @@ class SceneManager;
 }
 class SuperBrick;
 
+/// A join set off by bricks that fell after an earlier break: the second link
+/// of a chain that a blow started has level 2, the next 3, and so on.
+struct ChainEvent
+{
+    int column;
+    int row;
+    int level;
+};
+
 /// The wall of bricks of one board and the keeper of its rules: which bricks
 /// hang together, which groups lose their support, shake, fall and land, when
 /// a landed group of four or more joins, and what the player's blows do.
@@ -50,6 +59,9 @@ public:
     Brick* getBrickAt(int column, int row) const;
     /// Brick i of the board, created for cell (i mod columns, i div columns).
     Brick& getBrick(int index) const { return mBricks[index]; }
+
+    /// The chain joins since the last call, in the order they happened.
+    std::vector<ChainEvent> takeChainEvents();
 
     // The rule steps. Every group walk keeps an explicit stack instead of
     // recursing, so a tall board of one colour cannot overflow the call stack;
@@ -96,6 +108,13 @@ private:
     int mColumns = 0;
     int mDeepestRow = 0;
     std::vector<WalkStep> mWalkStack;
+
+    // Chains: a brick that starts to fall takes the level of the break that
+    // freed it (0: none), and a join it lands in is one link further.
+    int chainOf(const Brick* b) const { return mChains[b - mBricks]; }
+    std::vector<int> mChains; // per brick of the array
+    int mCascade = 0; // the level falling bricks take: 1 after a blow
+    std::vector<ChainEvent> mChainEvents;
 };
 
 #endif

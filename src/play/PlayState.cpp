@@ -13,6 +13,7 @@
 #include "play/BigMessageSlot.h"
 #include "play/BoardText.h"
 #include "play/CameraController.h"
+#include "play/ChainLabel.h"
 #include "play/ControlsHint.h"
 #include "play/PauseState.h"
 #include "play/PlayHud.h"
@@ -52,6 +53,7 @@ void PlayState::enter()
     mBoardCounter = mDepthOffset = mTotalDepth = mPlayTime = mShownSeconds = 0;
     mRespawnTimer = mCachedLives = 0;
     mEndTimer = 0;
+    mAirWarning = AirWarning();
     mPauseRequest = mFinished = false;
     LevelLoader::getSingletonPtr()->setBoardIndex(0); // every game starts on the level's first board
 
@@ -125,6 +127,7 @@ void PlayState::update(unsigned long elapsedMs)
         mKeyboard->capture();
 
     mBoard->update(a);
+    showChains(a);
     mBigMessage->update(a);
     if (!mFinished)
         feedInput();
@@ -137,7 +140,8 @@ void PlayState::update(unsigned long elapsedMs)
         mBoard->clearColumnAbove(p.x, p.y);
         mPlayer->respawn();
     }
-    if (mPlayer->isAlive() && mPlayer->getLives() != mCachedLives && mHud)
+    // A life lost shows at once, not three seconds later when the player comes back.
+    if (mPlayer->getLives() != mCachedLives && mHud)
     {
         mHud->setLives(mPlayer->getLives());
         mCachedLives = mPlayer->getLives();
@@ -146,7 +150,7 @@ void PlayState::update(unsigned long elapsedMs)
     mCameraController->setTarget(mPlayer->getPosition());
     mCameraController->update(a);
     if (!mFinished)
-        updateHud();
+        updateHud(a);
 
     if (mPauseRequest)
         pushState(PauseState::getInstance());
@@ -154,6 +158,23 @@ void PlayState::update(unsigned long elapsedMs)
         nextBoard();
     if (mFinished)
         endGame(a);
+}
+
+/// Labels for the chain joins of this frame; those shown before rise and fade.
+void PlayState::showChains(unsigned long a)
+{
+    for (auto& label : mChainLabels)
+        label->update(a);
+    mChainLabels.erase(std::remove_if(mChainLabels.begin(), mChainLabels.end(),
+                                      [](const std::unique_ptr<ChainLabel>& l) { return l->isFinished(); }),
+                       mChainLabels.end());
+    for (const ChainEvent& e : mBoard->takeChainEvents())
+    {
+        mChainLabels.emplace_back(new ChainLabel(
+            mSceneMgr, Ogre::Vector3(static_cast<float>(e.column - 4), static_cast<float>(-e.row), 0), e.level));
+        Ogre::LogManager::getSingleton().logMessage("Play: " + ChainLabel::caption(e.level) + " at " +
+                                                    std::to_string(e.column) + ":" + std::to_string(e.row));
+    }
 }
 
 void PlayState::feedInput()
@@ -183,11 +204,14 @@ void PlayState::feedInput()
         mPlayer->faceDown();
 }
 
-void PlayState::updateHud()
+void PlayState::updateHud(unsigned long a)
 {
     if (!mHud)
         return;
     mHud->setAir(mPlayer->getAir());
+    if (mAirWarning.update(mPlayer->getAir(), mPlayer->isAlive(), a))
+        SoundManager::getSingletonPtr()->playSound(SoundAirLow);
+    mHud->setAirWarning(mAirWarning.isFlashLit());
     if (mPlayer->getPreviousDepth() != mPlayer->getDepth())
     {
         mTotalDepth = mDepthOffset + mPlayer->getDepth();
@@ -252,6 +276,7 @@ void PlayState::nextBoard()
     Ogre::Vector3 p = mPlayer->getPosition();
     float shift = 10 - p.y;
     mDepthOffset += mPlayer->getDepth();
+    mChainLabels.clear();
     delete mBoard;
     mBoard = new Board();
     mPlayer->setBoard(mBoard);
@@ -336,6 +361,7 @@ void PlayState::dropHint()
 
 void PlayState::exit()
 {
+    mChainLabels.clear();
     delete mBoard;
     mBoard = nullptr;
     delete mPlayer;

@@ -2,8 +2,11 @@
 #define DELVORA_PLAY_STATE_H
 
 #include "app/GameState.h"
+#include "play/AirWarning.h"
 
+#include <memory>
 #include <ostream>
+#include <vector>
 
 namespace Ogre
 {
@@ -22,6 +25,7 @@ class Keyboard;
 class Board;
 class BigMessageSlot;
 class CameraController;
+class ChainLabel;
 class ControlsHint;
 class PlayHud;
 class Player;
@@ -68,10 +72,11 @@ private:
     /// Freezes the picture for the pause screen and asks for the pause on the next frame.
     void requestPause();
     void feedInput();
-    void updateHud();
+    void updateHud(unsigned long a);
     void endGame(unsigned long a);
     void offerResult(const char* mode, const std::string& level);
     void dropHint();
+    void showChains(unsigned long a);
 
     static PlayState* msInstance;
 
@@ -103,6 +108,8 @@ private:
     int mRespawnTimer = 0; // ms
     int mCachedLives = 0;
     float mEndTimer = 0; // ms
+    AirWarning mAirWarning;
+    std::vector<std::unique_ptr<ChainLabel>> mChainLabels;
 };
 
 #endif

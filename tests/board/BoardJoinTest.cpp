@@ -1,5 +1,7 @@
 #include "BoardFixture.h"
 
+#include <vector>
+
 using BoardJoins = BoardTest;
 
 namespace
@@ -105,6 +107,44 @@ TEST_F(BoardJoins, AJoinMakesTheBricksAboveFallAndJoinInAChain)
     for (int c = 0; c < 9; ++c)
         for (int r = 0; r < 4; ++r)
             EXPECT_FALSE(at(c, r)) << c << ":" << r;
+}
+
+TEST_F(BoardJoins, AChainCountsItsLinksFromTheBlowThatStartedIt)
+{
+    // The same chain as above: the blow is the first link, the reds the second, the blues the third.
+    Board& board = build({"...bb....", "...rr....", "...yy....", ".rr..bb..", "ggggggggg", "yyyyyyyyy"});
+    board.update(10);
+    EXPECT_EQ(BrickYellow, board.digDown(-0.5f, -1.0f)); // standing on the yellow pair
+    std::vector<ChainEvent> events;
+    for (int t = 0; t < 5000; t += 10)
+    {
+        board.update(10);
+        for (const ChainEvent& e : board.takeChainEvents())
+            events.push_back(e);
+    }
+    ASSERT_EQ(2u, events.size());
+    EXPECT_EQ(2, events[0].level);
+    EXPECT_EQ(3, events[0].row) << "where the red pair landed";
+    EXPECT_TRUE(events[0].column == 3 || events[0].column == 4) << events[0].column;
+    EXPECT_EQ(3, events[1].level);
+    EXPECT_EQ(3, events[1].row) << "where the blue pair landed";
+    EXPECT_TRUE(board.takeChainEvents().empty()) << "each event is handed over once";
+}
+
+TEST_F(BoardJoins, AJoinThatNoBreakSetOffIsNoChain)
+{
+    // The red pair hangs over a hole from the start: it falls and joins, but
+    // nothing broke before it, so no chain; a later blow starts counting anew.
+    Board& board = build({"...rr....", ".........", ".rr..bb..", "ggggggggg", "yyyyyyyyy"});
+    int joins = 0;
+    for (int t = 0; t < 3000; t += 10)
+    {
+        quiet();
+        board.update(10);
+        joins += playing(SoundJoin);
+        EXPECT_TRUE(board.takeChainEvents().empty()) << t;
+    }
+    EXPECT_EQ(1, joins);
 }
 
 TEST_F(BoardJoins, OneBlowBreaksTheWholeGroupOfItsColour)

@@ -8,6 +8,7 @@
 #include <OgreDataStream.h>
 #include <OgreImage.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace
@@ -78,4 +79,50 @@ TEST(PlayFeedback, InfernoDepthsIsPlayedInTheLavaCavern)
     // Above the board: the warm glow of the cavern, red well over blue.
     Ogre::Image shot = loadPng(TestEngine::buildDir() + "/test-output/inferno/inferno.png");
     EXPECT_GT(share(shot, 0.2f, 0.1f, 0.8f, 0.6f, [](const Ogre::ColourValue& p) { return p.r > p.b + 0.3f; }), 0.6);
+}
+
+TEST(PlayFeedback, ALostLifeLeavesTheRowOfHeartsAtOnce)
+{
+    // Nobody digs and the air runs out after 100 s; the player comes back 3 s later.
+    GameRun r = GameRun::run("life_lost", "--play infinite:hard --seed 5 --frame-ms 100",
+                             {"995 screenshot alive.png", "995 dump", "1010 screenshot dead.png", "1010 dump",
+                              "1011 quit"});
+    ASSERT_EQ(0, r.status) << r.err;
+    std::vector<std::string> dumps = r.logLines({"DUMP player"});
+    ASSERT_EQ(2u, dumps.size());
+    ASSERT_NE(std::string::npos, dumps[0].find("lives 3 alive 1")) << dumps[0];
+    ASSERT_NE(std::string::npos, dumps[1].find("lives 2 alive 0")) << dumps[1];
+    // The hearts stand in the top right corner: two thirds of their rosy red is left
+    // (rosy: the backdrop's lava reds have next to no blue).
+    auto red = [](const Ogre::ColourValue& p) { return p.r > 0.75f && p.g < 0.45f && p.b > 0.2f && p.b < 0.55f; };
+    std::string dir = TestEngine::buildDir() + "/test-output/life_lost/";
+    double before = share(loadPng(dir + "alive.png"), 0.6f, 0.0f, 1.0f, 0.1f, red);
+    double after = share(loadPng(dir + "dead.png"), 0.6f, 0.0f, 1.0f, 0.1f, red);
+    ASSERT_GT(before, 0.01);
+    EXPECT_NEAR(2.0 / 3, after / before, 0.12);
+}
+
+TEST(PlayFeedback, BelowAFifthOfTheAirTheBottleFlashesRed)
+{
+    // Nobody digs: the air falls below a fifth 80 s in.
+    std::vector<std::string> script = {"700 screenshot air_70s.png"};
+    for (int frame = 900; frame < 904; ++frame)
+        script.push_back(std::to_string(frame) + " screenshot air_" + std::to_string(frame) + ".png");
+    script.push_back("904 quit");
+    GameRun r = GameRun::run("air_low", "--play infinite:hard --seed 5 --frame-ms 100", script);
+    ASSERT_EQ(0, r.status) << r.err;
+    auto red = [](const Ogre::ColourValue& p) { return p.r > 0.8f && p.g < 0.45f && p.b < 0.4f; };
+    std::string dir = TestEngine::buildDir() + "/test-output/air_low/";
+    // The bottle stands in the bottom right corner.
+    auto glow = [&](const std::string& name) { return share(loadPng(dir + name), 0.8f, 0.6f, 1.0f, 1.0f, red); };
+    double plenty = glow("air_70s.png");
+    double lit = 0, dark = 1;
+    for (int frame = 900; frame < 904; ++frame)
+    {
+        double g = glow("air_" + std::to_string(frame) + ".png");
+        lit = std::max(lit, g);
+        dark = std::min(dark, g);
+    }
+    EXPECT_GT(lit, dark + 0.03) << "lit and dark in turn, 200 ms each";
+    EXPECT_NEAR(plenty, dark, 0.01) << "with air to spare the bottle only shows its own red cap";
 }
