@@ -59,6 +59,7 @@ void PlayState::enter()
 
     buildScene();
 
+    mEventsSeen = 0;
     mBoard = new Board();
     mPlayer = new Player(mBoard);
     mPlayer->setPosition(0, 10, 0); // drops onto the board from above
@@ -168,11 +169,19 @@ void PlayState::showChains(unsigned long a)
     mChainLabels.erase(std::remove_if(mChainLabels.begin(), mChainLabels.end(),
                                       [](const std::unique_ptr<ChainLabel>& l) { return l->isFinished(); }),
                        mChainLabels.end());
-    for (const ChainEvent& e : mBoard->takeChainEvents())
+    // The board keeps what its rules reported; the joins not seen yet may be links of a chain.
+    const BoardEvents& events = mBoard->history();
+    if (mEventsSeen > events.size())
+        mEventsSeen = 0; // the board let its old history go
+    for (; mEventsSeen < events.size(); ++mEventsSeen)
     {
+        const BoardEvent& e = events[mEventsSeen];
+        if (e.kind != EventJoined || e.chain < 1)
+            continue;
+        int level = e.chain + 1; // the blow that started it was the first link
         mChainLabels.emplace_back(new ChainLabel(
-            mSceneMgr, Ogre::Vector3(static_cast<float>(e.column - 4), static_cast<float>(-e.row), 0), e.level));
-        Ogre::LogManager::getSingleton().logMessage("Play: " + ChainLabel::caption(e.level) + " at " +
+            mSceneMgr, Ogre::Vector3(static_cast<float>(e.column - 4), static_cast<float>(-e.row), 0), level));
+        Ogre::LogManager::getSingleton().logMessage("Play: " + ChainLabel::caption(level) + " at " +
                                                     std::to_string(e.column) + ":" + std::to_string(e.row));
     }
 }
@@ -277,7 +286,9 @@ void PlayState::nextBoard()
     float shift = 10 - p.y;
     mDepthOffset += mPlayer->getDepth();
     mChainLabels.clear();
+    mEventsSeen = 0;
     delete mBoard;
+    mBoard = nullptr; // a board image that fails to load leaves no board behind
     mBoard = new Board();
     mPlayer->setBoard(mBoard);
     mPlayer->setPosition(p.x, p.y + shift, p.z); // ten units above the new board
@@ -359,6 +370,7 @@ void PlayState::dropHint()
     mHint = nullptr;
 }
 
+/// Also safe after an enter() or a board change that an engine error cut short.
 void PlayState::exit()
 {
     mChainLabels.clear();
@@ -375,10 +387,7 @@ void PlayState::exit()
     delete mHud;
     mHud = nullptr;
     dropHint();
-    mSceneMgr->setShadowTechnique(Ogre::SHADOWTYPE_NONE);
-    mSceneMgr->clearScene();
-    mSceneMgr->destroyAllCameras();
-    mRoot->getAutoCreatedWindow()->removeAllViewports();
+    clearScreen(mRoot, mSceneMgr);
     SoundManager::getSingletonPtr()->stopMusic();
     SoundManager::getSingletonPtr()->stopAllSounds();
     ScriptPlayer::setDumpHandler(nullptr);

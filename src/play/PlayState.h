@@ -110,6 +110,7 @@ private:
     float mEndTimer = 0; // ms
     AirWarning mAirWarning;
     std::vector<std::unique_ptr<ChainLabel>> mChainLabels;
+    size_t mEventsSeen = 0; // of the board's history
 };
 
 #endif

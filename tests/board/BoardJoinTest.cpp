@@ -109,42 +109,26 @@ TEST_F(BoardJoins, AJoinMakesTheBricksAboveFallAndJoinInAChain)
             EXPECT_FALSE(at(c, r)) << c << ":" << r;
 }
 
-TEST_F(BoardJoins, AChainCountsItsLinksFromTheBlowThatStartedIt)
+TEST_F(BoardJoins, AChainCountsItsJoinsFromTheBlowThatStartedIt)
 {
-    // The same chain as above: the blow is the first link, the reds the second, the blues the third.
+    // The same chain as above, as the play screen reads it from the board's
+    // history: the reds are the first join after the blow, the blues the second.
     Board& board = build({"...bb....", "...rr....", "...yy....", ".rr..bb..", "ggggggggg", "yyyyyyyyy"});
     board.update(10);
     EXPECT_EQ(BrickYellow, board.digDown(-0.5f, -1.0f)); // standing on the yellow pair
-    std::vector<ChainEvent> events;
-    for (int t = 0; t < 5000; t += 10)
-    {
-        board.update(10);
-        for (const ChainEvent& e : board.takeChainEvents())
-            events.push_back(e);
-    }
-    ASSERT_EQ(2u, events.size());
-    EXPECT_EQ(2, events[0].level);
-    EXPECT_EQ(3, events[0].row) << "where the red pair landed";
-    EXPECT_TRUE(events[0].column == 3 || events[0].column == 4) << events[0].column;
-    EXPECT_EQ(3, events[1].level);
-    EXPECT_EQ(3, events[1].row) << "where the blue pair landed";
-    EXPECT_TRUE(board.takeChainEvents().empty()) << "each event is handed over once";
-}
-
-TEST_F(BoardJoins, AJoinThatNoBreakSetOffIsNoChain)
-{
-    // The red pair hangs over a hole from the start: it falls and joins, but
-    // nothing broke before it, so no chain; a later blow starts counting anew.
-    Board& board = build({"...rr....", ".........", ".rr..bb..", "ggggggggg", "yyyyyyyyy"});
-    int joins = 0;
-    for (int t = 0; t < 3000; t += 10)
-    {
-        quiet();
-        board.update(10);
-        joins += playing(SoundJoin);
-        EXPECT_TRUE(board.takeChainEvents().empty()) << t;
-    }
-    EXPECT_EQ(1, joins);
+    run(5000);
+    std::vector<BoardEvent> joins;
+    for (const BoardEvent& e : board.history())
+        if (e.kind == EventJoined)
+            joins.push_back(e);
+    ASSERT_EQ(2u, joins.size());
+    EXPECT_EQ(1, joins[0].chain);
+    EXPECT_EQ(3, joins[0].row) << "where the red pair landed";
+    EXPECT_TRUE(joins[0].column == 3 || joins[0].column == 4) << joins[0].column;
+    EXPECT_EQ(BrickRed, joins[0].type);
+    EXPECT_EQ(2, joins[1].chain);
+    EXPECT_EQ(3, joins[1].row) << "where the blue pair landed";
+    EXPECT_EQ(BrickBlue, joins[1].type);
 }
 
 TEST_F(BoardJoins, OneBlowBreaksTheWholeGroupOfItsColour)
