@@ -60,6 +60,8 @@ void PlayState::enter()
     buildScene();
 
     mEventsSeen = 0;
+    mChainLink = 0;
+    mFallLinks.clear();
     mBoard = new Board();
     mPlayer = new Player(mBoard);
     mPlayer->setPosition(0, 10, 0); // drops onto the board from above
@@ -169,21 +171,39 @@ void PlayState::showChains(unsigned long a)
     mChainLabels.erase(std::remove_if(mChainLabels.begin(), mChainLabels.end(),
                                       [](const std::unique_ptr<ChainLabel>& l) { return l->isFinished(); }),
                        mChainLabels.end());
-    // The board keeps what its rules reported; the joins not seen yet may be links of a chain.
+    // The board keeps what its rules reported. A blow is the first link of a
+    // chain; a brick that loses its support takes the link of the break before
+    // it, and a join it lands in is one link further on.
+    if (!mBoard->rules().scannedLastStep())
+        mChainLink = 0; // the board stands still: the next blow starts a new chain
+    mFallLinks.resize(static_cast<size_t>(mBoard->rules().brickCount()), 0);
     const BoardEvents& events = mBoard->history();
     if (mEventsSeen > events.size())
         mEventsSeen = 0; // the board let its old history go
     for (; mEventsSeen < events.size(); ++mEventsSeen)
     {
         const BoardEvent& e = events[mEventsSeen];
-        if (e.kind != EventJoined || e.chain < 1)
-            continue;
-        int level = e.chain + 1; // the blow that started it was the first link
-        mChainLabels.emplace_back(new ChainLabel(
-            mSceneMgr, Ogre::Vector3(static_cast<float>(e.column - 4), static_cast<float>(-e.row), 0), level));
-        Ogre::LogManager::getSingleton().logMessage("Play: " + ChainLabel::caption(level) + " at " +
-                                                    std::to_string(e.column) + ":" + std::to_string(e.row));
+        if (e.kind == EventBroke && (e.cause == CauseBlow || e.cause == CausePickUp))
+            mChainLink = 1;
+        else if (e.brick >= 0 &&
+                 (e.kind == EventShakeStarted || (e.kind == EventFallStarted && mFallLinks[e.brick] == 0)))
+            mFallLinks[e.brick] = mChainLink;
+        else if (e.kind == EventJoined)
+            showChain(e);
     }
+}
+
+void PlayState::showChain(const BoardEvent& join)
+{
+    int landed = mBoard->rules().brickAt(join.column, join.row);
+    if (landed < 0 || mFallLinks[landed] < 1)
+        return; // nothing broke before it fell
+    int link = mFallLinks[landed] + 1;
+    mChainLink = link; // what its bricks' break sets falling is the next link
+    mChainLabels.emplace_back(new ChainLabel(
+        mSceneMgr, Ogre::Vector3(static_cast<float>(join.column - 4), static_cast<float>(-join.row), 0), link));
+    Ogre::LogManager::getSingleton().logMessage("Play: " + ChainLabel::caption(link) + " at " +
+                                                std::to_string(join.column) + ":" + std::to_string(join.row));
 }
 
 void PlayState::feedInput()
@@ -287,6 +307,8 @@ void PlayState::nextBoard()
     mDepthOffset += mPlayer->getDepth();
     mChainLabels.clear();
     mEventsSeen = 0;
+    mChainLink = 0;
+    mFallLinks.clear();
     delete mBoard;
     mBoard = nullptr; // a board image that fails to load leaves no board behind
     mBoard = new Board();

@@ -26,6 +26,7 @@ class Board;
 class BigMessageSlot;
 class CameraController;
 class ChainLabel;
+struct BoardEvent;
 class ControlsHint;
 class PlayHud;
 class Player;
@@ -77,6 +78,7 @@ private:
     void offerResult(const char* mode, const std::string& level);
     void dropHint();
     void showChains(unsigned long a);
+    void showChain(const BoardEvent& join);
 
     static PlayState* msInstance;
 
@@ -111,6 +113,8 @@ private:
     AirWarning mAirWarning;
     std::vector<std::unique_ptr<ChainLabel>> mChainLabels;
     size_t mEventsSeen = 0; // of the board's history
+    int mChainLink = 0; // of the latest break: 1 for a blow, 0 when the board stands still
+    std::vector<int> mFallLinks; // per brick: the link of the break that made it fall
 };
 
 #endif

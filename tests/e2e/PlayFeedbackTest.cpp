@@ -1,6 +1,7 @@
 // What the play screen tells the player beyond the HUD's numbers, through the
 // real binary: the controls hint for a new player.
 #include "support/GameRun.h"
+#include "support/LevelFiles.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -125,4 +126,34 @@ TEST(PlayFeedback, BelowAFifthOfTheAirTheBottleFlashesRed)
     }
     EXPECT_GT(lit, dark + 0.03) << "lit and dark in turn, 200 ms each";
     EXPECT_NEAR(plenty, dark, 0.01) << "with air to spare the bottle only shows its own red cap";
+}
+
+TEST(PlayFeedback, AChainShowsItsLinksCountedFromTheBlow)
+{
+    // The first board of the burrow, made for a chain: the player lands on the
+    // yellow brick in the middle, and one blow down breaks the whole yellow
+    // group. The red pair falls onto the reds and joins (the second link); the
+    // blue pair riding on it falls further once they break and joins the blues
+    // (the third). The same happens on the right at the same time: links of the same rank.
+    std::string dir = TestEngine::scratchDir("chain");
+    std::string data = linkedDataFolder(dir);
+    HeadlessEngine::get();
+    std::string image = data + "/media/levels/burrow0.png";
+    std::remove(image.c_str());
+    layoutImage({"bb..y..bb", "rr..y..rr", "yyyyyyyyy", "rr.....rr", "bb.....bb", "ggggggggg", "ggggggggg"})
+        .save(image);
+    std::vector<std::string> script = {"100 key SPACE"};
+    for (int frame = 150; frame <= 250; frame += 10)
+        script.push_back(std::to_string(frame) + " screenshot chain_" + std::to_string(frame) + ".png");
+    script.push_back("320 quit");
+    GameRun r = GameRun::run("chain", "--play adventure:burrow --frame-ms 20 --data-dir '" + data + "'", script, false);
+    ASSERT_EQ(0, r.status) << r.err;
+    std::vector<std::string> chains = r.logLines({"Play: Chain"});
+    ASSERT_EQ(4u, chains.size()) << r.log();
+    auto link = [](const std::string& line) { return line.substr(0, line.find(" at ")); };
+    // The reds on both sides, then the blues on both sides.
+    EXPECT_EQ("Play: Chain \u00d72", link(chains[0]));
+    EXPECT_EQ("Play: Chain \u00d72", link(chains[1]));
+    EXPECT_EQ("Play: Chain \u00d73", link(chains[2]));
+    EXPECT_EQ("Play: Chain \u00d73", link(chains[3]));
 }
