@@ -349,6 +349,12 @@ void PlayState::focusLost()
 
 void PlayState::requestPause()
 {
+    freezePicture();
+    mPauseRequest = true;
+}
+
+void PlayState::freezePicture()
+{
     // The pause screen shows this very picture, frozen and blurred.
     Ogre::RenderTarget* shot = GameManager::getSingletonPtr()->getScreenShotTarget();
     shot->removeAllViewports();
@@ -358,7 +364,6 @@ void PlayState::requestPause()
     vp->setOverlaysEnabled(false);
     shot->setAutoUpdated(false);
     shot->update();
-    mPauseRequest = true;
 }
 
 void PlayState::pause()
