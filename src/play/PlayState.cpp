@@ -32,6 +32,7 @@ PlayState* PlayState::msInstance = nullptr;
 namespace
 {
 const float kStickThird = 32767 / 3.0f; // a third of the stick's travel moves the player
+const float kChainLabelReach = 2.4f; // units either side of the middle, so the label stays in view
 }
 
 PlayState* PlayState::getInstance()
@@ -200,8 +201,9 @@ void PlayState::showChain(const BoardEvent& join)
         return; // nothing broke before it fell
     int link = mFallLinks[landed] + 1;
     mChainLink = link; // what its bricks' break sets falling is the next link
-    mChainLabels.emplace_back(new ChainLabel(
-        mSceneMgr, Ogre::Vector3(static_cast<float>(join.column - 4), static_cast<float>(-join.row), 0), link));
+    // Over the group, but never out of the picture beside the outer columns.
+    float x = std::max(-kChainLabelReach, std::min(kChainLabelReach, static_cast<float>(join.column - 4)));
+    mChainLabels.emplace_back(new ChainLabel(mSceneMgr, Ogre::Vector3(x, static_cast<float>(-join.row), 0), link));
     Ogre::LogManager::getSingleton().logMessage("Play: " + ChainLabel::caption(link) + " at " +
                                                 std::to_string(join.column) + ":" + std::to_string(join.row));
 }
