@@ -55,6 +55,8 @@ bool isUsableResolution(const std::string& mode)
 }
 
 OIS::KeyEvent madeKeyEvent(OIS::KeyCode key) { return OIS::KeyEvent(nullptr, key, 1); }
+
+const unsigned int kMinimumWindowWidth = 640, kMinimumWindowHeight = 480; // pixels
 }
 
 std::string GameManager::titleText() { return std::string("Delvora v") + kVersion; }
@@ -301,6 +303,8 @@ void GameManager::registerResourceLocations()
 void GameManager::createWindowAndScene()
 {
     mWindow = mRoot->initialise(true, titleText());
+    // The screens are laid out for the smallest size the options offer.
+    DesktopWindow::setMinimumSize(mWindow, kMinimumWindowWidth, kMinimumWindowHeight);
     OgreBites::WindowEventUtilities::_addRenderWindow(mWindow);
     TextureLoading::start();
     Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
