@@ -1,6 +1,7 @@
 // The options pages: graphics, audio, player and controls.
 #include "menu/MenuState.h"
 
+#include "app/VideoMode.h"
 #include "menu/MenuStateShared.h"
 #include "menu/MenuValues.h"
 #include "scores/TextInput.h"
@@ -126,12 +127,10 @@ void MenuState::changePlayer(bool right)
 void MenuState::applyWindowSettings()
 {
     bool fullscreen = config()->getValue("fullscreen") == "Yes";
-    MenuValues::WindowSize size = MenuValues::parseResolution(config()->getValue("resolution"));
-    // The window system ends the process on a window of no size.
-    if (size.width == 0 || size.height == 0)
-    {
-        logLine("Menu: the resolution \"" + config()->getValue("resolution") + "\" is not a window size");
+    VideoMode size;
+    // The start-up rule: a mode the window system could not make leaves the window as it is.
+    if (!VideoMode::fromSetting(config()->getValue("resolution"), VideoMode::largestListed(mRoot->getRenderSystem()),
+                                size))
         return;
-    }
     mRoot->getAutoCreatedWindow()->setFullscreen(fullscreen, size.width, size.height);
 }
