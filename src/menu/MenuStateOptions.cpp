@@ -1,6 +1,7 @@
 // The options pages: graphics, audio, player and controls.
 #include "menu/MenuState.h"
 
+#include "app/DesktopWindow.h"
 #include "app/VideoMode.h"
 #include "menu/MenuStateShared.h"
 #include "menu/MenuValues.h"
@@ -132,5 +133,10 @@ void MenuState::applyWindowSettings()
     if (!VideoMode::fromSetting(config()->getValue("resolution"), VideoMode::largestListed(mRoot->getRenderSystem()),
                                 size))
         return;
-    mRoot->getAutoCreatedWindow()->setFullscreen(fullscreen, size.width, size.height);
+    Ogre::RenderWindow* window = mRoot->getAutoCreatedWindow();
+    window->setFullscreen(fullscreen, size.width, size.height);
+    // For a window the engine changes only the size it draws at; the window
+    // itself must be asked too, or the picture is cut off at the old size.
+    if (!window->isFullScreen())
+        DesktopWindow::requestSize(window, size.width, size.height);
 }
