@@ -79,6 +79,7 @@ void MenuState::enter()
     mSelected = 0;
     mIdleMs = 0;
     mDemoAsked = false;
+    mLeaving = false;
     mRoot = Ogre::Root::getSingletonPtr();
     mOverlayMgr = Ogre::OverlayManager::getSingletonPtr();
     mSceneMgr = mRoot->getSceneManager("ST_GENERIC");
@@ -301,7 +302,7 @@ void MenuState::update(unsigned long elapsedMs)
 /// The digger plays an Infinite game of its own until a key brings the menu back.
 void MenuState::startDemo()
 {
-    mDemoAsked = true;
+    mDemoAsked = mLeaving = true;
     levels()->setMode(ModeInfinite);
     levels()->setDifficulty(DifficultyMedium);
     PlayState::getInstance()->setNextPilot(PlayState::PilotDemo);
