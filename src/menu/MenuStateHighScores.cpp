@@ -91,6 +91,7 @@ void MenuState::watchBestReplay()
         return;
     }
     play(SoundMenu2);
+    mLeaving = true;
     fadeToState(PlayState::getInstance());
 }
 

@@ -2,8 +2,11 @@
 #define DELVORA_PLAY_STATE_H
 
 #include "app/GameState.h"
+#include "play/AirWarning.h"
 
+#include <memory>
 #include <ostream>
+#include <vector>
 
 namespace Ogre
 {
@@ -22,6 +25,9 @@ class Keyboard;
 class Board;
 class BigMessageSlot;
 class CameraController;
+class ChainLabel;
+struct BoardEvent;
+class ControlsHint;
 class PlayHud;
 class AutoPlayer;
 class OverlayCaption;
@@ -85,11 +91,14 @@ private:
     /// Freezes the picture and asks for the pause screen on the next frame.
     void requestPause();
     void feedInput();
-    void updateHud();
+    void updateHud(unsigned long a);
     void endGame(unsigned long a);
     void offerResult(const char* mode, const std::string& level);
     Replay gameSetup() const;
     ReplayResult result() const;
+    void dropHint();
+    void showChains(unsigned long a);
+    void showChain(const BoardEvent& join);
 
     static PlayState* msInstance;
 
@@ -117,6 +126,7 @@ private:
     Player* mPlayer = nullptr;
     BigMessageSlot* mBigMessage = nullptr;
     PlayHud* mHud = nullptr;
+    ControlsHint* mHint = nullptr; // for a new player, on the first boards
     int mRespawnTimer = 0; // ms
     int mCachedLives = 0;
     float mEndTimer = 0; // ms
@@ -127,6 +137,11 @@ private:
     OverlayCaption* mDemoCaption = nullptr;
     void feedAutoPlayer(unsigned long a);
     void endDemo();
+    AirWarning mAirWarning;
+    std::vector<std::unique_ptr<ChainLabel>> mChainLabels;
+    size_t mEventsSeen = 0; // of the board's history
+    int mChainLink = 0; // of the latest break: 1 for a blow, 0 when the board stands still
+    std::vector<int> mFallLinks; // per brick: the link of the break that made it fall
 };
 
 #endif

@@ -55,11 +55,12 @@ TEST(ReplayRun, AGameAtRealFrameTimesPlaysAgainToTheSameEnd)
     EXPECT_EQ(recorded, game.file("replays/last.replay")) << "watching a game records nothing";
     EXPECT_EQ(config, game.file("config.cfg")) << "watching a game changes no setting";
 
-    // One blow moved one column over: the game takes another course.
+    // One input changed: the first look down becomes Left, held until the
+    // recorded Left is let go, so the digger digs somewhere else.
     std::string edited = recorded;
     size_t down = edited.find("\nK 208 0\n");
     ASSERT_NE(std::string::npos, down);
-    edited.replace(down, 9, "\nK 205 0\n");
+    edited.replace(down, 9, "\nK 203 0\n");
     writeFile(replayPath, edited);
     GameRun differs = GameRun::run("replay_differs", "--replay '" + replayPath + "' --config-dir '" + game.configDir + "'");
     EXPECT_EQ(3, differs.status) << differs.err;
