@@ -21,6 +21,7 @@
 #include "screens/CreditsState.h"
 #include "screens/IntroState.h"
 #include "widgets/ColoredTextAreaOverlayElementFactory.h"
+#include "widgets/PlayerModelSelector.h"
 
 #include <Ogre.h>
 #include <OgreOverlayManager.h>
@@ -121,6 +122,7 @@ void GameManager::startUp()
 
     GameConfig::setDataFolder(mDataFolder);
     (new GameConfig(mConfigFolder + "/config.cfg"))->load();
+    PlayerModelSelector::settleSetting();
 
     mRoot = createRoot(mConfigFolder + "/plugins.cfg");
     static EngineRandom engineRandom(static_cast<unsigned int>(std::rand()));
