@@ -1,4 +1,5 @@
 #include "app/Platform.h"
+#include "support/ScopedEnv.h"
 
 #include <gtest/gtest.h>
 
@@ -8,34 +9,6 @@
 
 namespace
 {
-/// Sets or unsets a variable for the scope of a test and puts it back after.
-class ScopedVariable
-{
-public:
-    ScopedVariable(const char* name, const char* value) : mName(name)
-    {
-        const char* old = std::getenv(name);
-        mHad = old != nullptr;
-        mOld = old ? old : "";
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedVariable()
-    {
-        if (mHad)
-            setenv(mName, mOld.c_str(), 1);
-        else
-            unsetenv(mName);
-    }
-
-private:
-    const char* mName;
-    bool mHad;
-    std::string mOld;
-};
-
 std::string accountHome() { return getpwuid(getuid())->pw_dir; }
 }
 
@@ -55,8 +28,8 @@ TEST(Platform, TheSettingsFolderFollowsTheBaseDirectoryRules)
     };
     for (const Case& c : cases)
     {
-        ScopedVariable xdg("XDG_CONFIG_HOME", c.xdg);
-        ScopedVariable home("HOME", c.home);
+        ScopedEnv xdg("XDG_CONFIG_HOME", c.xdg);
+        ScopedEnv home("HOME", c.home);
         EXPECT_EQ(c.expected, Platform::defaultConfigFolder())
             << "XDG_CONFIG_HOME=" << (c.xdg ? c.xdg : "(unset)") << " HOME=" << (c.home ? c.home : "(unset)");
     }
