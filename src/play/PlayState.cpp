@@ -256,7 +256,7 @@ void PlayState::nextBoard()
     mCameraNode->setPosition(0, c.y + shift, 9);
     mCameraController->setTarget(mPlayer->getPosition());
     mCameraController->update(0);
-    mBackgroundNode->translate(0, shift, 0, Ogre::Node::TS_PARENT);
+    BackgroundSceneManager::scrollScene(mBackgroundNode, shift);
     if (levels->getMode() == ModeInfinite)
         mBigMessage->show("Board " + std::to_string(mBoardCounter + 1));
     else

@@ -92,11 +92,14 @@ void paintSky(const std::string& folder, const std::string& scene, const SkyFunc
 {
     static const char* faces[6] = {"fr", "bk", "lf", "rt", "up", "dn"};
     std::vector<std::future<void>> painting;
+    // Play and the menus look straight ahead: the front face fills most of the
+    // screen at about a texel a pixel and gets the painted details; the sides,
+    // the top and the bottom show only at the edges and the back never, so
+    // they are smaller and load faster (each face is a picture of its own).
+    static const int sizes[6] = {1024, 256, 512, 512, 512, 512};
     for (int f = 0; f < 6; ++f)
-        // The engine makes one cube map of the faces, so they share one size; play and
-        // the menus look straight ahead, so only the front face gets painted details.
         painting.push_back(std::async(std::launch::async, [=] {
-            writeFace(folder + "/scenery_" + scene + "_" + faces[f] + ".png", 1024, f, sky, extra, foreground);
+            writeFace(folder + "/scenery_" + scene + "_" + faces[f] + ".png", sizes[f], f, sky, extra, foreground);
         }));
     for (auto& face : painting)
         face.get();
