@@ -132,6 +132,8 @@ private:
     void chooseMode();
     void chooseDifficulty();
     void startGame();
+    /// Fades out to `next`; from then on the menu takes no keys.
+    void leaveFor(GameState* next);
 
     // The high-score browser (MenuStateHighScores.cpp).
     void buildHighScores();
@@ -168,6 +170,7 @@ private:
     TextInput* mNameInput;
     MenuPage mPage;
     int mSelected;
+    bool mLeaving = false; // a change of screen is under way
 };
 
 #endif

@@ -61,7 +61,7 @@ void applySetting(SceneInfo& info, const std::string& key, const std::string& va
         info.fog_end = Ogre::StringConverter::parseInt(value, 0);
     else if (key == "background_color")
     {
-        Ogre::ColourValue c = Ogre::StringConverter::parseColourValue(value, info.background_color);
+        Ogre::ColourValue c = Ogre::StringConverter::parseColourValue(value); // black when it does not parse
         setFinite(info.background_color, c, finite({c.r, c.g, c.b, c.a}), info, key);
     }
     else if (key == "skybox")

@@ -92,6 +92,15 @@ TEST(BackgroundSceneCatalogue, ValuesThatAreNotFiniteAreIgnoredWithALogLine)
     EXPECT_TRUE(log.contains("odd: background_color is not a finite number and is ignored"));
 }
 
+TEST(BackgroundSceneCatalogue, AColourThatDoesNotParseIsOpaqueBlack)
+{
+    auto scenes = catalogue("[retyped]\nbackground_color = 0.1 0.2 0.3\nbackground_color = pink\n"
+                            "[short]\nbackground_color = 1 1\n"
+                            "[words]\nbackground_color = red green blue\n");
+    for (const char* name : {"retyped", "short", "words"})
+        EXPECT_EQ(scenes->getSceneInfo(name).background_color, Ogre::ColourValue::Black) << name;
+}
+
 TEST(BackgroundSceneCatalogue, AnUnknownNameIsAddedAsAPlainWhiteScene)
 {
     auto scenes = catalogue(kThreeScenes);

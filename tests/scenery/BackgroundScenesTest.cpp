@@ -15,7 +15,7 @@
 
 namespace
 {
-const char* kScenes[] = {"sky", "cave", "desert", "ice"};
+const char* kScenes[] = {"sky", "cave", "desert", "ice", "lava"};
 
 const Ogre::ColourValue kBrickColours[] = {
     Ogre::ColourValue(0.2f, 0.8f, 0.2f), Ogre::ColourValue(0.9f, 0.15f, 0.15f), Ogre::ColourValue(0.2f, 0.35f, 0.95f),

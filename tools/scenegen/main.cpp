@@ -112,6 +112,7 @@ void writeMaterials(const std::string& path)
     writeSkyMaterial(out, "cave", "Scenery/CaveSky");
     writeSkyMaterial(out, "desert", "Scenery/DesertSky");
     writeSkyMaterial(out, "ice", "Scenery/IceSky");
+    writeSkyMaterial(out, "lava", "Scenery/LavaSky");
     writeSpriteMaterial(out, "Scenery/Petal", "scenery_petal.png", false);
     writeSpriteMaterial(out, "Scenery/Mote", "scenery_glow_dot.png", true);
     writeSpriteMaterial(out, "Scenery/Dust", "scenery_glow_dot.png", false);
