@@ -1,8 +1,8 @@
 #include "app/GameManager.h"
 
+#include "app/DesktopWindow.h"
 #include "app/EngineRandom.h"
 #include "app/Fader.h"
-#include "app/DesktopWindow.h"
 #include "app/GameConfig.h"
 #include "app/GameState.h"
 #include "app/Platform.h"

@@ -64,6 +64,8 @@ public:
     void mouseMoved(const OIS::MouseEvent&) override {}
     void mousePressed(const OIS::MouseEvent&, OIS::MouseButtonID) override {}
     void mouseReleased(const OIS::MouseEvent&, OIS::MouseButtonID) override {}
+    /// The graphics page shows the size the window manager gave the window.
+    void windowResized() override;
 
     /// Tears the current page down and builds the given one.
     void showMenu(MenuPage page);

@@ -125,6 +125,15 @@ void MenuState::changePlayer(bool right)
     play(SoundMenu3);
 }
 
+void MenuState::windowResized()
+{
+    if (mPage != PageGraphics)
+        return;
+    for (MenuButton* button : mItems)
+        if (button->getCaption() == "Resolution")
+            button->setOptionText(config()->getValue("resolution"));
+}
+
 void MenuState::applyWindowSettings()
 {
     bool fullscreen = config()->getValue("fullscreen") == "Yes";
