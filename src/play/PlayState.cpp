@@ -12,6 +12,7 @@
 #include "play/BigMessageSlot.h"
 #include "play/BoardText.h"
 #include "play/CameraController.h"
+#include "play/FrozenPicture.h"
 #include "play/PauseState.h"
 #include "play/PlayHud.h"
 #include "player/Player.h"
@@ -276,14 +277,7 @@ void PlayState::keyReleased(const OIS::KeyEvent& e)
     if (e.key != OIS::KC_P && e.key != OIS::KC_ESCAPE)
         return;
     // The pause screen shows this very picture, frozen and blurred.
-    Ogre::RenderTarget* shot = GameManager::getSingletonPtr()->getScreenShotTarget();
-    shot->removeAllViewports();
-    Ogre::Viewport* vp = shot->addViewport(mCamera, 0);
-    vp->setClearEveryFrame(true, Ogre::FBT_COLOUR | Ogre::FBT_DEPTH);
-    vp->setBackgroundColour(mViewport->getBackgroundColour());
-    vp->setOverlaysEnabled(false);
-    shot->setAutoUpdated(false);
-    shot->update();
+    FrozenPicture::take(mCamera, mViewport, GameManager::getSingletonPtr()->getScreenShotTarget());
     mPauseRequest = true;
 }
 
