@@ -55,7 +55,7 @@ MenuState::MenuState()
       mScreenshotShadow(nullptr), mInfoText(nullptr), mInfoCard(nullptr), mScoreCard(nullptr), mScoreShadowPanel(nullptr),
       mScoreShadow(nullptr), mBigImage(nullptr),
       mTitle(nullptr), mArrows(nullptr), mRing(nullptr), mModelSelector(nullptr), mHighScoreTable(nullptr),
-      mNameInput(nullptr), mPage(PageMain), mSelected(0)
+      mNameInput(nullptr), mNameHint(nullptr), mPage(PageMain), mSelected(0)
 {
 }
 
@@ -207,6 +207,8 @@ void MenuState::exit()
     mArrows = nullptr;
     delete mNameInput;
     mNameInput = nullptr;
+    delete mNameHint;
+    mNameHint = nullptr;
     destroyOverlay();
 
     delete mTitle;
@@ -288,6 +290,8 @@ void MenuState::dump(std::ostream& out) const
         if (mItems[i]->getHasOptionText())
             out << "=\"" << mItems[i]->getOptionText() << "\"";
     }
+    if (mNameHint && !mNameHint->getCaption().empty())
+        out << " hint=\"" << mNameHint->getCaption() << "\"";
     out << " arrows=" << (mArrows->isShown() ? "shown" : "hidden");
     if (mRing)
         out << " ring=\"" << mRing->getSelectedName() << "\"";

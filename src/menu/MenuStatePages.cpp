@@ -38,6 +38,8 @@ void MenuState::showMenu(MenuPage page)
 
 void MenuState::clearPage()
 {
+    delete mNameHint;
+    mNameHint = nullptr;
     while (!mItems.empty())
     {
         delete mItems.back();
@@ -158,7 +160,10 @@ void MenuState::placeArrows(bool immediate)
 void MenuState::keyPressed(const OIS::KeyEvent& e)
 {
     if (mNameInput && mSelected == 0 && mNameInput->processKey(e))
+    {
         mItems[0]->setOptionText(mNameInput->getText());
+        showNameHint();
+    }
 
     switch (e.key)
     {

@@ -222,7 +222,7 @@ void PlayState::endGame(unsigned long a)
 void PlayState::offerResult(const char* mode, const std::string& level)
 {
     HighScoreEntry entry;
-    entry.name = GameConfig::getSingletonPtr()->getValue("player_name");
+    entry.name = HighScoreEntry::recordedName(GameConfig::getSingletonPtr()->getValue("player_name"));
     entry.time = mShownSeconds;
     entry.lives = mPlayer->getLives();
     entry.depth = mTotalDepth;

@@ -49,3 +49,16 @@ TEST(PlayView, ThePauseScreenLeavesTheViewAsItWas)
     EXPECT_EQ(0, ScreenPicture::differingPixels(before, paused, board));
     EXPECT_EQ(0, ScreenPicture::differingPixels(before, after, board));
 }
+
+TEST(PlayView, AResultOfAnEmptyNameIsKeptUnderPlayer)
+{
+    // Nobody digs: three lives of air run out, the game is over at about 306 s.
+    GameRun r = runWith("view_noname", "player_name =\n", "--play infinite:hard --seed 5 --frame-ms 100",
+                        {"3085 dump", "3100 screenshot ending.png", "3101 quit"});
+    ASSERT_EQ(0, r.status) << r.err;
+    std::string scores = r.file("highscores.xml");
+    size_t table = scores.find("<level name=\"Hard\">");
+    ASSERT_NE(std::string::npos, table) << scores;
+    EXPECT_EQ(table + scores.substr(table).find("<score name=\"Player\""), table + scores.substr(table).find("<score "))
+        << "the result heads the Hard table under \"Player\"";
+}
