@@ -2,6 +2,7 @@
 
 #include "audio/SoundManager.h"
 #include "board/EntityTransparency.h"
+#include "rules/BrickKinds.h"
 
 #include <OgreAnimationState.h>
 #include <OgreMath.h>
@@ -14,28 +15,6 @@
 
 namespace
 {
-struct Look
-{
-    const char* mesh;
-    const char* material; // null: the type is unknown and the brick breaks at once
-};
-
-Look lookOf(int type)
-{
-    switch (type)
-    {
-    case BrickGreen: return {"cube.mesh", "verde"};
-    case BrickRed: return {"cube.mesh", "rojo"};
-    case BrickBlue: return {"cube.mesh", "azul"};
-    case BrickRock: return {"rock.mesh", "roca"};
-    case BrickYellow: return {"cube.mesh", "amarillo"};
-    case BrickAir: return {"O2.mesh", "O2"};
-    case BrickHeart: return {"corazon.mesh", "corazon"};
-    case BrickFixed: return {"fijo.mesh", "fijo"};
-    default: return {"cube.mesh", nullptr};
-    }
-}
-
 void playSound(SoundId id)
 {
     if (SoundManager* sounds = SoundManager::getSingletonPtr())
@@ -87,12 +66,12 @@ void Brick::create(const std::string& name, Ogre::SceneManager* sceneManager, in
     mSceneMgr = sceneManager;
     mBreakDelay = 0;
     mVanishTimer = 0;
-    mHitPoints = type == BrickRock ? 4 : 1;
+    const BrickKind& kind = BrickKinds::of(type);
+    mHitPoints = kind.hitPoints;
     mTransparency = nullptr;
     mVelocity = Ogre::Vector3::ZERO;
 
-    Look look = lookOf(type);
-    mEntity = mSceneMgr->createEntity(name, look.mesh);
+    mEntity = mSceneMgr->createEntity(name, kind.mesh);
     Ogre::SceneNode* board = mSceneMgr->hasSceneNode("BoardSceneNode")
         ? mSceneMgr->getSceneNode("BoardSceneNode")
         : mSceneMgr->getRootSceneNode()->createChildSceneNode("BoardSceneNode", Ogre::Vector3::ZERO);
@@ -100,8 +79,8 @@ void Brick::create(const std::string& name, Ogre::SceneManager* sceneManager, in
     mNode->attachObject(mEntity);
     mBoundingBox = cellBox(position);
 
-    if (look.material)
-        mEntity->setMaterialName(look.material);
+    if (kind.material)
+        mEntity->setMaterialName(kind.material);
     else
         breakNow();
 
@@ -118,8 +97,13 @@ void Brick::create(const std::string& name, Ogre::SceneManager* sceneManager, in
 void Brick::setMotion(int motion)
 {
     mMotion = motion;
-    if (mShakeAnimation)
-        mShakeAnimation->setEnabled(motion != MotionStill);
+    if (!mShakeAnimation)
+        return;
+    // A falling brick is upright; a shake starts from upright too.
+    bool shaking = motion == MotionShaking;
+    if (shaking && !mShakeAnimation->getEnabled())
+        mShakeAnimation->setTimePosition(0.0f);
+    mShakeAnimation->setEnabled(shaking);
 }
 
 void Brick::setShaking(bool on)
@@ -142,12 +126,9 @@ void Brick::scheduleBreak() { mBreakDelay = kBreakDelayMs; }
 void Brick::hit()
 {
     --mHitPoints;
-    if (mType == BrickRock)
-    {
-        static const char* damaged[] = {"roca4", "roca3", "roca2"}; // by hit points left, 1..3
-        if (mHitPoints >= 1 && mHitPoints <= 3)
-            mEntity->setMaterialName(damaged[mHitPoints - 1]);
-    }
+    const BrickKind& kind = BrickKinds::of(mType);
+    if (mHitPoints >= 1 && mHitPoints <= 3 && kind.damaged[mHitPoints - 1])
+        mEntity->setMaterialName(kind.damaged[mHitPoints - 1]);
     if (mHitPoints > 0 || mType == BrickFixed)
         playSound(SoundKick);
     else
@@ -194,11 +175,6 @@ void Brick::update(unsigned long elapsedMs)
     if (elapsedMs == 0 || mType == BrickEmpty)
         return;
     float seconds = elapsedMs * 0.001f;
-    if (mWobble != 0.0f)
-    {
-        mNode->roll(Ogre::Radian(-mWobble));
-        mWobble = 0.0f;
-    }
     if (mType == BrickAir)
         mNode->yaw(Ogre::Radian(seconds)); // 1 radian a second, also while it fades
 
@@ -216,11 +192,7 @@ void Brick::update(unsigned long elapsedMs)
         {
             mShakeTimer -= static_cast<int>(elapsedMs);
             if (mShakeTimer <= 0)
-            {
-                mMotion = MotionFalling;
-                if (mShakeAnimation)
-                    mShakeAnimation->setEnabled(false);
-            }
+                setMotion(MotionFalling);
         }
         else
             mNode->setPosition(fall(p, mVelocity, elapsedMs));
@@ -235,21 +207,10 @@ void Brick::update(unsigned long elapsedMs)
             breakNow();
     }
     mBoundingBox = cellBox(mNode->getPosition());
-    if (mShakeAnimation)
+    // A time change re-skins the entity, so only a shaking brick's animation
+    // moves on; the hundreds at rest cost nothing.
+    if (mShakeAnimation && mShakeAnimation->getEnabled())
         mShakeAnimation->addTime(seconds);
-    else if (mPresent && mMotion == MotionShaking)
-        wobble();
-}
-
-void Brick::wobble()
-{
-    // A model without a "Shake" animation still warns the player: it rocks
-    // about its depth axis, which leaves its position to the rules.
-    const float kAngle = 0.09f;  // radians
-    const float kPeriod = 90.0f; // ms
-    float phase = (kShakeMs - mShakeTimer) * (2.0f * Ogre::Math::PI / kPeriod);
-    mWobble = kAngle * std::sin(phase);
-    mNode->roll(Ogre::Radian(mWobble));
 }
 
 void Brick::updateVanish(unsigned long elapsedMs)

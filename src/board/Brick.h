@@ -1,7 +1,7 @@
 #ifndef DELVORA_BRICK_H
 #define DELVORA_BRICK_H
 
-#include "board/BrickType.h"
+#include "rules/BrickType.h"
 
 #include <OgreAxisAlignedBox.h>
 #include <OgreVector.h>
@@ -85,7 +85,6 @@ public:
 private:
     void setMotion(int motion);
     void updateVanish(unsigned long elapsedMs);
-    void wobble();
 
     unsigned char mVisited = 0;
     int mShakeTimer = 0;
@@ -102,7 +101,6 @@ private:
     Ogre::SceneNode* mNode = nullptr;
     EntityTransparency* mTransparency = nullptr;
     Ogre::AnimationState* mShakeAnimation = nullptr;
-    float mWobble = 0.0f; // radians the node is rolled by while it shakes
 };
 
 #endif

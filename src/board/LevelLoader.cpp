@@ -1,6 +1,7 @@
 #include "board/LevelLoader.h"
 
 #include "app/Utilities.h"
+#include "rules/BrickKinds.h"
 
 #include <OgreImage.h>
 #include <OgreLogManager.h>
@@ -12,16 +13,6 @@
 namespace
 {
 void log(const std::string& text) { Ogre::LogManager::getSingleton().logMessage(text); }
-
-// Cumulative upper bounds of a draw of rand() % 1000, per difficulty, in the
-// order the types are tried. Random boards never hold an empty cell.
-const int kRandomTypes[8] = {BrickRed, BrickGreen, BrickBlue, BrickYellow,
-                             BrickRock, BrickAir, BrickHeart, BrickFixed};
-const int kRandomBounds[3][8] = {
-    {100, 500, 800, 970, 990, 997, 1000, 1000}, // Easy
-    {200, 300, 600, 850, 979, 984, 985, 1000},  // Medium
-    {200, 400, 600, 800, 970, 979, 979, 1000},  // Hard
-};
 
 const int kRandomRows = 10;
 const int kRandomColumns = 9;
@@ -162,25 +153,9 @@ bool LevelLoader::loadBoard()
 
 int LevelLoader::classifyColour(const Ogre::ColourValue& colour, bool& ok)
 {
-    using C = Ogre::ColourValue;
-    struct Code
-    {
-        C colour;
-        int type;
-    };
-    static const Code codes[] = {
-        {C(0, 0, 0, 1), BrickEmpty},      {C(1, 0, 0, 1), BrickRed},
-        {C(0, 1, 0, 1), BrickGreen},      {C(0, 0, 1, 1), BrickBlue},
-        {C(1, 1, 0, 1), BrickYellow},     {C(1, 0, 1, 1), BrickRock},
-        {C(1, 1, 1, 1), BrickAir},        {C(0.5f, 0, 0, 1), BrickHeart},
-        {C(0.5f, 0.5f, 0.5f, 1), BrickFixed},
-    };
-    ok = true;
-    for (const Code& code : codes)
-        if (colour == code.colour)
-            return code.type;
-    ok = false;
-    return BrickEmpty;
+    const BrickKind* kind = BrickKinds::ofColour(colour.r, colour.g, colour.b, colour.a);
+    ok = kind != nullptr;
+    return kind ? kind->type : BrickEmpty;
 }
 
 void LevelLoader::loadImageBoard()
@@ -223,15 +198,7 @@ void LevelLoader::limitSize(const std::string& imageName)
         " columns are played.");
 }
 
-int LevelLoader::randomCell(int difficulty, int draw)
-{
-    if (difficulty < DifficultyEasy || difficulty > DifficultyHard)
-        difficulty = DifficultyMedium;
-    for (int i = 0; i < 8; ++i)
-        if (draw < kRandomBounds[difficulty][i])
-            return kRandomTypes[i];
-    return BrickFixed;
-}
+int LevelLoader::randomCell(int difficulty, int draw) { return BrickKinds::randomCell(difficulty, draw); }
 
 void LevelLoader::loadRandomBoard()
 {

@@ -1,26 +1,14 @@
 #ifndef DELVORA_LEVEL_LOADER_H
 #define DELVORA_LEVEL_LOADER_H
 
-#include "board/BrickType.h"
+#include "rules/BrickType.h"
+#include "rules/GameModes.h"
 
 #include <OgreColourValue.h>
 #include <OgreConfigFile.h>
 
 #include <string>
 #include <vector>
-
-enum GameMode
-{
-    ModeAdventure = 0,
-    ModeInfinite = 1
-};
-
-enum Difficulty
-{
-    DifficultyEasy = 0,
-    DifficultyMedium = 1,
-    DifficultyHard = 2
-};
 
 /// The level catalogue ("levels.cfg") and the source of every board's layout:
 /// a colour-coded level image in Adventure mode, random odds in Infinite mode.

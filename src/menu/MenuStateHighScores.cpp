@@ -3,6 +3,7 @@
 
 #include "menu/MenuStateShared.h"
 #include "menu/MenuValues.h"
+#include "rules/GameModes.h"
 #include "scores/HighScoreTable.h"
 #include "widgets/MenuButton.h"
 
@@ -40,12 +41,12 @@ std::string podiumRows(const std::string& table)
 void MenuState::buildHighScores()
 {
     addTitle("HighScores");
-    addButton("Mode", MenuButton::AlignLeft, true, true, kValueColumn, -0.35f)->setOptionText("Adventure");
+    addButton("Mode", MenuButton::AlignLeft, true, true, kValueColumn, -0.35f)->setOptionText(GameModes::modeName(ModeAdventure));
     MenuButton* level = addButton("Level", MenuButton::AlignLeft, true, true, kValueColumn, -0.25f);
     levels()->selectLevel(0);
     level->setOptionText(levels()->getLongName());
     mHighScoreTable = new HighScoreTable();
-    mHighScoreTable->fill("Adventure", levels()->getCurrentLevelName());
+    mHighScoreTable->fill(GameModes::modeName(ModeAdventure), levels()->getCurrentLevelName());
     mScoreCard->show();
     followHighScoreTable();
 }
@@ -54,12 +55,13 @@ void MenuState::changeHighScores(bool right)
 {
     MenuButton* mode = mItems[0];
     MenuButton* level = mItems[1];
-    bool infinite = mode->getOptionText() == "Infinite";
+    bool infinite = GameModes::modeId(mode->getOptionText()) == ModeInfinite;
     if (mSelected == 0)
     {
         std::string next = MenuValues::stepMode(mode->getOptionText(), right);
         mode->setOptionText(next);
-        level->setOptionText(next == "Infinite" ? "Easy" : levels()->getLongName());
+        level->setOptionText(GameModes::modeId(next) == ModeInfinite ? GameModes::difficultyName(DifficultyEasy)
+                                                                     : levels()->getLongName());
     }
     else if (infinite)
         level->setOptionText(MenuValues::stepDifficulty(level->getOptionText(), right));
@@ -76,10 +78,10 @@ void MenuState::refillHighScores()
 {
     std::string mode = mItems[0]->getOptionText();
     std::string level = mItems[1]->getOptionText();
-    if (mode == "Infinite")
+    if (GameModes::modeId(mode) == ModeInfinite)
     {
         if (MenuValues::isDifficultyName(level))
-            mHighScoreTable->fill("Infinite", level);
+            mHighScoreTable->fill(mode, level);
     }
     else
         mHighScoreTable->fill(mode, levels()->getCurrentLevelName());

@@ -3,6 +3,7 @@
 
 #include "menu/MenuStateShared.h"
 #include "menu/MenuValues.h"
+#include "rules/GameModes.h"
 #include "play/PlayState.h"
 #include "widgets/MenuButton.h"
 #include "widgets/RingSwitcher.h"
@@ -20,16 +21,24 @@ namespace
 {
 const float kCarouselWidth = 14.0f; // world units: three choices at x = -3.5, 0 and 3.5
 
+/// One object of a carousel, in the order of the ids; the caption is the id's name.
 struct CarouselChoice
 {
-    const char* name;
+    int id;
     const char* mesh;
     const char* material;
 };
 const CarouselChoice kModes[] = {
-    {"Adventure", "corazon.mesh", nullptr}, {"Infinite", "infinito.mesh", nullptr}, {"Time Attack", "reloj.mesh", nullptr}};
+    {ModeAdventure, "corazon.mesh", nullptr}, {ModeInfinite, "infinito.mesh", nullptr},
+    {ModeTimeAttack, "reloj.mesh", nullptr}};
 const CarouselChoice kDifficulties[] = {
-    {"Easy", "cube.mesh", "verde"}, {"Medium", "cube.mesh", "amarillo"}, {"Hard", "cube.mesh", "rojo"}};
+    {DifficultyEasy, "cube.mesh", "verde"}, {DifficultyMedium, "cube.mesh", "amarillo"},
+    {DifficultyHard, "cube.mesh", "rojo"}};
+
+std::string captionOf(const CarouselChoice& choice, bool difficulty)
+{
+    return difficulty ? GameModes::difficultyName(choice.id) : GameModes::modeName(choice.id);
+}
 }
 
 void MenuState::buildCarousel(bool difficulty)
@@ -37,10 +46,11 @@ void MenuState::buildCarousel(bool difficulty)
     mRing = new RingSwitcher(kCarouselWidth);
     for (const CarouselChoice& choice : difficulty ? kDifficulties : kModes)
     {
-        mRing->addObject(choice.name, choice.mesh);
-        mRing->setObjectFaded(choice.name, false);
+        std::string name = captionOf(choice, difficulty);
+        mRing->addObject(name, choice.mesh);
+        mRing->setObjectFaded(name, false);
         if (choice.material)
-            mRing->setObjectMaterial(choice.name, choice.material);
+            mRing->setObjectMaterial(name, choice.material);
     }
     mRing->selectNext(); // the middle choice comes first
     mRing->setPosition(0, 0, 0);
@@ -96,26 +106,20 @@ void MenuState::changeLevel(bool right)
 
 void MenuState::chooseMode()
 {
-    std::string mode = mRing->getSelectedName();
-    if (mode == "Adventure")
+    int mode = kModes[mRing->getSelected()].id;
+    if (!GameModes::isPlayable(mode))
     {
-        levels()->setMode(ModeAdventure);
-        showMenu(PageLevel);
-        play(SoundMenu2);
-    }
-    else if (mode == "Infinite")
-    {
-        levels()->setMode(ModeInfinite);
-        showMenu(PageDifficulty);
-        play(SoundMenu2);
-    }
-    else
         play(SoundMenu4); // shown, but it cannot be played
+        return;
+    }
+    levels()->setMode(mode);
+    showMenu(mode == ModeAdventure ? PageLevel : PageDifficulty);
+    play(SoundMenu2);
 }
 
 void MenuState::chooseDifficulty()
 {
-    levels()->setDifficulty(MenuValues::difficultyIndex(mRing->getSelectedName()));
+    levels()->setDifficulty(kDifficulties[mRing->getSelected()].id);
     levels()->setMode(ModeInfinite); // again: it also makes the game endless
     startGame();
 }

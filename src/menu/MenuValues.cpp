@@ -1,5 +1,7 @@
 #include "menu/MenuValues.h"
 
+#include "rules/GameModes.h"
+
 #include <OgreStringConverter.h>
 
 #include <sstream>
@@ -18,8 +20,15 @@ std::string stepRing(const char* const (&ring)[N], const std::string& shown, boo
 
 const char* const kResolutions[] = {"640 x 480", "800 x 600", "1024 x 768"};
 const char* const kAntiAliasing[] = {"0", "2", "4"};
-const char* const kModes[] = {"Adventure", "Infinite", "Time Attack"};
-const char* const kDifficulties[] = {"Easy", "Medium", "Hard"};
+/// The name one step on from `shown` in a ring of named ids; `shown` itself when it names none.
+std::string stepNamed(const std::string& shown, bool right, int count, int (*idOf)(const std::string&),
+                      const char* (*nameOf)(int))
+{
+    int id = idOf(shown);
+    if (id < 0)
+        return shown;
+    return nameOf(right ? (id + 1) % count : (id + count - 1) % count);
+}
 }
 
 namespace MenuValues
@@ -51,25 +60,17 @@ std::string toggleFullscreen(const std::string& shown)
 
 std::string stepMode(const std::string& shown, bool right)
 {
-    std::string next = stepRing(kModes, shown, right);
-    return next.empty() ? shown : next;
+    return stepNamed(shown, right, GameModes::kModeCount, GameModes::modeId, GameModes::modeName);
 }
 
 std::string stepDifficulty(const std::string& shown, bool right)
 {
-    std::string next = stepRing(kDifficulties, shown, right);
-    return next.empty() ? shown : next;
+    return stepNamed(shown, right, GameModes::kDifficultyCount, GameModes::difficultyId, GameModes::difficultyName);
 }
 
 bool isDifficultyName(const std::string& text) { return difficultyIndex(text) >= 0; }
 
-int difficultyIndex(const std::string& name)
-{
-    for (int i = 0; i < 3; ++i)
-        if (name == kDifficulties[i])
-            return i;
-    return -1;
-}
+int difficultyIndex(const std::string& name) { return GameModes::difficultyId(name); }
 
 int stepIndex(int index, int count, bool right)
 {

@@ -2,25 +2,11 @@
 
 #include "board/Board.h"
 #include "board/Brick.h"
-#include "board/BrickType.h"
+#include "rules/BrickKinds.h"
 
 #include <cctype>
 
-char BoardText::cellChar(int type)
-{
-    switch (type)
-    {
-    case BrickGreen: return 'g';
-    case BrickRed: return 'r';
-    case BrickBlue: return 'b';
-    case BrickRock: return 'o';
-    case BrickYellow: return 'y';
-    case BrickAir: return 'a';
-    case BrickHeart: return 'h';
-    case BrickFixed: return '#';
-    default: return '.';
-    }
-}
+char BoardText::cellChar(int type) { return BrickKinds::letter(type); }
 
 std::string BoardText::describe(const Board& board)
 {

@@ -7,6 +7,7 @@
 #include "board/Board.h"
 #include "board/LevelLoader.h"
 #include "board/SuperBrick.h"
+#include "rules/GameModes.h"
 #include "input/InputManager.h"
 #include "menu/MenuState.h"
 #include "play/BigMessageSlot.h"
@@ -30,7 +31,6 @@ PlayState* PlayState::msInstance = nullptr;
 namespace
 {
 const float kStickThird = 32767 / 3.0f; // a third of the stick's travel moves the player
-const char* const kDifficultyNames[] = {"Easy", "Medium", "Hard"};
 }
 
 PlayState* PlayState::getInstance()
@@ -209,9 +209,10 @@ void PlayState::endGame(unsigned long a)
         if (!won && mHud)
             mHud->showSkull();
         if (won && levels->getMode() == ModeAdventure)
-            offerResult("Adventure", levels->getCurrentLevelName());
+            offerResult(GameModes::modeName(ModeAdventure), levels->getCurrentLevelName());
         else if (!won && levels->getMode() == ModeInfinite)
-            offerResult("Infinite", kDifficultyNames[std::max(0, std::min(2, levels->getDifficulty()))]);
+            offerResult(GameModes::modeName(ModeInfinite),
+                        GameModes::difficultyName(std::max(0, std::min(2, levels->getDifficulty()))));
         return;
     }
     mEndTimer += a;

@@ -5,7 +5,7 @@
 #include "audio/SoundManager.h"
 #include "board/Board.h"
 #include "board/Brick.h"
-#include "board/BrickType.h"
+#include "rules/BrickKinds.h"
 #include "board/SuperBrick.h"
 #include "player/PlayerModel.h"
 
@@ -497,7 +497,7 @@ Brick* Player::probe(float x0, float x1, float y0, float y1) const
     return brick && brick->isPresent() ? brick : nullptr;
 }
 
-bool Player::isPickUp(const Brick* brick) { return brick->getType() == BrickAir || brick->getType() == BrickHeart; }
+bool Player::isPickUp(const Brick* brick) { return BrickKinds::isPickUp(brick->getType()); }
 
 void Player::collect(Brick* brick)
 {

@@ -20,8 +20,6 @@ HighScoreManager* HighScoreManager::msSingleton = nullptr;
 
 namespace
 {
-const char* const kModeNames[] = {"Adventure", "Infinite", "Time Attack"};
-const char* const kDifficultyNames[] = {"Easy", "Medium", "Hard"};
 
 void logLine(const std::string& text) { Ogre::LogManager::getSingleton().logMessage(text); }
 
@@ -115,7 +113,7 @@ HighScoreManager* HighScoreManager::getSingletonPtr() { return msSingleton; }
 int HighScoreManager::modeIndex(const std::string& mode)
 {
     for (int i = 0; i < ModeCount; ++i)
-        if (mode == kModeNames[i])
+        if (mode == GameModes::modeName(i))
             return i;
     return ModeNone;
 }
@@ -125,7 +123,7 @@ int HighScoreManager::levelIndex(int mode, const std::string& level) const
     if (mode == Infinite)
     {
         for (int i = 0; i < 3; ++i)
-            if (level == kDifficultyNames[i])
+            if (level == GameModes::difficultyName(i))
                 return i;
         return 0; // any other difficulty counts as "Easy"
     }
@@ -143,7 +141,7 @@ int HighScoreManager::levelCount(int mode) const
 std::string HighScoreManager::levelName(int mode, int level) const
 {
     if (mode == Infinite)
-        return kDifficultyNames[level];
+        return GameModes::difficultyName(level);
     return static_cast<std::size_t>(level) < mLevelNames.size() ? mLevelNames[static_cast<std::size_t>(level)] : "";
 }
 
@@ -235,7 +233,7 @@ std::string HighScoreManager::toXml() const
     for (int m = 0; m < ModeCount; ++m)
     {
         auto* mode = new TiXmlElement("mode");
-        mode->SetAttribute("name", kModeNames[m]);
+        mode->SetAttribute("name", GameModes::modeName(m));
         root->LinkEndChild(mode);
         for (int l = 0; l < levelCount(m); ++l)
         {

@@ -48,9 +48,10 @@ TEST_F(BoardRules, AnUnsupportedBrickShakesFallsAtFourCellsASecondAndLands)
     run(740);
     EXPECT_TRUE(red->isShaking());
     EXPECT_FLOAT_EQ(0.0f, red->getRow());
-    EXPECT_FALSE(red->getSceneNode()->getOrientation() == Ogre::Quaternion::IDENTITY) << "it rocks";
+    EXPECT_TRUE(red->getEntity()->getAnimationState("Shake")->getEnabled()) << "it rocks";
     run(20);
     EXPECT_TRUE(red->isFalling());
+    EXPECT_FALSE(red->getEntity()->getAnimationState("Shake")->getEnabled()) << "it falls upright";
     float start = red->getRow();
     run(250);
     EXPECT_NEAR(1.0f, red->getRow() - start, 1e-3f);

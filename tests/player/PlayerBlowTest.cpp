@@ -1,6 +1,6 @@
 #include "PlayerFixture.h"
 
-#include "board/BrickType.h"
+#include "rules/BrickType.h"
 
 namespace
 {

@@ -1,5 +1,7 @@
 #include "Preview.h"
 
+#include "rules/BrickKinds.h"
+
 #include <cairo.h>
 
 #include <algorithm>
@@ -87,14 +89,10 @@ void drawBackdrop(cairo_t* cr, const Backdrop& backdrop)
 
 Rgb colourOfCell(char cell)
 {
-    switch (cell)
-    {
-    case 'g': return {0.20, 0.80, 0.25};
-    case 'r': return {0.92, 0.18, 0.16};
-    case 'b': return {0.18, 0.40, 0.95};
-    case 'y': return {1.00, 0.85, 0.12};
-    default: return {0.5, 0.5, 0.5};
-    }
+    const BrickKind* kind = BrickKinds::ofLetter(cell);
+    if (!kind)
+        return {0.5, 0.5, 0.5};
+    return {kind->swatch[0], kind->swatch[1], kind->swatch[2]};
 }
 
 void drawCube(cairo_t* cr, double x, double y, Rgb c)
@@ -207,16 +205,18 @@ void drawFixed(cairo_t* cr, double x, double y)
 
 void drawCell(cairo_t* cr, char cell, double x, double y, int seed)
 {
-    switch (cell)
+    const BrickKind* kind = BrickKinds::ofLetter(cell);
+    if (kind && BrickKinds::isColour(kind->type))
     {
-    case 'g':
-    case 'r':
-    case 'b':
-    case 'y': drawCube(cr, x, y, colourOfCell(cell)); break;
-    case 'o': drawRock(cr, x, y, seed); break;
-    case 'a': drawAir(cr, x, y); break;
-    case 'h': drawHeart(cr, x, y); break;
-    case '#': drawFixed(cr, x, y); break;
+        drawCube(cr, x, y, colourOfCell(cell));
+        return;
+    }
+    switch (kind ? kind->type : BrickEmpty)
+    {
+    case BrickRock: drawRock(cr, x, y, seed); break;
+    case BrickAir: drawAir(cr, x, y); break;
+    case BrickHeart: drawHeart(cr, x, y); break;
+    case BrickFixed: drawFixed(cr, x, y); break;
     default: break;
     }
 }

@@ -1,5 +1,5 @@
-#ifndef DELVORA_BRICK_TYPE_H
-#define DELVORA_BRICK_TYPE_H
+#ifndef DELVORA_RULES_BRICK_TYPE_H
+#define DELVORA_RULES_BRICK_TYPE_H
 
 /// What a cell of a board holds. The values are stored in level grids and
 /// compared as plain ints, so they never change.
