@@ -23,6 +23,7 @@ class Board;
 class BigMessageSlot;
 class CameraController;
 class PlayHud;
+class ResultCard;
 class Player;
 
 /// The screen where a game is played, board after board, until the end floor
@@ -65,7 +66,9 @@ private:
     void feedInput();
     void updateHud();
     void endGame(unsigned long a);
-    void offerResult(const char* mode, const std::string& level);
+    /// The place the result took in that table, or -1 when it entered none.
+    int offerResult(const char* mode, const std::string& level);
+    void showResult(bool byTime, int place);
 
     static PlayState* msInstance;
 
@@ -93,6 +96,7 @@ private:
     Player* mPlayer = nullptr;
     BigMessageSlot* mBigMessage = nullptr;
     PlayHud* mHud = nullptr;
+    ResultCard* mResultCard = nullptr; // from the end of the game until the menu
     int mRespawnTimer = 0; // ms
     int mCachedLives = 0;
     float mEndTimer = 0; // ms

@@ -75,9 +75,20 @@ void MovableText::setFontName(const std::string& fontName)
     mNeedsGeometry = true;
 }
 
+void MovableText::setOutline(const Ogre::ColourValue& colour, float width)
+{
+    mOutlineColour = colour;
+    mOutlineWidth = width;
+    mNeedsGeometry = mNeedsColours = true;
+}
+
 void MovableText::buildGeometry()
 {
-    size_t vertexCount = 6 * mCaption.size();
+    // Eight copies around the letters and one further down and right, under them.
+    static const float kOutlineSteps[][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0},
+                                             {-1, 1},  {0, 1},  {1, 1},  {2, -2}};
+    const size_t copies = mOutlineWidth > 0 ? 1 + sizeof(kOutlineSteps) / sizeof(kOutlineSteps[0]) : 1;
+    size_t vertexCount = 6 * mCaption.size() * copies;
     delete mRenderOp.vertexData;
     mRenderOp.vertexData = new Ogre::VertexData();
     mRenderOp.indexData = nullptr;
@@ -112,8 +123,8 @@ void MovableText::buildGeometry()
         return w;
     };
 
-    std::vector<float> data;
-    data.reserve(vertexCount * 5);
+    std::vector<float> glyphs; // x, y, u, v of every vertex of the letters
+    glyphs.reserve(mCaption.size() * 6 * 4);
     mPositions.clear();
     float left = 0, top = 1, maxX = 0, maxSquared = 0;
     float shift = lineWidth(0) / 2;
@@ -126,13 +137,13 @@ void MovableText::buildGeometry()
             left = 0;
             top -= height;
             shift = lineWidth(i + 1) / 2;
-            vertexCount -= 6;
+            vertexCount -= 6 * copies;
             continue;
         }
         if (c == kSpace)
         {
             left += spaceWidth;
-            vertexCount -= 6;
+            vertexCount -= 6 * copies;
             continue;
         }
         float width = glyphWidth(c);
@@ -143,18 +154,29 @@ void MovableText::buildGeometry()
                                      {x0, y1, uv.left, uv.bottom}, {x1, y1, uv.right, uv.bottom}};
         for (const auto& v : corners)
         {
-            data.insert(data.end(), {v[0], v[1], -1.0f, v[2], v[3]});
+            glyphs.insert(glyphs.end(), {v[0], v[1], v[2], v[3]});
             mPositions.insert(mPositions.end(), {v[0], v[1], -1.0f});
             maxSquared = std::max(maxSquared, v[0] * v[0] + v[1] * v[1] + 1.0f);
         }
         left += width;
         maxX = std::max(maxX, (left + 1) / 2);
     }
+    std::vector<float> data;
+    data.reserve(vertexCount * 5);
+    const float rim = mOutlineWidth * height;
+    for (size_t copy = 0; copy < copies; ++copy)
+    {
+        bool letters = copy + 1 == copies; // the letters themselves come last, on top
+        float dx = letters ? 0 : kOutlineSteps[copy][0] * rim, dy = letters ? 0 : kOutlineSteps[copy][1] * rim;
+        for (size_t i = 0; i < glyphs.size(); i += 4)
+            data.insert(data.end(), {glyphs[i] + dx, glyphs[i + 1] + dy, -1.0f, glyphs[i + 2], glyphs[i + 3]});
+    }
+    mOutlineVertices = vertexCount - vertexCount / copies;
     mRenderOp.vertexData->vertexCount = vertexCount;
     if (!data.empty())
         positions->writeData(0, data.size() * sizeof(float), data.data(), true);
 
-    mRadius = std::sqrt(maxSquared);
+    mRadius = std::sqrt(maxSquared) + 3 * rim; // the shadow reaches furthest
     mAABB = Ogre::AxisAlignedBox(Ogre::Vector3(-mCharHeight, -mCharHeight / 2, -1),
                                  Ogre::Vector3(maxX, mCharHeight / 2, -1));
     if (mNeedsColours)
@@ -165,9 +187,10 @@ void MovableText::buildGeometry()
 void MovableText::fillColours()
 {
     auto buffer = mRenderOp.vertexData->vertexBufferBinding->getBuffer(kColourBinding);
-    Ogre::RGBA packed =
-        Ogre::VertexElement::convertColourValue(mColour, Ogre::VertexElement::getBestColourVertexElementType());
-    std::vector<Ogre::RGBA> colours(buffer->getNumVertices(), packed);
+    const Ogre::VertexElementType format = Ogre::VertexElement::getBestColourVertexElementType();
+    std::vector<Ogre::RGBA> colours(buffer->getNumVertices(), Ogre::VertexElement::convertColourValue(mColour, format));
+    std::fill(colours.begin(), colours.begin() + std::min(mOutlineVertices, colours.size()),
+              Ogre::VertexElement::convertColourValue(mOutlineColour, format));
     if (!colours.empty())
         buffer->writeData(0, colours.size() * sizeof(Ogre::RGBA), colours.data(), true);
     mNeedsColours = false;

@@ -2,6 +2,8 @@
 
 #include "support/TestEngine.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
@@ -60,4 +62,29 @@ std::vector<std::string> GameRun::logLines(const std::vector<std::string>& needl
             }
     }
     return found;
+}
+
+std::vector<std::string> GameRun::diggingScript(int seconds)
+{
+    std::vector<std::string> lines;
+    for (int frame = 10; frame < seconds * 50; frame += 15)
+    {
+        lines.push_back(std::to_string(frame) + " keydown DOWN");
+        lines.push_back(std::to_string(frame + 1) + " key SPACE");
+        lines.push_back(std::to_string(frame + 2) + " keyup DOWN");
+    }
+    for (int frame = 200; frame < seconds * 50; frame += 400)
+    {
+        lines.push_back(std::to_string(frame) + " keydown LEFT");
+        lines.push_back(std::to_string(frame + 20) + " keyup LEFT");
+        lines.push_back(std::to_string(frame + 200) + " keydown RIGHT");
+        lines.push_back(std::to_string(frame + 215) + " keyup RIGHT");
+    }
+    for (int frame = 50; frame <= seconds * 50; frame += 50)
+        lines.push_back(std::to_string(frame) + " dump");
+    std::stable_sort(lines.begin(), lines.end(), [](const std::string& x, const std::string& y) {
+        return std::atoi(x.c_str()) < std::atoi(y.c_str());
+    });
+    lines.push_back(std::to_string(seconds * 50 + 1) + " quit");
+    return lines;
 }

@@ -22,6 +22,11 @@ struct GameRun
     /// The log lines that begin with any of the needles, in file order, without time stamps.
     std::vector<std::string> logLines(const std::vector<std::string>& needles) const;
     std::string file(const std::string& name) const;
+
+    /// Digs: a blow downward every 300 ms, walking left and right now and then,
+    /// with a dump of the board and the player every second of game time (50
+    /// frames of 20 ms); then quits.
+    static std::vector<std::string> diggingScript(int seconds);
 };
 
 std::string readFile(const std::string& path);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <vector>
 
 namespace
 {
@@ -64,6 +65,50 @@ float blockDifference(const Ogre::Image& a, const Ogre::Image& b, Area area, int
             worst = std::max(worst, std::abs(sum.r) + std::abs(sum.g) + std::abs(sum.b));
         }
     return worst;
+}
+
+float letterContrast(const Ogre::Image& image, Area area)
+{
+    Pixels p = pixels(image, area);
+    const int w = static_cast<int>(p.x1 - p.x0), h = static_cast<int>(p.y1 - p.y0);
+    auto at = [&](int x, int y) { return image.getColourAt(p.x0 + x, p.y0 + y, 0); };
+    std::vector<char> letter(static_cast<size_t>(w * h));
+    float letters = 0;
+    int count = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            Ogre::ColourValue c = at(x, y);
+            if (std::min(c.r, std::min(c.g, c.b)) > 0.92f)
+            {
+                letter[y * w + x] = 1;
+                letters += luminance(c);
+                ++count;
+            }
+        }
+    std::vector<float> around;
+    for (int y = 2; y < h - 2; ++y)
+        for (int x = 2; x < w - 2; ++x)
+        {
+            if (letter[y * w + x])
+                continue;
+            bool near = false, touching = false; // two steps away, not one
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx)
+                {
+                    bool l = letter[(y + dy) * w + x + dx];
+                    if (std::max(std::abs(dx), std::abs(dy)) == 1)
+                        touching = touching || l;
+                    else
+                        near = near || l;
+                }
+            if (near && !touching)
+                around.push_back(luminance(at(x, y)));
+        }
+    if (!count || around.empty())
+        return 0;
+    std::nth_element(around.begin(), around.begin() + around.size() / 2, around.end());
+    return contrast(letters / count, around[around.size() / 2]);
 }
 
 float luminance(const Ogre::ColourValue& c)

@@ -26,6 +26,12 @@ int differingPixels(const Ogre::Image& a, const Ogre::Image& b, Area area);
 /// summed over red, green and blue), for blocks of `block` pixels square.
 float blockDifference(const Ogre::Image& a, const Ogre::Image& b, Area area, int block);
 
+/// Contrast of white letters against what lies around them: the letters are
+/// the near-white pixels of the area, their surround the pixels two steps
+/// from them; the ratio of the letters' mean luminance to the surround's
+/// median, so a stray bright speck nearby cannot decide it.
+float letterContrast(const Ogre::Image& image, Area area);
+
 /// Relative luminance of a colour as the web's contrast rules define it.
 float luminance(const Ogre::ColourValue& c);
 /// Contrast ratio of two luminances, 1 to 21.
