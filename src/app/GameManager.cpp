@@ -2,9 +2,11 @@
 
 #include "app/EngineRandom.h"
 #include "app/Fader.h"
+#include "app/FocusWatcher.h"
 #include "app/GameConfig.h"
 #include "app/GameState.h"
 #include "app/Platform.h"
+#include "app/Screenshots.h"
 #include "app/Utilities.h"
 #include "audio/SoundManager.h"
 #include "board/LevelLoader.h"
@@ -29,7 +31,8 @@
 #include <regex>
 
 GameManager* GameManager::msSingleton = nullptr;
-const char* GameManager::kVersion = "0.7.2";
+// The version is the build's own, set once in the top CMakeLists.txt.
+const char* GameManager::kVersion = DELVORA_VERSION;
 
 namespace
 {
@@ -246,12 +249,23 @@ void GameManager::runPass(unsigned long elapsedMs)
     if (GameState* top = topState())
         top->update(elapsedMs);
     Fader::getSingletonPtr()->update(elapsedMs);
+    if (FocusWatcher::focusLost(mWindow))
+    {
+        log() << "The window lost the keyboard focus";
+        if (GameState* top = topState())
+            top->focusLost();
+    }
     OgreBites::WindowEventUtilities::messagePump();
     double updateMs = msSince(start);
 
     start = std::chrono::steady_clock::now();
     mRoot->renderOneFrame();
     mStats.add(updateMs, msSince(start));
+    if (mScreenshotRequest)
+    {
+        mScreenshotRequest = false;
+        Screenshots::take(mWindow, mConfigFolder);
+    }
     if (mScript)
         mScript->afterRender(mFrame, mWindow);
 }
@@ -321,6 +335,12 @@ void GameManager::popState()
 
 bool GameManager::keyPressed(const OIS::KeyEvent& e)
 {
+    // The screenshot key works on every screen and means nothing to any of them.
+    if (e.key == OIS::KC_F12)
+    {
+        mScreenshotRequest = true;
+        return true;
+    }
     if (GameState* top = topState())
         top->keyPressed(e);
     return true;
@@ -328,6 +348,8 @@ bool GameManager::keyPressed(const OIS::KeyEvent& e)
 
 bool GameManager::keyReleased(const OIS::KeyEvent& e)
 {
+    if (e.key == OIS::KC_F12)
+        return true;
     if (GameState* top = topState())
         top->keyReleased(e);
     return true;

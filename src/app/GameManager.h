@@ -100,6 +100,7 @@ private:
     std::string mDataFolder = ".";
     std::vector<GameState*> mStateSingletons;
     bool mQuit = false;
+    bool mScreenshotRequest = false; // F12 was pressed; taken once the frame is drawn
     int mExitStatus = 0;
     std::vector<GameState*> mStates;
 

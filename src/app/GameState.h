@@ -23,6 +23,9 @@ public:
     virtual void mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id) = 0;
     virtual void mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id) = 0;
 
+    /// Another window took the keyboard focus. Most screens carry on.
+    virtual void focusLost() {}
+
     void changeState(GameState* state);
     void pushState(GameState* state);
     void popState();

@@ -303,8 +303,18 @@ void PlayState::keyPressed(const OIS::KeyEvent& e)
 
 void PlayState::keyReleased(const OIS::KeyEvent& e)
 {
-    if (e.key != OIS::KC_P && e.key != OIS::KC_ESCAPE)
-        return;
+    if (e.key == OIS::KC_P || e.key == OIS::KC_ESCAPE)
+        requestPause();
+}
+
+void PlayState::focusLost()
+{
+    Ogre::LogManager::getSingleton().logMessage("Pausing the game while the window has no focus");
+    requestPause();
+}
+
+void PlayState::requestPause()
+{
     // The pause screen shows this very picture, frozen and blurred.
     FrozenPicture::take(mCamera, mViewport, GameManager::getSingletonPtr()->getScreenShotTarget());
     mPauseRequest = true;

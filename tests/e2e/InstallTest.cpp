@@ -123,7 +123,7 @@ TEST_F(InstallTest, RunsFromAnyFolderWithItsFilesInTheHomeConfigFolder)
     std::string exe = prefix + "/bin/delvora";
     InstalledRun version = runInstalled(exe, scratch + "/elsewhere", "HOME='" + scratch + "/home'", "--version");
     EXPECT_EQ(0, version.status) << version.err;
-    EXPECT_EQ("Delvora v0.7.2\n", version.out);
+    EXPECT_EQ("Delvora v" DELVORA_VERSION "\n", version.out);
 
     std::string shot = scratch + "/installed.png";
     std::ofstream(scratch + "/script.txt") << "2 log installed\n3 screenshot " << shot << "\n4 quit\n";
@@ -152,6 +152,6 @@ TEST_F(InstallTest, HonoursXdgConfigHomeAndSurvivesAMovedPrefix)
                                   "--frame-ms 16 --script '" + scratch + "/script.txt'");
     ASSERT_EQ(0, r.status) << r.err;
     std::string log = readFile(scratch + "/xdg/delvora/delvora.log");
-    EXPECT_NE(std::string::npos, log.find("Delvora v0.7.2"));
+    EXPECT_NE(std::string::npos, log.find("Delvora v" DELVORA_VERSION));
     EXPECT_FALSE(isFile(scratch + "/nohome/.config/delvora/delvora.log"));
 }

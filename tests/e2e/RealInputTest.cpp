@@ -28,7 +28,7 @@ cd "$(dirname "$0")"
 printf '30 log frames running\n1000000 quit\n' > marker.txt
 DELVORA_NO_ERROR_BOX=1 SDL_AUDIODRIVER=dummy "$1" --config-dir cfg --script marker.txt >out.txt 2>err.txt &
 pid=$!
-wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Delvora v0.7.2$' | head -1)
+wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Delvora v)SH" DELVORA_VERSION R"SH($' | head -1)
 echo "$wid" > window
 if [ -n "$wid" ] && wait_for 1 600 "Script: frames running"; then
     # The pointer moved over the window and its button pressed, as with a mouse:

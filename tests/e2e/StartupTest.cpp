@@ -12,7 +12,7 @@ TEST(Startup, FirstRunCopiesTheDefaultsStartsInOrderAndRewritesTheSettings)
     GameRun r = GameRun::run("startup", "--frame-ms 16 --seed 1", {"3 log three frames in", "4 quit"});
     ASSERT_EQ(0, r.status) << r.err;
     Lines expected = {
-        "Delvora v0.7.2",
+        "Delvora v" DELVORA_VERSION,
         "Copying default config file: plugins.cfg",
         "Copying default config file: resources.cfg",
         "Copying default config file: config.cfg",
@@ -76,7 +76,7 @@ TEST(Startup, CommandLine)
 {
     struct Case { const char* args; int status; const char* inOut; const char* inErr; };
     const Case cases[] = {
-        {"--version", 0, "Delvora v0.7.2\n", ""},
+        {"--version", 0, "Delvora v" DELVORA_VERSION "\n", ""},
         {"--help", 0, "--script FILE", ""},
         {"--bogus", 2, "", "delvora: unknown option: --bogus"},
         {"--seed", 2, "", "needs a value"},
