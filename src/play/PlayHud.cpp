@@ -58,9 +58,9 @@ PlayHud::PlayHud(int lives) : mOverlayMgr(Ogre::OverlayManager::getSingletonPtr(
         TextOutline::add(mOverlayMgr, t, container); // white letters over the bright skies
     }
     auto* hearts = panel(mOverlayMgr, "LivesPanel", 0, 0.02f, 0, 0.05f, "heart");
-    auto* air = panel(mOverlayMgr, "BottlePanelAir", 0.9f, 0.72f, 0.1f, 0.25f, "bottle_air");
+    auto* air = panel(mOverlayMgr, "BottlePanelAir", kBottleLeft, kBottleTop, kBottleWidth, kBottleHeight, "bottle_air");
     air->setUV(0, 0, 1, 1);
-    auto* bottle = panel(mOverlayMgr, "BottlePanel", 0.9f, 0.72f, 0.1f, 0.25f, "bottle");
+    auto* bottle = panel(mOverlayMgr, "BottlePanel", kBottleLeft, kBottleTop, kBottleWidth, kBottleHeight, "bottle");
 
     mOverlay = mOverlayMgr->create("PlayStateOverlay");
     for (Ogre::OverlayContainer* element :
@@ -87,8 +87,8 @@ void PlayHud::setAir(float air)
     if (auto* panel = findPanel(mOverlayMgr, "BottlePanelAir"))
     {
         float filled = air * 0.8f; // of the bottle picture
-        panel->setPosition(0.9f, (1 - filled) * 0.25f + 0.72f);
-        panel->setDimensions(0.1f, filled * 0.25f);
+        panel->setPosition(kBottleLeft, (1 - filled) * kBottleHeight + kBottleTop);
+        panel->setDimensions(kBottleWidth, filled * kBottleHeight);
         panel->setUV(0, 1 - filled, 1, 1);
     }
 }
