@@ -30,8 +30,8 @@ const Ogre::ColourValue kColour(0.08f, 0.04f, 0.16f, 0.9f);
 
 std::string copyName(const std::string& textName, int index)
 {
-    // "Outline_" sorts before every text name the game uses, which start with a capital after 'O'.
-    return "Outline_" + textName + "_" + std::to_string(index);
+    // A container draws its children in the order of their names: '#' sorts before every letter and digit.
+    return "#Outline_" + textName + "_" + std::to_string(index);
 }
 
 void add(Ogre::OverlayManager* overlays, Ogre::TextAreaOverlayElement* text, Ogre::OverlayContainer* parent,
