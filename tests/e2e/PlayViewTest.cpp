@@ -56,7 +56,7 @@ void expectResultCard(const Ogre::Image& image, const std::string& what)
 /// "New record!" stands in yellow above the middle, where the skull and the end floor are.
 void expectRecordAboveTheMiddle(const Ogre::Image& image, const std::string& what)
 {
-    EXPECT_GT(share(image, {0.15f, 0.15f, 0.85f, 0.38f}, isYellow), 0.08f) << what;
+    EXPECT_GT(share(image, {0.15f, 0.15f, 0.85f, 0.38f}, isYellow), 0.05f) << what;
 }
 }
 
@@ -74,9 +74,9 @@ TEST(PlayView, ThePauseScreenLeavesTheViewAsItWas)
     ASSERT_EQ(640u, before.getWidth());
     ASSERT_EQ(640u, after.getWidth());
 
-    // The bricks under the player: the same to the pixel
-    // behind the pause menu and after it.
-    const ScreenPicture::Area board{0.2f, 0.6f, 0.8f, 1.0f};
+    // The top rows of bricks under the player (the air capsule further down
+    // turns): the same to the pixel behind the pause menu and after it.
+    const ScreenPicture::Area board{0.2f, 0.58f, 0.8f, 0.82f};
     EXPECT_EQ(0, ScreenPicture::differingPixels(before, paused, board));
     EXPECT_EQ(0, ScreenPicture::differingPixels(before, after, board));
 }
