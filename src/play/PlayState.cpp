@@ -277,6 +277,7 @@ void PlayState::nextBoard()
     float shift = 10 - p.y;
     mDepthOffset += mPlayer->getDepth();
     delete mBoard;
+    mBoard = nullptr; // a board image that fails to load leaves no board behind
     mBoard = new Board();
     mPlayer->setBoard(mBoard);
     mPlayer->setPosition(p.x, p.y + shift, p.z); // ten units above the new board
@@ -340,6 +341,7 @@ void PlayState::destroyHud()
         mHud->destroyElements();
 }
 
+/// Also safe after an enter() or a board change that an engine error cut short.
 void PlayState::exit()
 {
     delete mBoard;
@@ -356,10 +358,7 @@ void PlayState::exit()
         mHud->destroyOverlay();
     delete mHud;
     mHud = nullptr;
-    mSceneMgr->setShadowTechnique(Ogre::SHADOWTYPE_NONE);
-    mSceneMgr->clearScene();
-    mSceneMgr->destroyAllCameras();
-    mRoot->getAutoCreatedWindow()->removeAllViewports();
+    clearScreen(mRoot, mSceneMgr);
     SoundManager::getSingletonPtr()->stopMusic();
     SoundManager::getSingletonPtr()->stopAllSounds();
     ScriptPlayer::setDumpHandler(nullptr);

@@ -1,3 +1,4 @@
+#include "support/ChildProcess.h"
 #include "support/GameRun.h"
 #include "support/TestEngine.h"
 
@@ -11,11 +12,7 @@
 
 namespace
 {
-int shell(const std::string& cmd)
-{
-    int raw = std::system(cmd.c_str());
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
-}
+int shell(const std::string& cmd) { return runShell(cmd, 600); }
 
 bool isFile(const std::string& path)
 {

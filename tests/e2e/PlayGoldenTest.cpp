@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -36,19 +37,20 @@ void compareWithGolden(const std::string& name, const std::string& actual)
     }
     EXPECT_FALSE(std::getline(a, la)) << name << ": more lines than recorded: " << la;
 }
-
 }
 
 TEST(PlayGolden, ASeededInfiniteGamePlaysTheSameEveryTime)
 {
-    GameRun r = GameRun::run("golden_infinite", "--play infinite:easy --seed 7 --frame-ms 20", GameRun::diggingScript(25));
+    GameRun r =
+        GameRun::run("golden_infinite", "--play infinite:easy --seed 7 --frame-ms 20", GameRun::diggingScript(25));
     ASSERT_EQ(0, r.status) << r.err;
     compareWithGolden("infinite_easy_seed7", dumps(r));
 }
 
 TEST(PlayGolden, TheFirstAdventureBoardsPlayTheSameEveryTime)
 {
-    GameRun r = GameRun::run("golden_adventure", "--play adventure:burrow --seed 1 --frame-ms 20", GameRun::diggingScript(36));
+    GameRun r =
+        GameRun::run("golden_adventure", "--play adventure:burrow --seed 1 --frame-ms 20", GameRun::diggingScript(36));
     ASSERT_EQ(0, r.status) << r.err;
     compareWithGolden("adventure_burrow", dumps(r));
     // The landing on the end floor entered the level's table, fastest first.
