@@ -33,7 +33,6 @@ struct GameRun
     /// The log lines that begin with any of the needles, in file order, without time stamps.
     std::vector<std::string> logLines(const std::vector<std::string>& needles) const;
     std::string file(const std::string& name) const;
-
 };
 
 std::string readFile(const std::string& path);
