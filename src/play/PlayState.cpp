@@ -316,9 +316,14 @@ void PlayState::focusLost()
 
 void PlayState::requestPause()
 {
+    freezePicture();
+    mPauseRequest = true;
+}
+
+void PlayState::freezePicture()
+{
     // The pause screen shows this very picture, frozen and blurred.
     FrozenPicture::take(mCamera, mViewport, GameManager::getSingletonPtr()->getScreenShotTarget());
-    mPauseRequest = true;
 }
 
 void PlayState::pause()
