@@ -24,6 +24,9 @@ public:
     /// top-level window; the window itself follows this request, and the
     /// picture follows the window when the server reports the new size.
     static void requestSize(Ogre::RenderWindow* window, unsigned int width, unsigned int height);
+
+    /// Tells the window manager how small the player may make the window.
+    static void setMinimumSize(Ogre::RenderWindow* window, unsigned int width, unsigned int height);
 };
 
 #endif

@@ -7,6 +7,7 @@
 #include "app/GameState.h"
 #include "app/Platform.h"
 #include "app/Screenshots.h"
+#include "app/TextureLoading.h"
 #include "app/Utilities.h"
 #include "audio/SoundManager.h"
 #include "board/LevelLoader.h"
@@ -53,6 +54,8 @@ bool isUsableResolution(const std::string& mode)
 }
 
 OIS::KeyEvent madeKeyEvent(OIS::KeyCode key) { return OIS::KeyEvent(nullptr, key, 1); }
+
+const unsigned int kMinimumWindowWidth = 640, kMinimumWindowHeight = 480; // pixels
 }
 
 std::string GameManager::titleText() { return std::string("Delvora v") + kVersion; }
@@ -212,8 +215,12 @@ void GameManager::registerResourceLocations()
 void GameManager::createWindowAndScene()
 {
     mWindow = mRoot->initialise(true, titleText());
+    // The screens are laid out for the smallest size the options offer.
+    DesktopWindow::setMinimumSize(mWindow, kMinimumWindowWidth, kMinimumWindowHeight);
     OgreBites::WindowEventUtilities::_addRenderWindow(mWindow);
+    TextureLoading::start();
     Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
+    TextureLoading::finish();
     Ogre::SceneManager* sceneMgr = mRoot->createSceneManager("DefaultSceneManager", "ST_GENERIC");
     sceneMgr->addRenderQueueListener(mOverlaySystem);
 }
@@ -286,6 +293,8 @@ void GameManager::runPass(unsigned long elapsedMs)
     start = std::chrono::steady_clock::now();
     mRoot->renderOneFrame();
     mStats.add(updateMs, msSince(start));
+    if (mFrame == 1)
+        mStats.setFirstFrame(Platform::msSinceProcessStart());
     if (mScreenshotRequest)
     {
         mScreenshotRequest = false;
@@ -293,6 +302,13 @@ void GameManager::runPass(unsigned long elapsedMs)
     }
     if (mScript)
         mScript->afterRender(mFrame, mWindow);
+}
+
+void GameManager::reportFrameStats()
+{
+    if (mOptions.stats)
+        mStats.print(std::cout);
+    mStats.restart();
 }
 
 /// Shutdown, in this order: every screen on the stack leaves, input goes,

@@ -7,9 +7,6 @@
 namespace
 {
 const float kLifeSeconds = 1.5f; // grows from 1x to 2x over this time
-// A dark rim keeps the yellow letters readable on the yellow end floor and the bright skies.
-const Ogre::ColourValue kOutlineColour(0.12f, 0.05f, 0.2f, 0.95f);
-const float kOutlineWidth = 0.05f; // of the letters' height
 }
 
 BigMessage::BigMessage(Ogre::SceneNode* parent, const std::string& text, float raise)
@@ -17,7 +14,7 @@ BigMessage::BigMessage(Ogre::SceneNode* parent, const std::string& text, float r
     std::string name = text + "_bigMessage";
     mNode = parent->createChildSceneNode(name + "_Node", Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY);
     mText = new MovableText(name + "_MovableText", text, "CoolFont", 0.5f, Ogre::ColourValue(1, 1, 0, 1));
-    mText->setOutline(kOutlineColour, kOutlineWidth);
+    mText->setOutline(); // the yellow letters read on the yellow end floor and the bright skies
     mNode->attachObject(mText);
     mNode->translate(0, raise, -5, Ogre::Node::TS_PARENT); // five units in front of the camera
 }

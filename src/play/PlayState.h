@@ -2,8 +2,11 @@
 #define DELVORA_PLAY_STATE_H
 
 #include "app/GameState.h"
+#include "play/AirWarning.h"
 
+#include <memory>
 #include <ostream>
+#include <vector>
 
 namespace Ogre
 {
@@ -22,6 +25,9 @@ class Keyboard;
 class Board;
 class BigMessageSlot;
 class CameraController;
+class ChainLabel;
+struct BoardEvent;
+class ControlsHint;
 class PlayHud;
 class ResultCard;
 class Player;
@@ -70,11 +76,14 @@ private:
     /// Freezes the picture and asks for the pause screen on the next frame.
     void requestPause();
     void feedInput();
-    void updateHud();
+    void updateHud(unsigned long a);
     void endGame(unsigned long a);
     /// The place the result took in that table, or -1 when it entered none.
     int offerResult(const char* mode, const std::string& level);
     void showResult(bool byTime, int place);
+    void dropHint();
+    void showChains(unsigned long a);
+    void showChain(const BoardEvent& join);
 
     static PlayState* msInstance;
 
@@ -103,9 +112,15 @@ private:
     BigMessageSlot* mBigMessage = nullptr;
     PlayHud* mHud = nullptr;
     ResultCard* mResultCard = nullptr; // from the end of the game until the menu
+    ControlsHint* mHint = nullptr; // for a new player, on the first boards
     int mRespawnTimer = 0; // ms
     int mCachedLives = 0;
     float mEndTimer = 0; // ms
+    AirWarning mAirWarning;
+    std::vector<std::unique_ptr<ChainLabel>> mChainLabels;
+    size_t mEventsSeen = 0; // of the board's history
+    int mChainLink = 0; // of the latest break: 1 for a blow, 0 when the board stands still
+    std::vector<int> mFallLinks; // per brick: the link of the break that made it fall
 };
 
 #endif

@@ -13,10 +13,17 @@
 #include <OgreStringConverter.h>
 #include <OgreViewport.h>
 
+#include <algorithm>
+#include <vector>
+
 template <> BackgroundSceneManager* Ogre::Singleton<BackgroundSceneManager>::msSingleton = nullptr;
 
 namespace
 {
+// A strip this far above the board's top (its centre, in units) is out of
+// sight even from the farthest props' depth, and two boards above the player.
+const float kStripOutOfSightAbove = 150.0f;
+
 void log(const std::string& message) { Ogre::LogManager::getSingleton().logMessage(message); }
 
 void applySetting(SceneInfo& info, const std::string& key, const std::string& value)
@@ -130,4 +137,23 @@ Ogre::SceneNode* BackgroundSceneManager::buildScene(const std::string& name, Ogr
                 ", which does not exist");
     }
     return node;
+}
+
+void BackgroundSceneManager::scrollScene(Ogre::SceneNode* background, float shift)
+{
+    background->translate(0, shift, 0, Ogre::Node::TS_PARENT);
+    std::vector<Ogre::Node*> strips;
+    for (Ogre::Node* child : background->getChildren())
+        if (child->getName().find("_strip_") != std::string::npos)
+            strips.push_back(child);
+    if (strips.size() < 2)
+        return;
+    auto byHeight = [](Ogre::Node* a, Ogre::Node* b) { return a->getPosition().y > b->getPosition().y; };
+    std::sort(strips.begin(), strips.end(), byHeight);
+    // The stack is evenly spaced: its length is one spacing per strip.
+    float top = strips.front()->getPosition().y, bottom = strips.back()->getPosition().y;
+    float length = (top - bottom) * strips.size() / (strips.size() - 1);
+    for (Ogre::Node* strip : strips)
+        if (background->getPosition().y + strip->getPosition().y > kStripOutOfSightAbove)
+            strip->translate(0, -length, 0, Ogre::Node::TS_PARENT);
 }

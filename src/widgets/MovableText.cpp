@@ -19,6 +19,8 @@ const unsigned short kPositionBinding = 0;
 const unsigned short kColourBinding = 1;
 }
 
+const Ogre::ColourValue MovableText::kRimColour(0.12f, 0.05f, 0.2f, 0.95f);
+
 MovableText::MovableText(const std::string& name, const Ogre::UTFString& caption, const std::string& fontName,
                          float charHeight, const Ogre::ColourValue& colour)
     : Ogre::MovableObject(name), mCaption(caption), mColour(colour), mCharHeight(charHeight)
@@ -80,6 +82,14 @@ void MovableText::setOutline(const Ogre::ColourValue& colour, float width)
     mOutlineColour = colour;
     mOutlineWidth = width;
     mNeedsGeometry = mNeedsColours = true;
+}
+
+void MovableText::setColour(const Ogre::ColourValue& colour)
+{
+    if (colour == mColour)
+        return;
+    mColour = colour;
+    mNeedsColours = true;
 }
 
 void MovableText::buildGeometry()
@@ -189,8 +199,10 @@ void MovableText::fillColours()
     auto buffer = mRenderOp.vertexData->vertexBufferBinding->getBuffer(kColourBinding);
     const Ogre::VertexElementType format = Ogre::VertexElement::getBestColourVertexElementType();
     std::vector<Ogre::RGBA> colours(buffer->getNumVertices(), Ogre::VertexElement::convertColourValue(mColour, format));
+    Ogre::ColourValue rim = mOutlineColour;
+    rim.a *= mColour.a;
     std::fill(colours.begin(), colours.begin() + std::min(mOutlineVertices, colours.size()),
-              Ogre::VertexElement::convertColourValue(mOutlineColour, format));
+              Ogre::VertexElement::convertColourValue(rim, format));
     if (!colours.empty())
         buffer->writeData(0, colours.size() * sizeof(Ogre::RGBA), colours.data(), true);
     mNeedsColours = false;

@@ -21,8 +21,14 @@ public:
 
     void setFontName(const std::string& fontName);
     /// A dark rim of `width` (a share of the letters' height) and a drop shadow
-    /// under the letters, drawn before them; width 0 takes it away.
-    void setOutline(const Ogre::ColourValue& colour, float width);
+    /// under the letters, drawn before them; width 0 takes it away. The rim
+    /// fades with the letters' alpha.
+    void setOutline(const Ogre::ColourValue& colour = kRimColour, float width = kRimWidth);
+    /// The game's 3D texts all wear this rim, so they read on every backdrop.
+    static const Ogre::ColourValue kRimColour;
+    static constexpr float kRimWidth = 0.05f;
+    /// The colour of every glyph; its alpha fades the text.
+    void setColour(const Ogre::ColourValue& colour);
 
     const Ogre::UTFString& getCaption() const { return mCaption; }
     const std::string& getFontName() const { return mFontName; }

@@ -61,6 +61,10 @@ if wait_for 1 600 "Script: frames running"; then
     xdotool windowsize --sync "$wid" 960 540 2>>xdotool.txt
     wait_for 1 100 "The window is now 960 x 540" && echo yes > resized
     shot 2; size_of wide_size
+    # The window manager keeps the window at least as large as the screens are laid out for.
+    xdotool windowsize "$wid" 300 200 2>>xdotool.txt
+    wait_for 1 100 "The window is now 640 x 480"
+    size_of small_size
     # Paused, then made smaller: the frozen game and its blur fill the new size.
     xdotool key p
     sleep 0.5
@@ -87,6 +91,7 @@ stop_game
     // The X window and the picture agree at every step.
     EXPECT_EQ("640 x 480\n", readFile(dir + "/before_size"));
     EXPECT_EQ("960 x 540\n", readFile(dir + "/wide_size"));
+    EXPECT_EQ("640 x 480\n", readFile(dir + "/small_size"));
     EXPECT_EQ("800 x 600\n", readFile(dir + "/paused_size"));
     std::vector<std::string> shots = DesktopSession::savedScreenshots(readFile(dir + "/first.log"));
     ASSERT_EQ(3u, shots.size());

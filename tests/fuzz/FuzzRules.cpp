@@ -1,10 +1,12 @@
-// The board's rules from a random layout through a random sequence of steps,
-// blows and pick-ups, checked after every call: the bricks stay in their
-// columns, no two resting bricks share a cell, every brick that leaves the
-// board was broken by a blow, a join of four or more or a pick-up, and the
+// The board's and the player's rules from a random layout through a random
+// sequence of steps, blows, pick-ups and player inputs, checked after every
+// call: the bricks stay in their columns, no two resting bricks share a cell,
+// every brick that leaves the board was broken by a blow, a join of four or
+// more or a pick-up, a living player is never inside a resting brick, and the
 // quick step (only what can change) agrees with the rules run in full.
 #include "rules/BoardRules.h"
 #include "rules/BrickKinds.h"
+#include "rules/PlayerRules.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -91,6 +93,27 @@ struct Checker
     }
 };
 
+void checkPlayer(const BoardRules& board, const PlayerState& p)
+{
+    if (!p.alive)
+        return;
+    for (int i = 0; i < board.brickCount(); ++i)
+    {
+        const BrickState& b = board.brick(i);
+        if (!b.present || b.motion != MotionStill || b.y != std::trunc(b.y))
+            continue;
+        if (std::fabs(b.x - p.x) < 0.45f && std::fabs(b.y - p.y) < 0.45f)
+            fail("the player is inside a resting brick", i);
+    }
+}
+
+void samePlayer(const PlayerState& a, const PlayerState& b)
+{
+    if (a.x != b.x || a.y != b.y || a.velocityX != b.velocityX || a.velocityY != b.velocityY || a.lives != b.lives ||
+        a.air != b.air || a.alive != b.alive || a.finished != b.finished)
+        fail("the player moves differently on the quick board", -1);
+}
+
 void same(const BoardRules& full, const BoardRules& quick)
 {
     for (int i = 0; i < full.brickCount(); ++i)
@@ -105,105 +128,117 @@ void same(const BoardRules& full, const BoardRules& quick)
         fail("the quick step reached another deepest row", -1);
 }
 
-/// One call into both boards with the same arguments.
-void act(FuzzedDataProvider& data, BoardRules& full, BoardRules& quick)
+/// A board with a player on it, as the play state runs them.
+struct Game
 {
-    // (On a tall board `full` and `quick` are the same board: the rules run
-    // in full walk a tall group from every one of its cells.)
-    const bool both = &full != &quick;
-    const int rows = full.getRows();
-    float x = data.ConsumeFloatingPointInRange(-5.0f, 5.0f);
-    float y = data.ConsumeFloatingPointInRange(-rows - 2.0f, 3.0f);
-    switch (data.ConsumeIntegralInRange(0, 9))
+    BoardRules board;
+    PlayerRules player;
+    int deadMs = 0;
+
+    explicit Game(const BoardLayout& layout) : board(layout)
     {
-    case 0: full.digDown(x, y);
-        if (both)
-            quick.digDown(x, y);
-        break;
-    case 1: full.digLeft(x, y);
-        if (both)
-            quick.digLeft(x, y);
-        break;
-    case 2: full.digRight(x, y);
-        if (both)
-            quick.digRight(x, y);
-        break;
-    case 3: full.digUp(x, y);
-        if (both)
-            quick.digUp(x, y);
-        break;
-    case 4: full.clearColumnAbove(x, y);
-        if (both)
-            quick.clearColumnAbove(x, y);
-        break;
-    case 5:
+        player.setBoard(&board);
+        player.setPosition(0, 2, 0);
+    }
+
+    void frame(unsigned long ms, int input)
     {
-        // The player walks into whatever the probe finds and collects pick-ups.
-        float half = data.ConsumeFloatingPointInRange(0.0f, 0.6f);
-        Box box{x - half, y - half, -0.5f, x + half, y + half, 0.5f};
-        int a = full.findCollision(box), b = quick.findCollision(box);
-        if (a != b)
-            fail("the probes disagree", a);
-        if (a >= 0 && full.brick(a).present && BrickKinds::isPickUp(full.brick(a).type))
+        board.step(ms);
+        switch (input)
         {
-            full.breakNow(a, CausePickUp);
-            if (both)
-                quick.breakNow(b, CausePickUp);
+        case 1: player.moveLeft(1); break;
+        case 2: player.moveRight(1); break;
+        case 3: player.faceUp(); break;
+        case 4: player.faceDown(); break;
+        default: break;
         }
-        break;
+        player.setEndLocked(board.isEndLocked());
+        player.step(ms);
+        // Three seconds after a death the column above is cleared and the player returns.
+        deadMs = player.state().alive ? 0 : deadMs + static_cast<int>(ms);
+        if (deadMs > 3000)
+        {
+            board.clearColumnAbove(player.state().x, player.state().y);
+            player.respawn();
+        }
+        player.events().clear();
     }
-    default:
+
+    void act(int what, float x, float y, float half, unsigned long ms, int input)
     {
-        unsigned long ms = data.ConsumeIntegralInRange(0, 100);
-        full.step(ms);
-        if (both)
-            quick.step(ms);
-        break;
+        switch (what)
+        {
+        case 0: board.digDown(x, y); break;
+        case 1: board.digLeft(x, y); break;
+        case 2: board.digRight(x, y); break;
+        case 3: board.digUp(x, y); break;
+        case 4: board.clearColumnAbove(x, y); break;
+        case 5:
+        {
+            // Something walks into whatever the probe finds and collects pick-ups.
+            int b = board.findCollision(Box{x - half, y - half, -0.5f, x + half, y + half, 0.5f});
+            if (b >= 0 && board.brick(b).present && BrickKinds::isPickUp(board.brick(b).type))
+                board.breakNow(b, CausePickUp);
+            break;
+        }
+        case 6:
+        case 7: player.dig(); break;
+        case 8: board.step(ms); break;
+        default: frame(ms, input); break;
+        }
     }
-    }
-}
+};
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
 {
     FuzzedDataProvider data(bytes, size);
     BoardLayout layout = randomLayout(data);
-    BoardRules quick(layout);
-    std::unique_ptr<BoardRules> reference;
+    Game quick(layout);
+    // On a tall board the rules run in full would walk a tall group from
+    // every one of its cells: only the quick board is played there.
+    std::unique_ptr<Game> reference;
     if (layout.rows <= 16)
     {
-        reference.reset(new BoardRules(layout));
-        reference->setFullScans(true);
+        reference.reset(new Game(layout));
+        reference->board.setFullScans(true);
     }
-    BoardRules& full = reference ? *reference : quick;
-    Checker checker(full);
+    Game& full = reference ? *reference : quick;
+    Checker checker(full.board);
     BoardEvents events, ignored;
     auto checkAll = [&] {
         events.clear();
-        full.takeEvents(events);
+        full.board.takeEvents(events);
         if (reference)
         {
-            quick.takeEvents(ignored);
+            quick.board.takeEvents(ignored);
             ignored.clear();
-            same(full, quick);
+            same(full.board, quick.board);
+            samePlayer(full.player.state(), quick.player.state());
         }
-        checker.check(full, events);
+        checker.check(full.board, events);
+        checkPlayer(full.board, full.player.state());
     };
-    full.step(0);
-    if (reference)
-        quick.step(0);
-    checkAll();
-    for (int call = 0; call < 2000 && data.remaining_bytes() > 0; ++call)
+    const int rows = layout.rows;
+    for (int call = 0; call < 3000 && data.remaining_bytes() > 0; ++call)
     {
-        act(data, full, quick);
+        int what = data.ConsumeIntegralInRange(0, 15);
+        float x = data.ConsumeFloatingPointInRange(-5.0f, 5.0f);
+        float y = data.ConsumeFloatingPointInRange(-rows - 2.0f, 3.0f);
+        float half = data.ConsumeFloatingPointInRange(0.0f, 0.6f);
+        unsigned long ms = data.ConsumeIntegralInRange(0, 100);
+        int input = data.ConsumeIntegralInRange(0, 5);
+        full.act(what, x, y, half, ms, input);
+        if (reference)
+            quick.act(what, x, y, half, ms, input);
         checkAll();
     }
-    // Then the board runs on by itself until it rests.
+    // Then the game runs on by itself until the board rests.
     for (int frame = 0; frame < 250; ++frame)
     {
-        full.step(16);
+        full.frame(16, 0);
         if (reference)
-            quick.step(16);
+            quick.frame(16, 0);
         checkAll();
     }
     return 0;

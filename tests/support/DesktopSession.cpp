@@ -1,10 +1,10 @@
 #include "support/DesktopSession.h"
 
+#include "support/ChildProcess.h"
 #include "support/TestEngine.h"
 
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
 
 namespace
 {
@@ -47,11 +47,9 @@ int DesktopSession::run(const std::string& dir, const std::string& script, bool 
     std::ofstream(dir + "/session.sh") << "cd '" << dir << "'\nDELVORA='" << TestEngine::buildDir() << "/delvora'\n"
                                        << kPrelude << (windowManager ? kWindowManager : "") << script
                                        << (windowManager ? "\nkill $wm 2>/dev/null; wait $wm\n" : "\n") << "exit 0\n";
-    std::string cmd = "timeout -k 10 " + std::to_string(deadlineSeconds) +
-                      " xvfb-run -a -s '-screen 0 1024x768x24' sh '" + dir + "/session.sh' >'" + dir +
+    std::string cmd = "xvfb-run -a -s '-screen 0 1024x768x24' sh '" + dir + "/session.sh' >'" + dir +
                       "/session.txt' 2>&1";
-    int raw = std::system(cmd.c_str());
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+    return runShell(cmd, deadlineSeconds);
 }
 
 std::vector<std::string> DesktopSession::savedScreenshots(const std::string& log)
