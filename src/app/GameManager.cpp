@@ -1,14 +1,15 @@
 #include "app/GameManager.h"
 
+#include "app/DesktopWindow.h"
 #include "app/EngineRandom.h"
 #include "app/Fader.h"
-#include "app/DesktopWindow.h"
 #include "app/GameConfig.h"
 #include "app/GameState.h"
 #include "app/Platform.h"
 #include "app/Screenshots.h"
 #include "app/TextureLoading.h"
 #include "app/Utilities.h"
+#include "app/VideoMode.h"
 #include "audio/SoundManager.h"
 #include "board/LevelLoader.h"
 #include "input/InputManager.h"
@@ -31,7 +32,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
-#include <regex>
 
 GameManager* GameManager::msSingleton = nullptr;
 // The version is the build's own, set once in the top CMakeLists.txt.
@@ -44,13 +44,6 @@ Ogre::Log::Stream log() { return Ogre::LogManager::getSingleton().stream(); }
 double msSince(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-/// A video mode the window system accepts: "W x H", both positive.
-bool isUsableResolution(const std::string& mode)
-{
-    static const std::regex pattern("^ *([1-9][0-9]{1,4}) +x +([1-9][0-9]{1,4}) *$");
-    return std::regex_match(mode, pattern);
 }
 
 OIS::KeyEvent madeKeyEvent(OIS::KeyCode key) { return OIS::KeyEvent(nullptr, key, 1); }
@@ -186,13 +179,13 @@ void GameManager::createRenderSystem()
                     "The OpenGL render system is not available; check " + mConfigFolder + "/plugins.cfg",
                     "GameManager::startUp");
     GameConfig* config = GameConfig::getSingletonPtr();
-    // The window system kills the process outright on a malformed mode, so an
-    // edited settings file must never reach it unchecked.
+    // An edited settings file must never reach the window system unchecked.
     std::string resolution = config->getValue("resolution");
-    if (!isUsableResolution(resolution))
+    VideoMode mode;
+    if (!VideoMode::fromSetting(resolution, VideoMode::largestListed(rs), mode))
     {
-        log() << "Unusable resolution \"" << resolution << "\" in the settings, using 640 x 480";
-        resolution = "640 x 480";
+        resolution = GameConfig::defaultValue("resolution");
+        log() << "Using the resolution " << resolution;
         config->setValue("resolution", resolution);
     }
     rs->setConfigOption("Full Screen", config->getValue("fullscreen"));

@@ -74,6 +74,7 @@ void MenuState::enter()
 {
     mPage = PageMain;
     mSelected = 0;
+    mLeaving = false;
     mRoot = Ogre::Root::getSingletonPtr();
     mOverlayMgr = Ogre::OverlayManager::getSingletonPtr();
     mSceneMgr = mRoot->getSceneManager("ST_GENERIC");

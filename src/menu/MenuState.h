@@ -64,6 +64,8 @@ public:
     void mouseMoved(const OIS::MouseEvent&) override {}
     void mousePressed(const OIS::MouseEvent&, OIS::MouseButtonID) override {}
     void mouseReleased(const OIS::MouseEvent&, OIS::MouseButtonID) override {}
+    /// The graphics page shows the size the window manager gave the window.
+    void windowResized() override;
 
     /// Tears the current page down and builds the given one.
     void showMenu(MenuPage page);
@@ -134,6 +136,8 @@ private:
     void chooseMode();
     void chooseDifficulty();
     void startGame();
+    /// Fades out to `next`; from then on the menu takes no keys.
+    void leaveFor(GameState* next);
 
     // The high-score browser (MenuStateHighScores.cpp).
     void buildHighScores();
@@ -171,6 +175,7 @@ private:
     MenuButton* mNameHint; // the player page's word on an empty name; made last, so deleted first
     MenuPage mPage;
     int mSelected;
+    bool mLeaving = false; // a change of screen is under way
 };
 
 #endif

@@ -159,6 +159,9 @@ void MenuState::placeArrows(bool immediate)
 
 void MenuState::keyPressed(const OIS::KeyEvent& e)
 {
+    // The fade to another screen takes a second; a key then would choose again.
+    if (mLeaving)
+        return;
     if (mNameInput && mSelected == 0 && mNameInput->processKey(e))
     {
         mItems[0]->setOptionText(mNameInput->getText());
@@ -225,7 +228,10 @@ void MenuState::choose()
             play(SoundMenu4);
         }
         else
+        {
+            mLeaving = true;
             requestShutdown();
+        }
         break;
     case PageLevel:
         startGame();
@@ -260,7 +266,7 @@ void MenuState::choosePageMain(const std::string& caption)
     else if (caption == "Options")
         showMenu(PageOptions);
     else if (caption == "Credits")
-        fadeToState(CreditsState::getInstance());
+        leaveFor(CreditsState::getInstance());
     else if (caption == "High Scores")
         showMenu(PageHighScores);
     else

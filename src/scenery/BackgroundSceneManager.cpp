@@ -39,7 +39,7 @@ void applySetting(SceneInfo& info, const std::string& key, const std::string& va
     else if (key == "fog_end")
         info.fog_end = Ogre::StringConverter::parseInt(value, 0);
     else if (key == "background_color")
-        info.background_color = Ogre::StringConverter::parseColourValue(value, info.background_color);
+        info.background_color = Ogre::StringConverter::parseColourValue(value); // black when it does not parse
     else if (key == "skybox")
         info.skybox = value;
     else if (key == "skybox_quaternion")

@@ -20,7 +20,10 @@ game_window() {
 }
 wait_for() {
     i=0
-    while [ "$(grep -c "$3" cfg/delvora.log 2>/dev/null)" -lt "$1" ]; do
+    while :; do
+        # Before the game has written its log there is no count at all: that is 0.
+        n=$(grep -c "$3" cfg/delvora.log 2>/dev/null)
+        [ "${n:-0}" -ge "$1" ] && return 0
         i=$((i + 1)); [ $i -gt "$2" ] && return 1; sleep 0.1
     done
 }
