@@ -29,6 +29,7 @@ class ChainLabel;
 struct BoardEvent;
 class ControlsHint;
 class PlayHud;
+class ResultCard;
 class Player;
 
 /// The screen where a game is played, board after board, until the end floor
@@ -77,7 +78,9 @@ private:
     void feedInput();
     void updateHud(unsigned long a);
     void endGame(unsigned long a);
-    void offerResult(const char* mode, const std::string& level);
+    /// The place the result took in that table, or -1 when it entered none.
+    int offerResult(const char* mode, const std::string& level);
+    void showResult(bool byTime, int place);
     void dropHint();
     void showChains(unsigned long a);
     void showChain(const BoardEvent& join);
@@ -108,6 +111,7 @@ private:
     Player* mPlayer = nullptr;
     BigMessageSlot* mBigMessage = nullptr;
     PlayHud* mHud = nullptr;
+    ResultCard* mResultCard = nullptr; // from the end of the game until the menu
     ControlsHint* mHint = nullptr; // for a new player, on the first boards
     int mRespawnTimer = 0; // ms
     int mCachedLives = 0;
