@@ -1,12 +1,17 @@
 #include "menu/MenuState.h"
 
 #include "app/Fader.h"
+#include "app/GameManager.h"
 #include "app/ScriptPlayer.h"
 #include "menu/MenuCard.h"
 #include "menu/MenuStateShared.h"
+#include "play/PlayState.h"
+#include "replay/ReplaySession.h"
+#include "rules/GameModes.h"
 #include "scenery/BackgroundSceneManager.h"
 #include "scores/HighScoreTable.h"
 #include "scores/TextInput.h"
+#include "widgets/OverlayCaption.h"
 #include "widgets/ArrowsOverlay.h"
 #include "widgets/MenuButton.h"
 #include "widgets/PlayerModelSelector.h"
@@ -74,6 +79,8 @@ void MenuState::enter()
 {
     mPage = PageMain;
     mSelected = 0;
+    mIdleMs = 0;
+    mDemoAsked = false;
     mLeaving = false;
     mRoot = Ogre::Root::getSingletonPtr();
     mOverlayMgr = Ogre::OverlayManager::getSingletonPtr();
@@ -84,7 +91,11 @@ void MenuState::enter()
     mArrows = new ArrowsOverlay();
     mArrows->hide();
     mTitle = nullptr;
-    showMenu(mPage);
+    std::string watchedMode, watchedLevel;
+    if (GameManager::getSingletonPtr()->getReplaySession()->takeBrowserReturn(watchedMode, watchedLevel))
+        showHighScores(watchedMode, watchedLevel);
+    else
+        showMenu(mPage);
 
     if (SoundManager* sound = SoundManager::getSingletonPtr())
     {
@@ -234,6 +245,8 @@ void MenuState::exit()
     mModelSelector = nullptr;
     delete mHighScoreTable;
     mHighScoreTable = nullptr;
+    delete mWatchHint;
+    mWatchHint = nullptr;
 
     clearScreen(mRoot, mSceneMgr);
     mCamera = nullptr;
@@ -286,6 +299,21 @@ void MenuState::update(unsigned long elapsedMs)
         button->update(elapsedMs);
     if (mTitle)
         mTitle->update(elapsedMs);
+
+    const unsigned long kDemoAfterMs = 30000; // idle on the front page
+    mIdleMs = mPage == PageMain ? mIdleMs + elapsedMs : 0;
+    if (mIdleMs >= kDemoAfterMs && !mDemoAsked)
+        startDemo();
+}
+
+/// The digger plays an Infinite game of its own until a key brings the menu back.
+void MenuState::startDemo()
+{
+    mDemoAsked = mLeaving = true;
+    levels()->setMode(ModeInfinite);
+    levels()->setDifficulty(DifficultyMedium);
+    PlayState::getInstance()->setNextPilot(PlayState::PilotDemo);
+    fadeToState(PlayState::getInstance());
 }
 
 // ---------------------------------------------------------------------------

@@ -20,6 +20,9 @@
 #include "play/PlayHud.h"
 #include "play/ResultCard.h"
 #include "player/Player.h"
+#include "replay/ReplaySession.h"
+#include "rules/AutoPlayer.h"
+#include "widgets/OverlayCaption.h"
 #include "scenery/BackgroundSceneManager.h"
 #include "scores/HighScoreManager.h"
 
@@ -27,6 +30,8 @@
 #include <OgreOverlayManager.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <cstdio>
 
 PlayState* PlayState::msInstance = nullptr;
@@ -53,6 +58,14 @@ void PlayState::enter()
     mKeyboard = input->getKeyboard();
     mJoystick = input->getNumOfJoysticks() >= 1 ? input->getJoystick(0) : nullptr;
     mSceneMgr = mRoot->getSceneManager("ST_GENERIC");
+    mReplays = GameManager::getSingletonPtr()->getReplaySession();
+    if (mReplays->isPlayingBack())
+        mJoystick = nullptr; // a played-back game steers by the recorded input alone
+    GameManager* game = GameManager::getSingletonPtr();
+    mPilot = mReplays->isPlayingBack() ? PilotPlayer : mNextPilot;
+    mNextPilot = PilotPlayer;
+    game->dealRandom(mReplays->beginGame(gameSetup(), game->nextGameSeed(), [this] { return result(); },
+                                         mPilot == PilotPlayer));
 
     mBoardCounter = mDepthOffset = mTotalDepth = mPlayTime = mShownSeconds = 0;
     mRespawnTimer = mCachedLives = 0;
@@ -79,7 +92,56 @@ void PlayState::enter()
     if (ControlsHint::isForNewPlayer())
         mHint = new ControlsHint();
     mBigMessage->show("Start");
+    if (mPilot != PilotPlayer)
+        mAutoPlayer = new AutoPlayer();
+    if (mPilot == PilotDemo)
+    {
+        // Under the clock, where it hides nothing of the board.
+        mDemoCaption = new OverlayCaption("DemoCaption", "Demo",
+                                          {0.5f, 0.1f, 0.06f, OverlayCaption::AlignCentre, Ogre::ColourValue(1.0f, 0.85f, 0.2f)});
+        mDemoCaption->setVisible(true);
+    }
     ScriptPlayer::setDumpHandler([this](std::ostream& out) { dump(out); });
+}
+
+/// What a recording needs to start this game again.
+Replay PlayState::gameSetup() const
+{
+    LevelLoader* levels = LevelLoader::getSingletonPtr();
+    Replay setup;
+    setup.gameVersion = GameManager::kVersion;
+    if (levels->getMode() == ModeInfinite)
+    {
+        std::string difficulty = GameModes::difficultyName(std::max(0, std::min(2, levels->getDifficulty())));
+        setup.tableMode = GameModes::modeName(ModeInfinite);
+        setup.tableLevel = difficulty;
+        for (char& c : difficulty)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        setup.play = "infinite:" + difficulty;
+    }
+    else
+    {
+        setup.tableMode = GameModes::modeName(ModeAdventure);
+        setup.tableLevel = levels->getCurrentLevelName();
+        setup.play = "adventure:" + setup.tableLevel;
+    }
+    setup.model = GameConfig::getSingletonPtr()->getValue("player_model");
+    return setup;
+}
+
+/// Where the game stands as it is left, for the replay.
+ReplayResult PlayState::result() const
+{
+    ReplayResult r;
+    if (mFinished)
+        r.ending = mPlayer->isAlive() ? "floor" : "over";
+    else
+        r.ending = GameManager::getSingletonPtr()->isShuttingDown() ? "shutdown" : "quit";
+    r.time = mShownSeconds;
+    r.depth = mTotalDepth;
+    r.lives = mPlayer->getLives();
+    r.board = mBoardCounter;
+    return r;
 }
 
 void PlayState::buildScene()
@@ -114,9 +176,11 @@ void PlayState::buildScene()
 
     LevelLoader* levels = LevelLoader::getSingletonPtr();
     GameConfig* config = GameConfig::getSingletonPtr();
-    config->setValue("last_bg_scene", levels->getLevelSetting(levels->getCurrentLevelName(), "background_scene"));
-    mBackgroundNode =
-        BackgroundSceneManager::getSingletonPtr()->buildScene(config->getValue("last_bg_scene"), mSceneMgr, mViewport);
+    std::string scene = levels->getLevelSetting(levels->getCurrentLevelName(), "background_scene");
+    // The menu shows the scene of the player's last game; a demo or a game watched again is not one.
+    if (mPilot == PilotPlayer && !mReplays->isPlayingBack())
+        config->setValue("last_bg_scene", scene);
+    mBackgroundNode = BackgroundSceneManager::getSingletonPtr()->buildScene(scene, mSceneMgr, mViewport);
 }
 
 /// One frame of play, in this order: the board's rules, the announcement,
@@ -136,7 +200,9 @@ void PlayState::update(unsigned long elapsedMs)
     mBoard->update(a);
     showChains(a);
     mBigMessage->update(a);
-    if (!mFinished)
+    if (!mFinished && mAutoPlayer)
+        feedAutoPlayer(a);
+    else if (!mFinished)
         feedInput();
     mPlayer->update(a);
 
@@ -238,6 +304,31 @@ void PlayState::feedInput()
         mPlayer->faceDown();
 }
 
+/// The digger by itself: the keys it asks for, as feedInput and the space key give them.
+void PlayState::feedAutoPlayer(unsigned long a)
+{
+    AutoKeys keys = mAutoPlayer->decide(mBoard->rules(), mPlayer->state(), a);
+    switch (keys.direction)
+    {
+    case AutoKeys::Left: mPlayer->moveLeft(1); break;
+    case AutoKeys::Right: mPlayer->moveRight(1); break;
+    case AutoKeys::Up: mPlayer->faceUp(); break;
+    case AutoKeys::Down: mPlayer->faceDown(); break;
+    case AutoKeys::None: break;
+    }
+    if (keys.dig)
+        mPlayer->dig();
+}
+
+/// Any key, button or click during the demo: back to the menu's front page.
+void PlayState::endDemo() { fadeToState(MenuState::getInstance()); }
+
+void PlayState::mousePressed(const OIS::MouseEvent&, OIS::MouseButtonID)
+{
+    if (mPilot == PilotDemo)
+        endDemo();
+}
+
 void PlayState::updateHud(unsigned long a)
 {
     if (!mHud)
@@ -289,6 +380,8 @@ int PlayState::offerResult(const char* mode, const std::string& level)
     entry.time = mShownSeconds;
     entry.lives = mPlayer->getLives();
     entry.depth = mTotalDepth;
+    if (mReplays->isPlayingBack() || mPilot != PilotPlayer)
+        return -1; // a game watched again, or not played by the player, is not a new result
     HighScoreManager* scores = HighScoreManager::getSingletonPtr();
     if (!scores->addScore(mode, level, entry))
         return -1;
@@ -297,7 +390,10 @@ int PlayState::offerResult(const char* mode, const std::string& level)
     // A result that ties with older ones stands behind them: the last equal entry is this one.
     for (int place = HighScoreManager::kPlaces - 1; place >= 0; --place)
         if (scores->getEntry(mode, level, place) == entry)
+        {
+            mReplays->enteredTable(place, HighScoreManager::kPlaces);
             return place;
+        }
     return -1;
 }
 
@@ -358,6 +454,10 @@ void PlayState::nextBoard()
 
 void PlayState::keyPressed(const OIS::KeyEvent& e)
 {
+    if (mPilot == PilotDemo)
+        return endDemo();
+    if (e.key == OIS::KC_SPACE && mAutoPlayer)
+        return; // the digger digs by itself
     if (e.key == OIS::KC_SPACE)
         mPlayer->dig();
     else if (e.key == OIS::KC_UP)
@@ -368,12 +468,16 @@ void PlayState::keyPressed(const OIS::KeyEvent& e)
 
 void PlayState::keyReleased(const OIS::KeyEvent& e)
 {
+    if (mPilot == PilotDemo)
+        return; // the press already ended the demo
     if (e.key == OIS::KC_P || e.key == OIS::KC_ESCAPE)
         requestPause();
 }
 
 void PlayState::focusLost()
 {
+    if (mPilot == PilotDemo)
+        return; // nothing to come back to
     Ogre::LogManager::getSingleton().logMessage("Pausing the game while the window has no focus");
     requestPause();
 }
@@ -424,6 +528,12 @@ void PlayState::dropHint()
 /// Also safe after an enter() or a board change that an engine error cut short.
 void PlayState::exit()
 {
+    if (mReplays && mPlayer)
+        mReplays->endGame(result());
+    delete mAutoPlayer;
+    mAutoPlayer = nullptr;
+    delete mDemoCaption;
+    mDemoCaption = nullptr;
     mChainLabels.clear();
     delete mBoard;
     mBoard = nullptr;
