@@ -27,6 +27,25 @@ const GameConfig::Setting GameConfig::kSettings[14] = {
     {"sound_volume", "50"},
 };
 
+namespace
+{
+// No setting needs more; a player name of megabytes would fill the memory
+// wherever it is shown.
+const std::size_t kMaxValueBytes = 2048;
+
+/// The value cut to kMaxValueBytes, never inside a UTF-8 character.
+std::string fitted(std::string value)
+{
+    if (value.size() <= kMaxValueBytes)
+        return value;
+    std::size_t end = kMaxValueBytes;
+    while (end > 0 && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80)
+        --end;
+    value.resize(end);
+    return value;
+}
+}
+
 GameConfig* GameConfig::msSingleton = nullptr;
 std::string GameConfig::msDataFolder = ".";
 
@@ -49,6 +68,7 @@ void GameConfig::setDataFolder(const std::string& folder) { msDataFolder = folde
 bool GameConfig::load()
 {
     Ogre::LogManager::getSingleton().logMessage("Loading " + mPath);
+    requireReadableFile(mPath);
     Ogre::ConfigFile file;
     file.load(mPath, "\t:=", true);
 
@@ -65,18 +85,23 @@ bool GameConfig::load()
             if (found != unnamed->second.end() && found->first == s.key)
                 value = found->second;
         }
-        mValues[s.key] = value;
+        mValues[s.key] = fitted(value);
     }
+    mLoaded = true;
     return true;
 }
 
 void GameConfig::save()
 {
+    // Settings that were never read must not replace a file that could not be.
+    if (!mLoaded)
+        return;
     std::string text = "#delvora config file\n\n";
     for (const auto& entry : mValues)
         text += entry.first + " = " + entry.second + "\n";
-    if (!writeFileAtomically(mPath, text))
-        Ogre::LogManager::getSingleton().logMessage("Could not save settings to " + mPath);
+    std::string error;
+    if (!writeFileAtomically(mPath, text, &error))
+        warnPlayer("Could not save settings to " + mPath + " (" + error + ")");
 }
 
 std::string GameConfig::getValue(const std::string& key)

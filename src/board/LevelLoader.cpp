@@ -166,7 +166,19 @@ void LevelLoader::loadImageBoard()
     mCells.clear();
     std::string name = mCurrentLevelName + Ogre::StringConverter::toString(mBoardIndex) + ".png";
     Ogre::Image image;
-    image.load(name, mGroup);
+    try
+    {
+        image.load(name, mGroup);
+    }
+    catch (const Ogre::FileNotFoundException&)
+    {
+        throw; // it names the file
+    }
+    catch (const Ogre::Exception& e) // the image decoder's words do not
+    {
+        OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS,
+                    "The level image " + name + " cannot be read: " + e.getDescription(), "LevelLoader");
+    }
     mRows = static_cast<int>(image.getHeight());
     mColumns = static_cast<int>(image.getWidth());
     limitSize(name);

@@ -35,6 +35,8 @@ using namespace MenuShared;
 
 namespace
 {
+const float kScoreCardTop = 0.34f, kScoreCardHeight = 0.625f; // screen heights
+const float kFourthRowTop = 0.6f; // the table's rows are 0.05 high from 0.45 down
 const Ogre::ushort kCardZOrder = 99; // under the high-score table's own overlay, which the menu does not order
 
 /// A font used by elements made in code must be loaded before they lay out their text.
@@ -60,7 +62,7 @@ MenuState::MenuState()
       mScreenshotShadow(nullptr), mInfoText(nullptr), mInfoCard(nullptr), mScoreCard(nullptr), mScoreShadowPanel(nullptr),
       mScoreShadow(nullptr), mBigImage(nullptr),
       mTitle(nullptr), mArrows(nullptr), mRing(nullptr), mModelSelector(nullptr), mHighScoreTable(nullptr),
-      mNameInput(nullptr), mPage(PageMain), mSelected(0)
+      mNameInput(nullptr), mNameHint(nullptr), mPage(PageMain), mSelected(0)
 {
 }
 
@@ -179,9 +181,12 @@ void MenuState::createOverlay()
     mBigImage = createPanel("mBigImage", "keyboard_layout", -0.45f, 0.03f, 0.9f, 0.42f, true);
     mInfoCard =
         createPanel("LevelInfoCard", MenuCard::material("LevelInfoCard", 256, 128), 0.03f, 0.285f, 0.33f, 0.14f, false);
-    // Under the headers and all ten rows, clear of the "Level" button above.
-    mScoreCard =
-        createPanel("HighScoreCard", MenuCard::material("HighScoreCard", 512, 320), 0.12f, 0.34f, 0.76f, 0.625f, false);
+    // Under the headers and all ten rows, clear of the "Level" button above:
+    // night under the green headers and the red, yellow and green first rows,
+    // cream under the black rows from the fourth on.
+    mScoreCard = createPanel("HighScoreCard",
+                             MenuCard::podiumMaterial("HighScoreCard", 512, 320, (kFourthRowTop - kScoreCardTop) / kScoreCardHeight),
+                             0.12f, kScoreCardTop, 0.76f, kScoreCardHeight, false);
     mScoreCard->hide();
 
     mInfoText = static_cast<Ogre::TextAreaOverlayElement*>(
@@ -223,6 +228,8 @@ void MenuState::exit()
     mArrows = nullptr;
     delete mNameInput;
     mNameInput = nullptr;
+    delete mNameHint;
+    mNameHint = nullptr;
     destroyOverlay();
 
     delete mTitle;
@@ -324,6 +331,8 @@ void MenuState::dump(std::ostream& out) const
         if (mItems[i]->getHasOptionText())
             out << "=\"" << mItems[i]->getOptionText() << "\"";
     }
+    if (mNameHint && !mNameHint->getCaption().empty())
+        out << " hint=\"" << mNameHint->getCaption() << "\"";
     out << " arrows=" << (mArrows->isShown() ? "shown" : "hidden");
     if (mRing)
         out << " ring=\"" << mRing->getSelectedName() << "\"";

@@ -90,6 +90,7 @@ public:
     PlayerModelSelector* getModelSelector() const { return mModelSelector; }
     HighScoreTable* getHighScoreTable() const { return mHighScoreTable; }
     TextInput* getNameInput() const { return mNameInput; }
+    MenuButton* getNameHint() const { return mNameHint; }
     Ogre::Camera* getCamera() const { return mCamera; }
     Ogre::Viewport* getViewport() const { return mViewport; }
     void dump(std::ostream& out) const;
@@ -126,6 +127,7 @@ private:
     void buildGraphics();
     void buildAudio();
     void buildPlayer();
+    void showNameHint();
     void buildControls();
     void changeGraphics(bool right);
     void changeAudio(bool right);
@@ -181,6 +183,7 @@ private:
     bool mDemoAsked = false;
     void startDemo();
     TextInput* mNameInput;
+    MenuButton* mNameHint; // the player page's word on an empty name; made last, so deleted first
     MenuPage mPage;
     int mSelected;
     bool mLeaving = false; // a change of screen is under way

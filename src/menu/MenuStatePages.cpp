@@ -39,6 +39,8 @@ void MenuState::showMenu(MenuPage page)
 
 void MenuState::clearPage()
 {
+    delete mNameHint;
+    mNameHint = nullptr;
     while (!mItems.empty())
     {
         delete mItems.back();
@@ -165,7 +167,10 @@ void MenuState::keyPressed(const OIS::KeyEvent& e)
     if (mLeaving)
         return;
     if (mNameInput && mSelected == 0 && mNameInput->processKey(e))
+    {
         mItems[0]->setOptionText(mNameInput->getText());
+        showNameHint();
+    }
 
     switch (e.key)
     {

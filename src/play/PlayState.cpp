@@ -15,8 +15,10 @@
 #include "play/CameraController.h"
 #include "play/ChainLabel.h"
 #include "play/ControlsHint.h"
+#include "play/FrozenPicture.h"
 #include "play/PauseState.h"
 #include "play/PlayHud.h"
+#include "play/ResultCard.h"
 #include "player/Player.h"
 #include "replay/ReplaySession.h"
 #include "rules/AutoPlayer.h"
@@ -37,7 +39,8 @@ PlayState* PlayState::msInstance = nullptr;
 namespace
 {
 const float kStickThird = 32767 / 3.0f; // a third of the stick's travel moves the player
-const float kChainLabelReach = 2.4f; // units either side of the middle, so the label stays in view
+const float kRecordRaise = 0.6f;        // world units above the middle of the view, five units ahead
+const float kChainLabelReach = 2.4f;    // units either side of the middle, so the label stays in view
 }
 
 PlayState* PlayState::getInstance()
@@ -356,11 +359,13 @@ void PlayState::endGame(unsigned long a)
         destroyHud();
         if (!won && mHud)
             mHud->showSkull();
+        int place = -1;
         if (won && levels->getMode() == ModeAdventure)
-            offerResult(GameModes::modeName(ModeAdventure), levels->getCurrentLevelName());
+            place = offerResult(GameModes::modeName(ModeAdventure), levels->getCurrentLevelName());
         else if (!won && levels->getMode() == ModeInfinite)
-            offerResult(GameModes::modeName(ModeInfinite),
-                        GameModes::difficultyName(std::max(0, std::min(2, levels->getDifficulty()))));
+            place = offerResult(GameModes::modeName(ModeInfinite),
+                                GameModes::difficultyName(std::max(0, std::min(2, levels->getDifficulty()))));
+        showResult(levels->getMode() == ModeAdventure, place);
         return;
     }
     mEndTimer += a;
@@ -368,28 +373,44 @@ void PlayState::endGame(unsigned long a)
         fadeToState(MenuState::getInstance());
 }
 
-void PlayState::offerResult(const char* mode, const std::string& level)
+int PlayState::offerResult(const char* mode, const std::string& level)
 {
     HighScoreEntry entry;
-    entry.name = GameConfig::getSingletonPtr()->getValue("player_name");
+    entry.name = HighScoreEntry::recordedName(GameConfig::getSingletonPtr()->getValue("player_name"));
     entry.time = mShownSeconds;
     entry.lives = mPlayer->getLives();
     entry.depth = mTotalDepth;
     if (mReplays->isPlayingBack() || mPilot != PilotPlayer)
-        return; // a game watched again, or not played by the player, is not a new result
+        return -1; // a game watched again, or not played by the player, is not a new result
     HighScoreManager* scores = HighScoreManager::getSingletonPtr();
     if (!scores->addScore(mode, level, entry))
-        return;
-    mBigMessage->show("New record!");
-    for (int place = 0; place < HighScoreManager::kPlaces; ++place)
-    {
-        const HighScoreEntry& e = scores->getEntry(mode, level, place);
-        if (e.name == entry.name && e.time == entry.time && e.lives == entry.lives && e.depth == entry.depth)
+        return -1;
+    // Above the skull and the result card, clear of the end floor.
+    mBigMessage->show("New record!", kRecordRaise);
+    // A result that ties with older ones stands behind them: the last equal entry is this one.
+    for (int place = HighScoreManager::kPlaces - 1; place >= 0; --place)
+        if (scores->getEntry(mode, level, place) == entry)
         {
             mReplays->enteredTable(place, HighScoreManager::kPlaces);
-            break;
+            return place;
         }
-    }
+    return -1;
+}
+
+void PlayState::showResult(bool byTime, int place)
+{
+    ResultCard::Result result;
+    result.byTime = byTime;
+    result.seconds = mShownSeconds;
+    result.depth = mTotalDepth;
+    result.lives = mPlayer->getLives();
+    result.place = place;
+    delete mResultCard;
+    mResultCard = new ResultCard(result);
+    std::string text;
+    for (const auto& row : ResultCard::rows(result))
+        text += " " + row.first + " " + row.second;
+    Ogre::LogManager::getSingleton().logMessage("PlayState: result" + text);
 }
 
 void PlayState::nextBoard()
@@ -470,14 +491,7 @@ void PlayState::requestPause()
 void PlayState::freezePicture()
 {
     // The pause screen shows this very picture, frozen and blurred.
-    Ogre::RenderTarget* shot = GameManager::getSingletonPtr()->getScreenShotTarget();
-    shot->removeAllViewports();
-    Ogre::Viewport* vp = shot->addViewport(mCamera, 0);
-    vp->setClearEveryFrame(true, Ogre::FBT_COLOUR | Ogre::FBT_DEPTH);
-    vp->setBackgroundColour(mViewport->getBackgroundColour());
-    vp->setOverlaysEnabled(false);
-    shot->setAutoUpdated(false);
-    shot->update();
+    FrozenPicture::take(mCamera, mViewport, GameManager::getSingletonPtr()->getScreenShotTarget());
 }
 
 void PlayState::pause()
@@ -529,6 +543,8 @@ void PlayState::exit()
     mBigMessage = nullptr;
     delete mCameraController;
     mCameraController = nullptr;
+    delete mResultCard;
+    mResultCard = nullptr;
     if (mHud)
         mHud->destroyOverlay();
     delete mHud;

@@ -31,6 +31,7 @@ class ControlsHint;
 class PlayHud;
 class AutoPlayer;
 class OverlayCaption;
+class ResultCard;
 class Player;
 class ReplaySession;
 struct Replay;
@@ -93,7 +94,9 @@ private:
     void feedInput();
     void updateHud(unsigned long a);
     void endGame(unsigned long a);
-    void offerResult(const char* mode, const std::string& level);
+    /// The place the result took in that table, or -1 when it entered none.
+    int offerResult(const char* mode, const std::string& level);
+    void showResult(bool byTime, int place);
     Replay gameSetup() const;
     ReplayResult result() const;
     void dropHint();
@@ -126,6 +129,7 @@ private:
     Player* mPlayer = nullptr;
     BigMessageSlot* mBigMessage = nullptr;
     PlayHud* mHud = nullptr;
+    ResultCard* mResultCard = nullptr; // from the end of the game until the menu
     ControlsHint* mHint = nullptr; // for a new player, on the first boards
     int mRespawnTimer = 0; // ms
     int mCachedLives = 0;

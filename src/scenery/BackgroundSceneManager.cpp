@@ -14,6 +14,8 @@
 #include <OgreViewport.h>
 
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
 #include <vector>
 
 template <> BackgroundSceneManager* Ogre::Singleton<BackgroundSceneManager>::msSingleton = nullptr;
@@ -25,6 +27,25 @@ namespace
 const float kStripOutOfSightAbove = 150.0f;
 
 void log(const std::string& message) { Ogre::LogManager::getSingleton().logMessage(message); }
+
+bool finite(std::initializer_list<float> values)
+{
+    for (float v : values)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+/// A colour or an orientation of "nan" or "inf" would end the game inside the
+/// engine; the value stays as it was, with a line that says so.
+template <typename T>
+void setFinite(T& field, const T& parsed, bool isFinite, const SceneInfo& info, const std::string& key)
+{
+    if (isFinite)
+        field = parsed;
+    else
+        log("SceneManager: " + info.name + ": " + key + " is not a finite number and is ignored");
+}
 
 void applySetting(SceneInfo& info, const std::string& key, const std::string& value)
 {
@@ -39,11 +60,17 @@ void applySetting(SceneInfo& info, const std::string& key, const std::string& va
     else if (key == "fog_end")
         info.fog_end = Ogre::StringConverter::parseInt(value, 0);
     else if (key == "background_color")
-        info.background_color = Ogre::StringConverter::parseColourValue(value); // black when it does not parse
+    {
+        Ogre::ColourValue c = Ogre::StringConverter::parseColourValue(value); // black when it does not parse
+        setFinite(info.background_color, c, finite({c.r, c.g, c.b, c.a}), info, key);
+    }
     else if (key == "skybox")
         info.skybox = value;
     else if (key == "skybox_quaternion")
-        info.skybox_quaternion = Ogre::StringConverter::parseQuaternion(value, info.skybox_quaternion);
+    {
+        Ogre::Quaternion q = Ogre::StringConverter::parseQuaternion(value, info.skybox_quaternion);
+        setFinite(info.skybox_quaternion, q, finite({q.w, q.x, q.y, q.z}), info, key);
+    }
     else if (key == "particle_effect")
         info.particle_effect = value;
 }
