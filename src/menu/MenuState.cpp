@@ -2,6 +2,7 @@
 
 #include "app/Fader.h"
 #include "app/GameManager.h"
+#include "app/ScreenBlur.h"
 #include "app/ScriptPlayer.h"
 #include "menu/MenuCard.h"
 #include "menu/MenuStateShared.h"
@@ -18,7 +19,6 @@
 #include "widgets/RingSwitcher.h"
 
 #include <Ogre.h>
-#include <OgreCompositorManager.h>
 #include <OgreFontManager.h>
 #include <OgreOverlay.h>
 #include <OgreOverlayContainer.h>
@@ -124,11 +124,7 @@ void MenuState::createScene()
     mCamera->setFarClipDistance(10000);
     createLights();
 
-    if (config()->getInt("compositors") != 0)
-    {
-        Ogre::CompositorManager::getSingleton().addCompositor(mViewport, "gaussian_blur");
-        Ogre::CompositorManager::getSingleton().setCompositorEnabled(mViewport, "gaussian_blur", true);
-    }
+    ScreenBlur::enable(mViewport);
 }
 
 void MenuState::createLights()
@@ -222,32 +218,11 @@ void MenuState::createOverlay()
 void MenuState::exit()
 {
     ScriptPlayer::setDumpHandler(nullptr);
-    if (mViewport && config()->getInt("compositors") != 0)
-        Ogre::CompositorManager::getSingleton().setCompositorEnabled(mViewport, "gaussian_blur", false);
+    ScreenBlur::disable(mViewport);
+    clearPage();
     delete mArrows;
     mArrows = nullptr;
-    delete mNameInput;
-    mNameInput = nullptr;
-    delete mNameHint;
-    mNameHint = nullptr;
     destroyOverlay();
-
-    delete mTitle;
-    mTitle = nullptr;
-    while (!mItems.empty())
-    {
-        delete mItems.back();
-        mItems.pop_back();
-    }
-    delete mRing;
-    mRing = nullptr;
-    delete mModelSelector;
-    mModelSelector = nullptr;
-    delete mHighScoreTable;
-    mHighScoreTable = nullptr;
-    delete mWatchHint;
-    mWatchHint = nullptr;
-
     clearScreen(mRoot, mSceneMgr);
     mCamera = nullptr;
     mViewport = nullptr;
@@ -301,7 +276,7 @@ void MenuState::update(unsigned long elapsedMs)
         mTitle->update(elapsedMs);
 
     const unsigned long kDemoAfterMs = 30000; // idle on the front page
-    mIdleMs = mPage == PageMain ? mIdleMs + elapsedMs : 0;
+    mIdleMs = pageSpec(mPage).demoWhenIdle ? mIdleMs + elapsedMs : 0;
     if (mIdleMs >= kDemoAfterMs && !mDemoAsked)
         startDemo();
 }
