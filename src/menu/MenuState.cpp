@@ -26,8 +26,9 @@
 #include <OgreTextAreaOverlayElement.h>
 
 // Entering and leaving the menu: its scene, its overlay and its frame. The
-// pages live in MenuStatePages.cpp, MenuStateOptions.cpp, MenuStateSelection.cpp
-// and MenuStateHighScores.cpp.
+// pages are described in MenuPageTable.cpp and built in MenuStatePages.cpp;
+// what their keys do lives in MenuStateOptions.cpp, MenuStateSelection.cpp and
+// MenuStateHighScores.cpp.
 
 MenuState* MenuState::msSingleton = nullptr;
 
