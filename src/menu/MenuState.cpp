@@ -3,7 +3,6 @@
 #include "app/Fader.h"
 #include "app/GameManager.h"
 #include "app/ScreenBlur.h"
-#include "app/ScriptPlayer.h"
 #include "menu/MenuCard.h"
 #include "menu/MenuStateShared.h"
 #include "play/PlayState.h"
@@ -104,7 +103,7 @@ void MenuState::enter()
         sound->playMusic(true);
     }
     Fader::getSingletonPtr()->fadeIn();
-    ScriptPlayer::setDumpHandler([this](std::ostream& out) { dump(out); });
+    hookDump([this](std::ostream& out) { dump(out); });
 }
 
 void MenuState::createScene()
@@ -218,7 +217,7 @@ void MenuState::createOverlay()
 /// made is taken down.
 void MenuState::exit()
 {
-    ScriptPlayer::setDumpHandler(nullptr);
+    unhookDump();
     ScreenBlur::disable(mViewport);
     clearPage();
     delete mArrows;
