@@ -13,11 +13,30 @@
 #include <OgreStringConverter.h>
 #include <OgreViewport.h>
 
+#include <cmath>
+
 template <> BackgroundSceneManager* Ogre::Singleton<BackgroundSceneManager>::msSingleton = nullptr;
 
 namespace
 {
 void log(const std::string& message) { Ogre::LogManager::getSingleton().logMessage(message); }
+
+bool isFinite(const Ogre::ColourValue& c)
+{
+    return std::isfinite(c.r) && std::isfinite(c.g) && std::isfinite(c.b) && std::isfinite(c.a);
+}
+
+bool isFinite(const Ogre::Quaternion& q) { return !q.isNaN() && std::isfinite(q.w + q.x + q.y + q.z); }
+
+/// "nan" and "inf" parse as numbers, but the engine asserts on them later;
+/// such a value keeps the one before it.
+template <typename T> void keepFinite(const SceneInfo& info, const std::string& key, T& field, const T& parsed)
+{
+    if (isFinite(parsed))
+        field = parsed;
+    else
+        log("SceneManager: scene " + info.name + ": " + key + " is not a finite number; ignored");
+}
 
 void applySetting(SceneInfo& info, const std::string& key, const std::string& value)
 {
@@ -32,11 +51,13 @@ void applySetting(SceneInfo& info, const std::string& key, const std::string& va
     else if (key == "fog_end")
         info.fog_end = Ogre::StringConverter::parseInt(value, 0);
     else if (key == "background_color")
-        info.background_color = Ogre::StringConverter::parseColourValue(value, info.background_color);
+        keepFinite(info, key, info.background_color,
+                   Ogre::StringConverter::parseColourValue(value, info.background_color));
     else if (key == "skybox")
         info.skybox = value;
     else if (key == "skybox_quaternion")
-        info.skybox_quaternion = Ogre::StringConverter::parseQuaternion(value, info.skybox_quaternion);
+        keepFinite(info, key, info.skybox_quaternion,
+                   Ogre::StringConverter::parseQuaternion(value, info.skybox_quaternion));
     else if (key == "particle_effect")
         info.particle_effect = value;
 }

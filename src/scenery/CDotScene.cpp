@@ -6,6 +6,7 @@
 #include <OgreEntity.h>
 #include <OgreLight.h>
 #include <OgreLogManager.h>
+#include <OgreMaterialManager.h>
 #include <OgreMeshManager.h>
 #include <OgreParticleSystem.h>
 #include <OgreParticleSystemManager.h>
@@ -38,11 +39,27 @@ bool hasAttributes(TiXmlElement* element, std::initializer_list<const char*> nam
     return true;
 }
 
-/// Numbers that do not parse read as 0.
+/// Numbers that do not parse read as 0, and so do "nan" and "inf", on which
+/// the engine would assert.
 float real(TiXmlElement* element, const char* name)
 {
     const char* value = element->Attribute(name);
-    return value ? Ogre::StringConverter::parseReal(value, 0.0f) : 0.0f;
+    float number = value ? Ogre::StringConverter::parseReal(value, 0.0f) : 0.0f;
+    if (std::isfinite(number))
+        return number;
+    log("[dotSceneLoader] line " + Ogre::StringConverter::toString(element->Row()) + ": <" + element->ValueStr() +
+        "> attribute \"" + name + "\" is not a finite number, 0 used");
+    return 0.0f;
+}
+
+/// Names are the engine's keys: a second object of a name would throw from
+/// deep inside it, so the element that repeats one is skipped.
+bool isNewName(bool taken, TiXmlElement* element, const std::string& name, const std::string& file)
+{
+    if (taken)
+        log("[dotSceneLoader] " + file + " line " + Ogre::StringConverter::toString(element->Row()) + ": <" +
+            element->ValueStr() + "> named \"" + name + "\" like an earlier one, skipped");
+    return !taken;
 }
 
 std::string text(TiXmlElement* element, const char* name)
@@ -99,19 +116,14 @@ void CDotScene::loadScene(const std::string& fileName, const std::string& groupN
                           Ogre::SceneManager* sceneManager, Ogre::SceneNode* parentNode,
                           const std::string& prefix)
 {
-    mSceneMgr = sceneManager;
-    mPrefix = prefix;
-    mFileName = fileName;
-
-    TiXmlDocument document;
+    std::string content;
     try
     {
         Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
         std::string group = groupName;
         if (!groups.resourceExists(group, fileName))
             group = groups.findGroupContainingResource(fileName);
-        std::string content = groups.openResource(fileName, group)->getAsString();
-        document.Parse(content.c_str());
+        content = groups.openResource(fileName, group)->getAsString();
     }
     catch (const std::exception& e)
     {
@@ -119,6 +131,19 @@ void CDotScene::loadScene(const std::string& fileName, const std::string& groupN
         log("[dotSceneLoader] " + fileName + ": " + e.what());
         return;
     }
+    loadSceneFromText(content, fileName, sceneManager, parentNode, prefix);
+}
+
+void CDotScene::loadSceneFromText(const std::string& content, const std::string& fileName,
+                                  Ogre::SceneManager* sceneManager, Ogre::SceneNode* parentNode,
+                                  const std::string& prefix)
+{
+    mSceneMgr = sceneManager;
+    mPrefix = prefix;
+    mFileName = fileName;
+
+    TiXmlDocument document;
+    document.Parse(content.c_str());
     if (document.Error())
     {
         log("[dotSceneLoader] The TiXmlDocument reported an error");
@@ -144,7 +169,10 @@ void CDotScene::processNode(TiXmlElement* element, Ogre::SceneNode* parent)
 {
     if (!hasAttributes(element, {"name"}, mFileName))
         return;
-    Ogre::SceneNode* node = parent->createChildSceneNode(mPrefix + text(element, "name"));
+    std::string name = mPrefix + text(element, "name");
+    if (!isNewName(mSceneMgr->hasSceneNode(name), element, name, mFileName))
+        return;
+    Ogre::SceneNode* node = parent->createChildSceneNode(name);
 
     Ogre::Vector3 v;
     if (readVector(element->FirstChildElement("position"), mFileName, v))
@@ -173,7 +201,8 @@ void CDotScene::processNode(TiXmlElement* element, Ogre::SceneNode* parent)
 
 void CDotScene::processLight(TiXmlElement* element, Ogre::SceneNode* node)
 {
-    if (!hasAttributes(element, {"name"}, mFileName))
+    if (!hasAttributes(element, {"name"}, mFileName) ||
+        !isNewName(mSceneMgr->hasLight(text(element, "name")), element, text(element, "name"), mFileName))
         return;
     Ogre::Light* light = mSceneMgr->createLight(text(element, "name"));
 
@@ -215,12 +244,13 @@ void CDotScene::processLight(TiXmlElement* element, Ogre::SceneNode* node)
 
 void CDotScene::processEntity(TiXmlElement* element, Ogre::SceneNode* node)
 {
-    if (!hasAttributes(element, {"name", "meshFile"}, mFileName))
+    if (!hasAttributes(element, {"name", "meshFile"}, mFileName) ||
+        !isNewName(mSceneMgr->hasEntity(text(element, "name")), element, text(element, "name"), mFileName))
         return;
     std::string meshFile = text(element, "meshFile");
     // A mesh the media lack would end the game from deep inside the engine.
-    if (!Ogre::MeshManager::getSingleton().getByName(meshFile, Ogre::RGN_AUTODETECT) &&
-        !Ogre::ResourceGroupManager::getSingleton().resourceExistsInAnyGroup(meshFile))
+    if (meshFile.empty() || (!Ogre::MeshManager::getSingleton().getByName(meshFile, Ogre::RGN_AUTODETECT) &&
+                             !Ogre::ResourceGroupManager::getSingleton().resourceExistsInAnyGroup(meshFile)))
     {
         log("[dotSceneLoader] " + mFileName + ": mesh " + meshFile + " not found, entity " +
             text(element, "name") + " skipped");
@@ -256,7 +286,13 @@ void CDotScene::processBillboardSet(TiXmlElement* element, Ogre::SceneNode* node
     std::string type = text(element, "type");
     set->setBillboardType(billboardType(type));
     set->setBillboardOrigin(billboardOrigin(type));
-    set->setMaterialName(text(element, "name"));
+    // The engine throws on a material it does not know; the set keeps its plain white.
+    std::string material = text(element, "name");
+    if (Ogre::MaterialManager::getSingleton().getByName(material, Ogre::RGN_AUTODETECT))
+        set->setMaterialName(material);
+    else
+        log("[dotSceneLoader] " + mFileName + " line " + Ogre::StringConverter::toString(element->Row()) +
+            ": <billboardSet> material " + material + " not found, plain white used");
     set->setDefaultDimensions(std::trunc(real(element, "width")), std::trunc(real(element, "height")));
     set->setVisible(true);
 
@@ -273,14 +309,16 @@ void CDotScene::processBillboardSet(TiXmlElement* element, Ogre::SceneNode* node
 
 void CDotScene::processCamera(TiXmlElement* element, Ogre::SceneNode* node)
 {
-    if (!hasAttributes(element, {"name"}, mFileName))
+    if (!hasAttributes(element, {"name"}, mFileName) ||
+        !isNewName(mSceneMgr->hasCamera(text(element, "name")), element, text(element, "name"), mFileName))
         return;
     node->attachObject(mSceneMgr->createCamera(text(element, "name")));
 }
 
 void CDotScene::processParticleSystem(TiXmlElement* element, Ogre::SceneNode* node)
 {
-    if (!hasAttributes(element, {"name", "file"}, mFileName))
+    if (!hasAttributes(element, {"name", "file"}, mFileName) ||
+        !isNewName(mSceneMgr->hasParticleSystem(text(element, "name")), element, text(element, "name"), mFileName))
         return;
     std::string templateName = text(element, "file");
     if (!Ogre::ParticleSystemManager::getSingleton().getTemplate(templateName))
