@@ -3,6 +3,7 @@
 #include "app/Utilities.h"
 
 #include <OgreConfigFile.h>
+#include <OgreDataStream.h>
 #include <OgreLogManager.h>
 #include <OgreStringConverter.h>
 
@@ -43,7 +44,20 @@ bool GameConfig::load()
     Ogre::LogManager::getSingleton().logMessage("Loading " + mPath);
     Ogre::ConfigFile file;
     file.load(mPath, "\t:=", true);
+    fill(file);
+    return true;
+}
 
+void GameConfig::loadFromText(const std::string& text)
+{
+    Ogre::DataStreamPtr stream(new Ogre::MemoryDataStream(const_cast<char*>(text.data()), text.size(), false, true));
+    Ogre::ConfigFile file;
+    file.load(stream, "\t:=", true);
+    fill(file);
+}
+
+void GameConfig::fill(const Ogre::ConfigFile& file)
+{
     // Only the leading, unnamed section counts; of a repeated key the first wins.
     const auto& sections = file.getSettingsBySection();
     auto unnamed = sections.find(Ogre::BLANKSTRING);
@@ -59,15 +73,19 @@ bool GameConfig::load()
         }
         mValues[s.key] = value;
     }
-    return true;
 }
 
-void GameConfig::save()
+std::string GameConfig::toText() const
 {
     std::string text = "#delvora config file\n\n";
     for (const auto& entry : mValues)
         text += entry.first + " = " + entry.second + "\n";
-    if (!writeFileAtomically(mPath, text))
+    return text;
+}
+
+void GameConfig::save()
+{
+    if (!writeFileAtomically(mPath, toText()))
         Ogre::LogManager::getSingleton().logMessage("Could not save settings to " + mPath);
 }
 

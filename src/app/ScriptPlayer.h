@@ -4,6 +4,7 @@
 #include <OISKeyboard.h>
 
 #include <functional>
+#include <istream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -31,6 +32,8 @@ class ScriptPlayer
 public:
     /// Reads the file; false with a one-line reason (file and line) when it cannot.
     bool load(const std::string& path, std::string& error);
+    /// The same from the text of a script; `name` stands for the file in errors.
+    bool loadFromText(const std::string& text, const std::string& name, std::string& error);
 
     /// Events of this frame, delivered through the input manager as real ones.
     void playInput(unsigned long frame);
@@ -42,7 +45,6 @@ public:
 
     static bool parseKey(const std::string& name, OIS::KeyCode& key);
 
-private:
     struct Command
     {
         unsigned long frame;
@@ -50,7 +52,10 @@ private:
         std::vector<std::string> args;
         int line;
     };
+    const std::vector<Command>& getCommands() const { return mCommands; }
 
+private:
+    bool read(std::istream& in, const std::string& path, std::string& error);
     void run(const Command& c);
 
     std::vector<Command> mCommands;

@@ -5,6 +5,7 @@
 
 #include <OgreImage.h>
 #include <OgreLogManager.h>
+#include <OgreResourceGroupManager.h>
 #include <OgreStringConverter.h>
 
 #include <algorithm>
@@ -24,11 +25,21 @@ LevelLoader* LevelLoader::getSingletonPtr() { return msSingleton; }
 
 LevelLoader::LevelLoader(const std::string& catalogue, const std::string& group) : mGroup(group)
 {
+    readCatalogue(Ogre::ResourceGroupManager::getSingleton().openResource(catalogue, mGroup), catalogue);
+}
+
+LevelLoader::LevelLoader(const Ogre::DataStreamPtr& catalogue) : mGroup("General")
+{
+    readCatalogue(catalogue, "levels.cfg");
+}
+
+void LevelLoader::readCatalogue(const Ogre::DataStreamPtr& catalogue, const std::string& name)
+{
     msSingleton = this;
     mMode = ModeInfinite;
     mDifficulty = DifficultyMedium;
     mLevelCount = 0;
-    mCatalogue.load(catalogue, mGroup, "\t:=", true);
+    mCatalogue.load(catalogue, "\t:=", true);
 
     // The reader always lists the unnamed leading section first; it is no level.
     const auto& sections = mCatalogue.getSettingsBySection();
@@ -43,7 +54,7 @@ LevelLoader::LevelLoader(const std::string& catalogue, const std::string& group)
         mLevelNames.push_back(section.first);
         ++mLevelCount;
     }
-    log("LevelLoader: Loaded " + catalogue + ". Number of Levels: " + Ogre::StringConverter::toString(mLevelCount));
+    log("LevelLoader: Loaded " + name + ". Number of Levels: " + Ogre::StringConverter::toString(mLevelCount));
     selectLevel(mLevelCount - 1);
     for (int i = 0; i < mLevelCount; ++i)
         log("LevelLoader: Level " + Ogre::StringConverter::toString(i) + " = " + mLevelNames[i]);
@@ -160,10 +171,16 @@ int LevelLoader::classifyColour(const Ogre::ColourValue& colour, bool& ok)
 
 void LevelLoader::loadImageBoard()
 {
-    mCells.clear();
     std::string name = mCurrentLevelName + Ogre::StringConverter::toString(mBoardIndex) + ".png";
     Ogre::Image image;
     image.load(name, mGroup);
+    loadBoard(image);
+}
+
+void LevelLoader::loadBoard(const Ogre::Image& image)
+{
+    mCells.clear();
+    std::string name = mCurrentLevelName + Ogre::StringConverter::toString(mBoardIndex) + ".png";
     mRows = static_cast<int>(image.getHeight());
     mColumns = static_cast<int>(image.getWidth());
     limitSize(name);
