@@ -33,7 +33,8 @@ test: build
 ASAN_BUILD ?= build-asan
 # The suppressions of tests/sanitizers/suppressions.txt, split by runtime at configure time.
 SUPPRESSIONS = $(CURDIR)/$(ASAN_BUILD)/sanitizers
-SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:suppressions=$(SUPPRESSIONS)/asan.supp \
+# alloc_dealloc_mismatch=0: see the engine's decoded images in that file.
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:alloc_dealloc_mismatch=0:suppressions=$(SUPPRESSIONS)/asan.supp \
 	LSAN_OPTIONS=suppressions=$(SUPPRESSIONS)/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=$(SUPPRESSIONS)/ubsan.supp
 FUZZ_SECONDS ?= 30

@@ -185,6 +185,7 @@ void LevelLoader::loadBoard(const Ogre::Image& image)
     mColumns = static_cast<int>(image.getWidth());
     limitSize(name);
     mCells.reserve(static_cast<size_t>(mRows) * mColumns);
+    int wrong = 0;
     for (int y = 0; y < mRows; ++y)
         for (int x = 0; x < mColumns; ++x)
         {
@@ -192,7 +193,7 @@ void LevelLoader::loadBoard(const Ogre::Image& image)
             roundColour(colour);
             bool ok = false;
             mCells.push_back(classifyColour(colour, ok));
-            if (ok)
+            if (ok || ++wrong > kWrongColourLines)
                 continue;
             using Ogre::StringConverter;
             log("LevelLoader: Wrong color at x=" + StringConverter::toString(x) + " y=" + StringConverter::toString(y) +
@@ -200,6 +201,10 @@ void LevelLoader::loadBoard(const Ogre::Image& image)
                 ", g = " + StringConverter::toString(colour.g) + ", b = " + StringConverter::toString(colour.b) +
                 ", a = " + StringConverter::toString(colour.a) + ".");
         }
+    // A picture that is no level image would otherwise write a line per pixel.
+    if (wrong > kWrongColourLines)
+        log("LevelLoader: level image " + name + " has " + Ogre::StringConverter::toString(wrong) +
+            " pixels of no brick colour in all; they are empty cells.");
 }
 
 void LevelLoader::limitSize(const std::string& imageName)

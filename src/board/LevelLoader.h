@@ -70,6 +70,8 @@ public:
     static constexpr int kInfiniteBoards = 32766;
     /// The most cells of a level image that are played (a nine-wide board of 6,666 rows).
     static constexpr int kMaxCells = 60000;
+    /// Pixels of no brick colour logged one by one; a count tells the rest.
+    static constexpr int kWrongColourLines = 10;
 
 private:
     void readCatalogue(const Ogre::DataStreamPtr& catalogue, const std::string& name);

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <chrono>
+#include <iostream>
 #include <fcntl.h>
 #include <fstream>
 #include <random>
@@ -114,42 +116,70 @@ TEST(SaveKill, SigkillAroundTheShutdownSaveLeavesTheOldOrTheNewFiles)
     std::vector<std::string> args = kPlay;
     args.insert(args.end(), {"--script", dir + "/script.txt"});
 
-    // A whole run gives the new files and how long a run takes.
-    resetConfig(dir);
+    // Whole runs, as many at once as are killed below, give the new files and
+    // how long a run takes.
+    const int kRuns = 50, kAtOnce = 5;
+    std::vector<std::string> dirs;
+    for (int g = 0; g < kAtOnce; ++g)
+    {
+        dirs.push_back(dir + "/game" + std::to_string(g));
+        ASSERT_EQ(0, std::system(("mkdir -p '" + dirs.back() + "'").c_str()));
+        resetConfig(dirs.back());
+    }
     auto start = Clock::now();
-    ASSERT_EQ(0, waitFor(startGame(dir, args), Ms(120000))) << readFile(dir + "/output.txt");
+    std::vector<pid_t> games;
+    for (const std::string& d : dirs)
+        games.push_back(startGame(d, args));
+    for (size_t g = 0; g < games.size(); ++g)
+        ASSERT_EQ(0, waitFor(games[g], Ms(120000))) << readFile(dirs[g] + "/output.txt");
     auto whole = std::chrono::duration_cast<Ms>(Clock::now() - start);
-    const std::string newConfig = readFile(dir + "/config/config.cfg");
-    const std::string newScores = readFile(dir + "/config/highscores.xml");
+    const std::string newConfig = readFile(dirs[0] + "/config/config.cfg");
+    const std::string newScores = readFile(dirs[0] + "/config/highscores.xml");
     ASSERT_NE(kOldConfig, newConfig);
     ASSERT_NE(kOldScores, newScores);
+    for (const std::string& d : dirs)
+        ASSERT_EQ(newConfig + newScores, readFile(d + "/config/config.cfg") + readFile(d + "/config/highscores.xml"));
 
-    // Kills from the middle of the run to just past its end, where the save is.
+    // Kills from the middle of the run to just past its end, where the save
+    // is; a few games at a time, each in a folder of its own.
     std::mt19937 random(17);
     std::uniform_int_distribution<long> moment(whole.count() / 2, whole.count() * 11 / 10);
     int oldSeen = 0, newSeen = 0;
-    const int kRuns = 50;
-    for (int run = 0; run < kRuns; ++run)
+    for (int batch = 0; batch < kRuns / kAtOnce; ++batch)
     {
-        resetConfig(dir);
-        pid_t pid = startGame(dir, args);
-        std::this_thread::sleep_for(Ms(moment(random)));
-        kill(pid, SIGKILL);
-        waitFor(pid, Ms(60000));
-        std::string config = readFile(dir + "/config/config.cfg");
-        std::string scores = readFile(dir + "/config/highscores.xml");
-        EXPECT_TRUE(config == kOldConfig || config == newConfig) << "run " << run << ": " << config;
-        EXPECT_TRUE(scores == kOldScores || scores == newScores) << "run " << run << ": " << scores;
-        oldSeen += config == kOldConfig;
-        newSeen += config == newConfig;
+        std::vector<std::pair<long, int>> kills; // moment, game
+        for (int g = 0; g < kAtOnce; ++g)
+        {
+            resetConfig(dirs[static_cast<size_t>(g)]);
+            kills.emplace_back(moment(random), g);
+        }
+        std::sort(kills.begin(), kills.end());
+        games.clear();
+        start = Clock::now();
+        for (int g = 0; g < kAtOnce; ++g)
+            games.push_back(startGame(dirs[static_cast<size_t>(g)], args));
+        for (const auto& k : kills)
+        {
+            std::this_thread::sleep_until(start + Ms(k.first));
+            kill(games[static_cast<size_t>(k.second)], SIGKILL);
+        }
+        for (int g = 0; g < kAtOnce; ++g)
+        {
+            waitFor(games[static_cast<size_t>(g)], Ms(60000));
+            std::string config = readFile(dirs[static_cast<size_t>(g)] + "/config/config.cfg");
+            std::string scores = readFile(dirs[static_cast<size_t>(g)] + "/config/highscores.xml");
+            EXPECT_TRUE(config == kOldConfig || config == newConfig) << "batch " << batch << ": " << config;
+            EXPECT_TRUE(scores == kOldScores || scores == newScores) << "batch " << batch << ": " << scores;
+            oldSeen += config == kOldConfig;
+            newSeen += config == newConfig;
+        }
     }
-    RecordProperty("killed_before_the_save", oldSeen);
-    RecordProperty("killed_after_the_save", newSeen);
+    std::cout << "killed before the save " << oldSeen << " times, after it " << newSeen << " times\n";
 
     // Whatever a kill left behind (a temporary file), the next run saves.
-    ASSERT_EQ(0, waitFor(startGame(dir, args), Ms(120000))) << readFile(dir + "/output.txt");
-    EXPECT_EQ(newConfig, readFile(dir + "/config/config.cfg"));
-    EXPECT_EQ(newScores, readFile(dir + "/config/highscores.xml"));
+    ASSERT_EQ(0, waitFor(startGame(dirs[0], args), Ms(120000))) << readFile(dirs[0] + "/output.txt");
+    EXPECT_EQ(newConfig, readFile(dirs[0] + "/config/config.cfg"));
+    EXPECT_EQ(newScores, readFile(dirs[0] + "/config/highscores.xml"));
 }
 
 TEST(SaveKill, SigtermDuringPlayEndsCleanlyWithCompleteFiles)
