@@ -77,18 +77,11 @@ TEST(ConfigFolder, AReadOnlyFolderKeepsTheOldFilesAndThePlayGoesOn)
                         " config/ && chmod 0555 config && chmod 0644 config/*";
     ASSERT_EQ(0, std::system(setup.c_str()));
 
-    // Root writes anywhere: the game then runs as "nobody", with a copy of the
-    // display's key it can read.
+    // Root writes anywhere: the game then runs as "nobody" (the tests' own
+    // display lets any local client in).
     std::string run = "cd " + shellQuoted(dir) + " && ";
     if (geteuid() == 0)
     {
-        const char* key = std::getenv("XAUTHORITY");
-        if (key)
-        {
-            std::string copy = dir + "/Xauthority";
-            std::system(("cp " + shellQuoted(key) + " " + shellQuoted(copy) + " && chmod 0644 " + shellQuoted(copy)).c_str());
-            run += "XAUTHORITY=" + shellQuoted(copy) + " ";
-        }
         run += "setpriv --reuid=65534 --regid=65534 --clear-groups ";
         if (std::system(("setpriv --reuid=65534 --regid=65534 --clear-groups test -x " +
                          shellQuoted(TestEngine::buildDir() + "/delvora")).c_str()) != 0)

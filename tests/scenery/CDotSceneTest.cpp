@@ -277,10 +277,23 @@ TEST_F(CDotSceneTest, ElementsMissingRequiredAttributesAreSkippedWithALogLine)
     EXPECT_TRUE(log.contains("<light> without attribute \"name\""));
 }
 
-TEST_F(CDotSceneTest, NamesThatAlreadyExistRaiseTheEnginesException)
+TEST_F(CDotSceneTest, RepeatedNamesAndNonFiniteNumbersAreSkippedWithALogLineNeverThrown)
 {
-    load("first.scene", "<scene><nodes><node name='twice'/></nodes></scene>");
-    write("second.scene", "<scene><nodes><node name='twice'/></nodes></scene>");
+    load("first.scene", "<scene><nodes><node name='twice'><camera name='eye'/></node></nodes></scene>");
+    write("second.scene",
+          "<scene><nodes><node name='twice'/><node name='other'><camera name='eye'/>"
+          "<light name='l'/></node><node name='third'><light name='l'/>"
+          "<position x='nan' y='inf' z='2'/><scale x='1' y='-inf' z='1'/>"
+          "<billboardSet type='point' name='NoSuchMaterial' width='1' height='1'/></node></nodes></scene>");
+    LogCapture log;
     CDotScene loader;
-    EXPECT_THROW(loader.loadScene("second.scene", kGroup, sceneMgr, parent, "background_"), Ogre::Exception);
+    EXPECT_NO_THROW(loader.loadScene("second.scene", kGroup, sceneMgr, parent, "background_"));
+    EXPECT_TRUE(log.contains("<node> named \"background_twice\" like an earlier one, skipped"));
+    EXPECT_TRUE(log.contains("<camera> named \"eye\" like an earlier one, skipped"));
+    EXPECT_TRUE(log.contains("<light> named \"l\" like an earlier one, skipped"));
+    EXPECT_TRUE(log.contains("<position> attribute \"x\" is not a finite number, 0 used"));
+    EXPECT_TRUE(log.contains("material NoSuchMaterial not found, plain white used"));
+    Ogre::SceneNode* third = sceneMgr->getSceneNode("background_third");
+    EXPECT_EQ(Ogre::Vector3(0, 0, 2), third->getPosition());
+    EXPECT_EQ(Ogre::Vector3(1, 0, 1), third->getScale());
 }
