@@ -2,9 +2,11 @@
 
 #include "app/EngineRandom.h"
 #include "app/Fader.h"
+#include "app/FocusWatcher.h"
 #include "app/GameConfig.h"
 #include "app/GameState.h"
 #include "app/Platform.h"
+#include "app/Screenshots.h"
 #include "app/Utilities.h"
 #include "audio/SoundManager.h"
 #include "board/LevelLoader.h"
@@ -25,11 +27,13 @@
 #include <OgreOverlaySystem.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <regex>
 
 GameManager* GameManager::msSingleton = nullptr;
-const char* GameManager::kVersion = "0.7.2";
+// The version is the build's own, set once in the top CMakeLists.txt.
+const char* GameManager::kVersion = DELVORA_VERSION;
 
 namespace
 {
@@ -105,7 +109,7 @@ void GameManager::startUp()
     GameConfig::setDataFolder(mDataFolder);
     (new GameConfig(mConfigFolder + "/config.cfg"))->load();
 
-    mRoot = new Ogre::Root(mConfigFolder + "/plugins.cfg", "", "");
+    mRoot = createRoot(mConfigFolder + "/plugins.cfg");
     static EngineRandom engineRandom(static_cast<unsigned int>(std::rand()));
     Ogre::Math::SetRandomValueProvider(&engineRandom);
     mOverlaySystem = new Ogre::OverlaySystem();
@@ -133,6 +137,28 @@ void GameManager::startUp()
     new RumbleManager();
     // The overlay system owns the factory from here on and deletes it itself.
     Ogre::OverlayManager::getSingleton().addOverlayElementFactory(new ColoredTextAreaOverlayElementFactory());
+}
+
+/// When a plugin throws while the root loads it, the root unloads it again as
+/// the exception unwinds, and the exception's type name, file name and
+/// destructor then lie in the unloaded library. So the plugins are loaded once
+/// beforehand, for good, and a missing display is reported before any of it.
+Ogre::Root* GameManager::createRoot(const std::string& plugins)
+{
+    std::string reason;
+    if (!Platform::displayReachable(reason))
+        OGRE_EXCEPT(Ogre::Exception::ERR_RENDERINGAPI_ERROR, "There is no display for the game's window: " + reason,
+                    "GameManager::startUp");
+    Ogre::ConfigFile file;
+    file.load(plugins);
+    std::string folder = file.getSetting("PluginFolder");
+    for (std::string name : file.getMultiSetting("Plugin"))
+    {
+        if (!Ogre::StringUtil::endsWith(name, ".so"))
+            name += ".so";
+        Platform::pinLibrary(folder.empty() ? name : folder + "/" + name);
+    }
+    return new Ogre::Root(plugins, "", "");
 }
 
 void GameManager::copyDefaultFiles()
@@ -223,7 +249,6 @@ void GameManager::createScreenShotTexture()
 
 void GameManager::runMainLoop()
 {
-    Platform::installSignalHandlers();
     Ogre::uint32 previous = 0;
     while (!mQuit)
     {
@@ -246,34 +271,48 @@ void GameManager::runPass(unsigned long elapsedMs)
     if (GameState* top = topState())
         top->update(elapsedMs);
     Fader::getSingletonPtr()->update(elapsedMs);
+    if (FocusWatcher::focusLost(mWindow))
+    {
+        log() << "The window lost the keyboard focus";
+        if (GameState* top = topState())
+            top->focusLost();
+    }
     OgreBites::WindowEventUtilities::messagePump();
     double updateMs = msSince(start);
 
     start = std::chrono::steady_clock::now();
     mRoot->renderOneFrame();
     mStats.add(updateMs, msSince(start));
+    if (mScreenshotRequest)
+    {
+        mScreenshotRequest = false;
+        Screenshots::take(mWindow, mConfigFolder);
+    }
     if (mScript)
         mScript->afterRender(mFrame, mWindow);
 }
 
 /// Shutdown, in this order: every screen on the stack leaves, input goes,
 /// the screens are deleted, the player's files are saved, then the engine.
+/// An engine error in any step (a screen that stopped half-way in enter())
+/// is logged and the next step still runs: the player's files are saved.
 GameManager::~GameManager()
 {
     while (!mStates.empty())
     {
-        mStates.back()->exit();
+        GameState* top = mStates.back();
         mStates.pop_back();
+        shutdownStep("leaving a screen", [top] { top->exit(); });
     }
-    delete mInputManager;
+    shutdownStep("closing the input devices", [this] { delete mInputManager; });
     mInputManager = nullptr;
     for (GameState* state : mStateSingletons)
-        delete state;
+        shutdownStep("deleting a screen", [state] { delete state; });
     mStateSingletons.clear();
     if (GameConfig::getSingletonPtr())
-        GameConfig::getSingletonPtr()->save();
+        shutdownStep("saving the settings", [] { GameConfig::getSingletonPtr()->save(); });
     if (HighScoreManager::getSingletonPtr())
-        HighScoreManager::getSingletonPtr()->save();
+        shutdownStep("saving the high scores", [] { HighScoreManager::getSingletonPtr()->save(); });
     if (mWindow)
         log() << "Everage FPS: " << Ogre::StringConverter::toString(mWindow->getStatistics().avgFPS);
     if (mOptions.stats)
@@ -288,6 +327,21 @@ GameManager::~GameManager()
     delete Ogre::LogManager::getSingletonPtr();
     if (msSingleton == this)
         msSingleton = nullptr;
+}
+
+void GameManager::shutdownStep(const char* what, const std::function<void()>& step)
+{
+    try
+    {
+        step();
+    }
+    catch (const std::exception& e)
+    {
+        std::string text = std::string("Error while ") + what + " at shutdown: " + e.what();
+        if (Ogre::LogManager::getSingletonPtr())
+            log() << text;
+        std::cerr << "delvora: " << text << std::endl;
+    }
 }
 
 void GameManager::changeState(GameState* state)
@@ -321,6 +375,12 @@ void GameManager::popState()
 
 bool GameManager::keyPressed(const OIS::KeyEvent& e)
 {
+    // The screenshot key works on every screen and means nothing to any of them.
+    if (e.key == OIS::KC_F12)
+    {
+        mScreenshotRequest = true;
+        return true;
+    }
     if (GameState* top = topState())
         top->keyPressed(e);
     return true;
@@ -328,6 +388,8 @@ bool GameManager::keyPressed(const OIS::KeyEvent& e)
 
 bool GameManager::keyReleased(const OIS::KeyEvent& e)
 {
+    if (e.key == OIS::KC_F12)
+        return true;
     if (GameState* top = topState())
         top->keyReleased(e);
     return true;

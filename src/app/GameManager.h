@@ -11,6 +11,7 @@
 #include <OgreTexture.h>
 #include <OgreWindowEventUtilities.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,6 +76,9 @@ private:
     GameManager() = default;
 
     void startUp();
+    static Ogre::Root* createRoot(const std::string& plugins);
+    /// One step of the shutdown; an exception from it is reported, not passed on.
+    static void shutdownStep(const char* what, const std::function<void()>& step);
     void copyDefaultFiles();
     void createRenderSystem();
     void registerResourceLocations();
@@ -100,6 +104,7 @@ private:
     std::string mDataFolder = ".";
     std::vector<GameState*> mStateSingletons;
     bool mQuit = false;
+    bool mScreenshotRequest = false; // F12 was pressed; taken once the frame is drawn
     int mExitStatus = 0;
     std::vector<GameState*> mStates;
 

@@ -3,6 +3,10 @@
 #include "app/Fader.h"
 #include "app/GameManager.h"
 
+#include <OgreRenderWindow.h>
+#include <OgreRoot.h>
+#include <OgreSceneManager.h>
+
 void GameState::changeState(GameState* state) { GameManager::getSingletonPtr()->changeState(state); }
 
 void GameState::pushState(GameState* state) { GameManager::getSingletonPtr()->pushState(state); }
@@ -12,3 +16,15 @@ void GameState::popState() { GameManager::getSingletonPtr()->popState(); }
 void GameState::requestShutdown() { GameManager::getSingletonPtr()->requestShutdown(); }
 
 void GameState::fadeToState(GameState* state) { Fader::getSingletonPtr()->setNextState(state); }
+
+void GameState::clearScreen(Ogre::Root* root, Ogre::SceneManager* sceneMgr)
+{
+    if (sceneMgr)
+    {
+        sceneMgr->setShadowTechnique(Ogre::SHADOWTYPE_NONE);
+        sceneMgr->clearScene();
+        sceneMgr->destroyAllCameras();
+    }
+    if (root && root->getAutoCreatedWindow())
+        root->getAutoCreatedWindow()->removeAllViewports();
+}

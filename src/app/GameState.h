@@ -4,6 +4,12 @@
 #include <OISKeyboard.h>
 #include <OISMouse.h>
 
+namespace Ogre
+{
+class Root;
+class SceneManager;
+}
+
 /// One screen of the game. Only the state on top of the stack is updated and
 /// receives input; states build their scene in enter() and clear it in exit().
 class GameState
@@ -23,12 +29,21 @@ public:
     virtual void mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id) = 0;
     virtual void mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id) = 0;
 
+    /// Another window took the keyboard focus. Most screens carry on.
+    virtual void focusLost() {}
+
     void changeState(GameState* state);
     void pushState(GameState* state);
     void popState();
     void requestShutdown();
     /// Covers the screen, changes to the state while it is covered, uncovers it.
     void fadeToState(GameState* state);
+
+protected:
+    /// What every full screen does when it leaves: no shadows, an empty scene,
+    /// no cameras and no viewports. Either pointer may be null (an enter()
+    /// that an engine error cut short), and then its part is skipped.
+    static void clearScreen(Ogre::Root* root, Ogre::SceneManager* sceneMgr);
 };
 
 #endif

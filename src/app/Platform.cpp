@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 
 #include <csignal>
+#include <dlfcn.h>
 #include <cstdlib>
 #include <iostream>
 #include <unistd.h>
@@ -52,11 +53,29 @@ void Platform::prepareDisplay()
     }
 }
 
+bool Platform::displayReachable(std::string& reason)
+{
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display)
+        reason = "DISPLAY is not set";
+    else if (!gAtomKeeper)
+        reason = std::string("cannot connect to the display \"") + display + "\"";
+    else
+        return true;
+    return false;
+}
+
+void Platform::pinLibrary(const std::string& path)
+{
+    dlopen(path.c_str(), RTLD_LAZY | RTLD_NODELETE);
+}
+
 void Platform::showErrorBox(const std::string& title, const std::string& text)
 {
     std::cerr << title << "\n" << text << std::endl;
-    if (!std::getenv("DISPLAY") || std::getenv("DELVORA_NO_ERROR_BOX"))
+    if (!gAtomKeeper || std::getenv("DELVORA_NO_ERROR_BOX"))
         return;
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return;
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);

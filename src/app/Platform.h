@@ -13,6 +13,14 @@ public:
     /// Call before the engine root is created. Does nothing without a display.
     static void prepareDisplay();
 
+    /// Whether the game's window has a display to open on; when not, `reason`
+    /// says why in a player's words. Call after prepareDisplay().
+    static bool displayReachable(std::string& reason);
+
+    /// Loads a shared library so that it is never unloaded while the process
+    /// runs (nothing happens when it cannot be loaded).
+    static void pinLibrary(const std::string& path);
+
     /// The fatal-error box: always written to standard error, and shown as a
     /// modal dialog when a display is there.
     static void showErrorBox(const std::string& title, const std::string& text);

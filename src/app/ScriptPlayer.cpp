@@ -1,10 +1,10 @@
 #include "app/ScriptPlayer.h"
 
 #include "app/GameManager.h"
+#include "app/Screenshots.h"
 #include "input/InputManager.h"
 
 #include <OgreLogManager.h>
-#include <OgreImage.h>
 #include <OgreRenderWindow.h>
 
 #include <cctype>
@@ -169,10 +169,7 @@ void ScriptPlayer::afterRender(unsigned long frame, Ogre::RenderWindow* window)
             Ogre::LogManager::getSingleton().logMessage("Script: nothing on screen for " + c.args[0]);
         else if (c.verb == "screenshot")
         {
-            Ogre::Image image(Ogre::PF_BYTE_RGB, window->getWidth(), window->getHeight());
-            window->copyContentsToMemory(Ogre::Box(0, 0, window->getWidth(), window->getHeight()),
-                                         image.getPixelBox());
-            image.save(c.args[0]);
+            Screenshots::writeWindow(window, c.args[0]);
             Ogre::LogManager::getSingleton().logMessage("Script: screenshot " + c.args[0]);
         }
         else if (c.verb == "dump")

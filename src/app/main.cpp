@@ -4,13 +4,32 @@
 #include "screens/IntroState.h"
 
 #include <OgreException.h>
+#include <OgreLogManager.h>
 
 #include <cstdlib>
 #include <ctime>
+#include <exception>
 #include <iostream>
+
+namespace
+{
+/// The error box and standard error, and the log while there is one; a fatal
+/// error always ends the process with status 1.
+int reportFatalError(const std::string& text)
+{
+    const char* title = "An exception has occurred!";
+    if (Ogre::LogManager* logs = Ogre::LogManager::getSingletonPtr())
+        logs->logMessage(std::string(title) + " " + text);
+    Platform::showErrorBox(title, text);
+    return 1;
+}
+}
 
 int main(int argc, char** argv)
 {
+    // Before anything else, so a Ctrl+C during start-up still ends the game
+    // through its usual shutdown.
+    Platform::installSignalHandlers();
     CommandLine options;
     std::string error;
     if (!options.parse(argc, argv, error))
@@ -41,9 +60,13 @@ int main(int argc, char** argv)
     }
     catch (const Ogre::Exception& e)
     {
-        Platform::showErrorBox("An exception has occurred!", e.getFullDescription());
-        status = 1; // a fatal error is never reported as success
+        status = reportFatalError(e.getFullDescription());
     }
+    catch (const std::exception& e)
+    {
+        status = reportFatalError(std::string("Unexpected error: ") + e.what());
+    }
+    // The shutdown runs for whatever start-up made, and saves the player's files.
     delete game;
     return status;
 }

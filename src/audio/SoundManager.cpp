@@ -44,10 +44,11 @@ SoundManager::SoundManager()
     mSoundVolume = config->getInt("sound_volume");
 
     log("SoundManager: Initializing audio");
-    SDL_Init(SDL_INIT_AUDIO);
-    if (Mix_OpenAudio(frequency, AUDIO_S16LSB, channels, chunkSize) != 0)
+    // Ctrl+C and SIGTERM are the game's: SDL would turn them into a quit event nobody reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_Init(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(frequency, AUDIO_S16LSB, channels, chunkSize) != 0)
     {
-        log("SoundManager: ERROR, unable to open audio");
+        log(std::string("SoundManager: ERROR, unable to open audio: ") + SDL_GetError());
         Mix_CloseAudio();
         SDL_Quit();
         return;

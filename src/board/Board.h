@@ -2,9 +2,11 @@
 #define DELVORA_BOARD_H
 
 #include "board/Brick.h"
+#include "rules/BoardRules.h"
 
 #include <OgreAxisAlignedBox.h>
 
+#include <memory>
 #include <vector>
 
 namespace Ogre
@@ -13,11 +15,11 @@ class SceneManager;
 }
 class SuperBrick;
 
-/// The wall of bricks of one board and the keeper of its rules: which bricks
-/// hang together, which groups lose their support, shake, fall and land, when
-/// a landed group of four or more joins, and what the player's blows do.
-/// The rules work on the grid and the bricks' states only; the bricks then
-/// move their own nodes.
+/// The wall of bricks of one board: its bricks' entities and nodes and the end
+/// brick under its last row, following the board's rules (rules/BoardRules.h),
+/// which decide which bricks hang together, which groups lose their support,
+/// shake, fall and land, when a landed group of four or more joins, and what
+/// the player's blows do. What the rules report becomes sounds and animations.
 class Board
 {
 public:
@@ -27,7 +29,7 @@ public:
     Board(const Board&) = delete;
     Board& operator=(const Board&) = delete;
 
-    /// One frame of the rules; the order of its steps is part of the rules.
+    /// One frame of the rules, then the bricks follow them.
     void update(unsigned long elapsedMs);
 
     /// The player's blows from its position: the type hit, -2 for an empty
@@ -42,60 +44,37 @@ public:
     /// Clears the column over a player who comes back to life.
     void clearColumnAbove(float x, float y);
 
-    int getRows() const { return mRows; }
-    int getColumns() const { return mColumns; }
+    int getRows() const { return mRules->getRows(); }
+    int getColumns() const { return mRules->getColumns(); }
     SuperBrick* getSuperBrick() const { return mSuperBrick; }
-    int getDeepestRow() const { return mDeepestRow; }
+    int getDeepestRow() const { return mRules->getDeepestRow(); }
     /// The present brick occupying a cell as of the last update, or null.
     Brick* getBrickAt(int column, int row) const;
     /// Brick i of the board, created for cell (i mod columns, i div columns).
     Brick& getBrick(int index) const { return mBricks[index]; }
+    BoardRules& rules() const { return *mRules; }
 
-    // The rule steps. Every group walk keeps an explicit stack instead of
-    // recursing, so a tall board of one colour cannot overflow the call stack;
-    // cells are entered in the order left, right, up, down.
+    // The rule steps (BoardRules), with their sounds.
     void breakAt(int column, int row);
-    void breakGroup(int column, int row, int type);
     void joinAt(int column, int row);
-    void markJoin(int column, int row, int type);
     void shakeGroup(int column, int row, bool on);
     bool canFall(int column, int row);
-    bool groupCanFall(int column, int row, int type);
     int groupSize(int column, int row);
-    void clearMarks(int column, int row);
+
+    /// Plays and shows what the rules have reported since the last time.
+    void showEvents();
+    /// Everything the rules reported since the board was built, oldest first;
+    /// the views that want more than sounds read it (and may clear it).
+    BoardEvents& history() { return mHistory; }
 
 private:
-    struct WalkStep
-    {
-        int column;
-        int row;
-        int next; // the next neighbour to try: 0 left, 1 right, 2 up, 3 down
-    };
-
-    Brick*& cell(int column, int row) { return mGrid[row * mColumns + column]; }
-    bool inside(int column, int row) const;
-    bool neighbour(const WalkStep& step, int direction, int& column, int& row) const;
-    void raiseDeepestRow(int row);
-    int dispatchBlow(int column, int row);
-
-    /// A depth-first walk from a cell: `enter` runs on every cell walked into
-    /// and says whether to go on into its neighbours; `admit` says whether a
-    /// neighbour is walked into, asked only when its turn comes.
-    template <class Enter, class Admit>
-    void walk(int column, int row, Enter enter, Admit admit);
-
-    void rebuildGrid();
-    void scanHoles();
-    void supportPass();
-
+    std::unique_ptr<BoardRules> mRules;
     Brick* mBricks = nullptr;
-    std::vector<Brick*> mGrid;
+    std::vector<int> mCapsules; // bricks that spin
     SuperBrick* mSuperBrick = nullptr;
     Ogre::SceneManager* mSceneMgr = nullptr;
-    int mRows = 0;
-    int mColumns = 0;
-    int mDeepestRow = 0;
-    std::vector<WalkStep> mWalkStack;
+    BoardEvents mEvents;
+    BoardEvents mHistory;
 };
 
 #endif

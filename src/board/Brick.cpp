@@ -1,11 +1,12 @@
 #include "board/Brick.h"
 
 #include "audio/SoundManager.h"
+#include "board/Board.h"
 #include "board/EntityTransparency.h"
+#include "rules/BoardRules.h"
 #include "rules/BrickKinds.h"
 
 #include <OgreAnimationState.h>
-#include <OgreMath.h>
 #include <OgreEntity.h>
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
@@ -20,28 +21,13 @@ void playSound(SoundId id)
     if (SoundManager* sounds = SoundManager::getSingletonPtr())
         sounds->playSound(id);
 }
-
-Ogre::AxisAlignedBox cellBox(const Ogre::Vector3& centre)
-{
-    const Ogre::Vector3 half(0.5f, 0.5f, 0.5f);
-    return Ogre::AxisAlignedBox(centre - half, centre + half);
 }
 
-float fraction(float row) { return row - std::trunc(row); }
-
-void accelerate(Ogre::Vector3& velocity, unsigned long elapsedMs)
-{
-    velocity.y += Brick::kGravity * elapsedMs;
-    if (velocity.y < Brick::kFallSpeed)
-        velocity.y = Brick::kFallSpeed;
-}
-}
-
-Brick::Brick() : mBoundingBox(Ogre::Vector3::ZERO, Ogre::Vector3::ZERO) {}
+Brick::Brick() = default;
 
 Brick::~Brick()
 {
-    if (mType == BrickEmpty || !mNode)
+    if (mState->type == BrickEmpty || !mNode)
         return;
     mNode->detachAllObjects();
     if (Ogre::SceneNode* parent = mNode->getParentSceneNode())
@@ -54,35 +40,22 @@ Brick::~Brick()
 
 void Brick::create(const std::string& name, Ogre::SceneManager* sceneManager, int type, const Ogre::Vector3& position)
 {
-    mType = type;
+    mOwnState = BrickRules::make(type, position.x, position.y, 0, mOwnEvents);
+    mOwnEvents.clear(); // an unknown kind breaks silently
     if (type == BrickEmpty)
-    {
-        mPresent = 0;
         return;
-    }
-    mVisited = 0;
-    mMotion = MotionStill;
-    mPresent = 1;
     mSceneMgr = sceneManager;
-    mBreakDelay = 0;
-    mVanishTimer = 0;
-    const BrickKind& kind = BrickKinds::of(type);
-    mHitPoints = kind.hitPoints;
     mTransparency = nullptr;
-    mVelocity = Ogre::Vector3::ZERO;
 
+    const BrickKind& kind = BrickKinds::of(type);
     mEntity = mSceneMgr->createEntity(name, kind.mesh);
     Ogre::SceneNode* board = mSceneMgr->hasSceneNode("BoardSceneNode")
         ? mSceneMgr->getSceneNode("BoardSceneNode")
         : mSceneMgr->getRootSceneNode()->createChildSceneNode("BoardSceneNode", Ogre::Vector3::ZERO);
     mNode = board->createChildSceneNode(name, position);
     mNode->attachObject(mEntity);
-    mBoundingBox = cellBox(position);
-
     if (kind.material)
         mEntity->setMaterialName(kind.material);
-    else
-        breakNow();
 
     // A skeleton without a "Shake" animation simply does not shake visibly.
     if (mEntity->hasSkeleton() && mEntity->getAllAnimationStates()->hasAnimationState("Shake"))
@@ -94,160 +67,170 @@ void Brick::create(const std::string& name, Ogre::SceneManager* sceneManager, in
     mEntity->setCastShadows(false);
 }
 
-void Brick::setMotion(int motion)
+void Brick::attach(Board* board, BoardRules* rules, int index)
 {
-    mMotion = motion;
-    if (mShakeAnimation)
-        mShakeAnimation->setEnabled(motion != MotionStill);
+    mBoard = board;
+    mRules = rules;
+    mIndex = index;
+    mState = const_cast<BrickState*>(&rules->brick(index));
+}
+
+// ---------------------------------------------------------------- the rules
+
+void Brick::showOwnEvents()
+{
+    if (mBoard)
+    {
+        mBoard->showEvents();
+        return;
+    }
+    for (const BoardEvent& event : mOwnEvents)
+        show(event);
+    mOwnEvents.clear();
 }
 
 void Brick::setShaking(bool on)
 {
-    if (mType == BrickFixed)
-        return;
-    if (mMotion == MotionStill && on)
-    {
-        mShakeTimer = kShakeMs;
-        setMotion(MotionShaking);
-    }
-    else if (!on && mMotion != MotionStill)
-        setMotion(MotionStill);
-    else if (on && mMotion == MotionFalling)
-        setMotion(MotionShaking); // the timer is used up: it falls again next frame
+    if (mRules)
+        mRules->setShaking(mIndex, on);
+    else if (BrickRules::setShaking(mOwnState, on))
+        showShaking();
+    showOwnEvents();
 }
 
-void Brick::scheduleBreak() { mBreakDelay = kBreakDelayMs; }
+void Brick::scheduleBreak()
+{
+    if (mRules)
+        mRules->scheduleBreak(mIndex);
+    else
+        BrickRules::scheduleBreak(mOwnState);
+}
 
 void Brick::hit()
 {
-    --mHitPoints;
-    const BrickKind& kind = BrickKinds::of(mType);
-    if (mHitPoints >= 1 && mHitPoints <= 3 && kind.damaged[mHitPoints - 1])
-        mEntity->setMaterialName(kind.damaged[mHitPoints - 1]);
-    if (mHitPoints > 0 || mType == BrickFixed)
-        playSound(SoundKick);
+    if (mRules)
+        mRules->hit(mIndex);
     else
-    {
-        playSound(SoundBreak);
-        breakNow();
-    }
+        BrickRules::hit(mOwnState, mIndex, mOwnEvents);
+    showOwnEvents();
 }
 
 void Brick::breakNow()
 {
-    // A brick broken twice (a blow on a group whose join was already
-    // scheduled) would start its fade again and pop back to full size.
-    if (!mPresent)
-        return;
-    if (mType == BrickAir || mType == BrickHeart)
-        playSound(SoundAir);
-    mPresent = 0;
-    mVanishTimer = kVanishMs;
-}
-
-Ogre::Vector3 Brick::settle(const Ogre::Vector3& position, Ogre::Vector3& velocity, unsigned long elapsedMs)
-{
-    Ogre::Vector3 p = position;
-    if (fraction(-p.y) >= 0.5f)
-    {
-        accelerate(velocity, elapsedMs);
-        p = p + velocity * static_cast<float>(elapsedMs);
-        float row = -p.y;
-        if (fraction(row) < 0.5f) // crossed onto the next row
-            p = Ogre::Vector3(p.x, -std::trunc(row), 0.0f);
-    }
-    return Ogre::Vector3(p.x, std::trunc(p.y), 0.0f);
-}
-
-Ogre::Vector3 Brick::fall(const Ogre::Vector3& position, Ogre::Vector3& velocity, unsigned long elapsedMs)
-{
-    accelerate(velocity, elapsedMs);
-    return position + velocity * static_cast<float>(elapsedMs);
+    int cause = BrickKinds::isPickUp(mState->type) ? CausePickUp : CauseBlow;
+    if (mRules)
+        mRules->breakNow(mIndex, cause);
+    else
+        BrickRules::breakNow(mOwnState, mIndex, cause, mOwnEvents);
+    showOwnEvents();
 }
 
 void Brick::update(unsigned long elapsedMs)
 {
-    if (elapsedMs == 0 || mType == BrickEmpty)
+    if (mRules)
+        mRules->updateBrick(mIndex, elapsedMs);
+    else
+        BrickRules::update(mOwnState, mIndex, elapsedMs, mOwnEvents);
+    spin(elapsedMs);
+    follow(elapsedMs);
+    showOwnEvents();
+}
+
+Ogre::AxisAlignedBox Brick::getBoundingBox() const
+{
+    Box box = Box::around(mState->x, mState->y, 0.0f);
+    return Ogre::AxisAlignedBox(box.minX, box.minY, box.minZ, box.maxX, box.maxY, box.maxZ);
+}
+
+Ogre::Vector3 Brick::settle(const Ogre::Vector3& position, Ogre::Vector3& velocity, unsigned long elapsedMs)
+{
+    return Ogre::Vector3(position.x, BrickRules::settle(position.y, velocity.y, elapsedMs), 0.0f);
+}
+
+Ogre::Vector3 Brick::fall(const Ogre::Vector3& position, Ogre::Vector3& velocity, unsigned long elapsedMs)
+{
+    return Ogre::Vector3(position.x, BrickRules::fall(position.y, velocity.y, elapsedMs), position.z);
+}
+
+// ---------------------------------------------------------------- the view
+
+void Brick::show(const BoardEvent& event)
+{
+    switch (event.kind)
+    {
+    case EventBroke:
+        if (BrickKinds::isPickUp(event.type))
+            playSound(SoundAir);
+        break;
+    case EventKicked:
+    {
+        const BrickKind& kind = BrickKinds::of(mState->type);
+        int left = event.hitPoints;
+        if (left >= 1 && left <= 3 && kind.damaged[left - 1])
+            mEntity->setMaterialName(kind.damaged[left - 1]);
+        playSound(SoundKick);
+        break;
+    }
+    case EventRockBroke: playSound(SoundBreak); break;
+    case EventShakeStarted:
+    case EventShakeStopped:
+    case EventFallStarted:
+    case EventLanded: showShaking(); break;
+    default: break;
+    }
+}
+
+void Brick::showShaking()
+{
+    if (!mShakeAnimation)
         return;
-    float seconds = elapsedMs * 0.001f;
-    if (mWobble != 0.0f)
-    {
-        mNode->roll(Ogre::Radian(-mWobble));
-        mWobble = 0.0f;
-    }
-    if (mType == BrickAir)
-        mNode->yaw(Ogre::Radian(seconds)); // 1 radian a second, also while it fades
-
-    if (mPresent)
-    {
-        const Ogre::Vector3 p = mNode->getPosition();
-        if (mMotion == MotionStill)
-        {
-            // Most bricks rest on their row; moving a node costs a scene update.
-            Ogre::Vector3 settled = settle(p, mVelocity, elapsedMs);
-            if (settled != p)
-                mNode->setPosition(settled);
-        }
-        else if (mMotion == MotionShaking)
-        {
-            mShakeTimer -= static_cast<int>(elapsedMs);
-            if (mShakeTimer <= 0)
-            {
-                mMotion = MotionFalling;
-                if (mShakeAnimation)
-                    mShakeAnimation->setEnabled(false);
-            }
-        }
-        else
-            mNode->setPosition(fall(p, mVelocity, elapsedMs));
-    }
-    else if (mVanishTimer > 0)
-        updateVanish(elapsedMs);
-
-    if (mBreakDelay > 0)
-    {
-        mBreakDelay -= static_cast<int>(elapsedMs);
-        if (mBreakDelay <= 0)
-            breakNow();
-    }
-    mBoundingBox = cellBox(mNode->getPosition());
-    if (mShakeAnimation)
-        mShakeAnimation->addTime(seconds);
-    else if (mPresent && mMotion == MotionShaking)
-        wobble();
+    // A falling brick is upright; a shake starts from upright too.
+    bool shaking = mState->present && mState->motion == MotionShaking;
+    if (shaking && !mShakeAnimation->getEnabled())
+        mShakeAnimation->setTimePosition(0.0f);
+    mShakeAnimation->setEnabled(shaking);
 }
 
-void Brick::wobble()
+void Brick::spin(unsigned long elapsedMs)
 {
-    // A model without a "Shake" animation still warns the player: it rocks
-    // about its depth axis, which leaves its position to the rules.
-    const float kAngle = 0.09f;  // radians
-    const float kPeriod = 90.0f; // ms
-    float phase = (kShakeMs - mShakeTimer) * (2.0f * Ogre::Math::PI / kPeriod);
-    mWobble = kAngle * std::sin(phase);
-    mNode->roll(Ogre::Radian(mWobble));
+    if (elapsedMs == 0 || mState->type != BrickAir)
+        return;
+    mNode->yaw(Ogre::Radian(elapsedMs * 0.001f)); // 1 radian a second
 }
 
-void Brick::updateVanish(unsigned long elapsedMs)
+void Brick::follow(unsigned long elapsedMs)
 {
-    float k = mVanishTimer / static_cast<float>(kVanishMs);
+    if (elapsedMs == 0 || mState->type == BrickEmpty)
+        return;
+    if (mState->present)
+    {
+        // Most bricks rest on their row; moving a node costs a scene update.
+        const Ogre::Vector3 position = getPosition();
+        if (position != mNode->getPosition())
+            mNode->setPosition(position);
+    }
+    else if (mState->fadeFrom > 0)
+        updateVanish();
+    showShaking();
+    // A time change re-skins the entity, so only a shaking brick's animation
+    // moves on; the hundreds at rest cost nothing.
+    if (mShakeAnimation && mShakeAnimation->getEnabled())
+        mShakeAnimation->addTime(elapsedMs * 0.001f);
+}
+
+void Brick::updateVanish()
+{
+    float k = mState->fadeFrom / static_cast<float>(kVanishMs);
     mNode->setScale(k, k, k);
-    mVanishTimer -= static_cast<int>(elapsedMs);
     if (!mTransparency)
     {
         mTransparency = new EntityTransparency(mEntity);
         mTransparency->setSceneBlending(Ogre::SBT_TRANSPARENT_ALPHA);
     }
     mTransparency->setTransparency(1.0f - k);
-    if (mVanishTimer <= 0 && mEntity->isAttached())
+    if (mState->vanishTimer <= 0 && mEntity->isAttached())
     {
         mNode->detachObject(mEntity);
         mEntity->setVisible(false);
     }
 }
-
-float Brick::getColumn() const { return mNode ? mNode->getPosition().x + 4.0f : 0.0f; }
-
-float Brick::getRow() const { return mNode ? -mNode->getPosition().y : 0.0f; }
-
-Ogre::Vector3 Brick::getPosition() const { return mNode ? mNode->getPosition() : Ogre::Vector3::ZERO; }

@@ -1,7 +1,7 @@
 #ifndef DELVORA_BRICK_H
 #define DELVORA_BRICK_H
 
-#include "rules/BrickType.h"
+#include "rules/BrickState.h"
 
 #include <OgreAxisAlignedBox.h>
 #include <OgreVector.h>
@@ -15,26 +15,23 @@ class Entity;
 class SceneManager;
 class SceneNode;
 }
+class Board;
+class BoardRules;
 class EntityTransparency;
 
-enum BrickMotion
-{
-    MotionStill = 0,
-    MotionShaking = 1,
-    MotionFalling = 2
-};
-
-/// One cell of a board: it shakes before a fall, falls at a fixed speed,
-/// settles onto a row, takes blows and shrinks and fades when it breaks.
-/// When it moves is the board's business; the brick carries it out.
+/// One cell of a board as the player sees it: the entity and its scene node,
+/// which follow the brick's rules (rules/BrickState.h): it shakes before a
+/// fall, falls, settles onto a row, takes blows and shrinks and fades when it
+/// breaks. On a board the board's rules keep its state; a brick made alone
+/// keeps its own.
 class Brick
 {
 public:
-    static constexpr int kShakeMs = 750;       // shaking before a group falls
-    static constexpr int kVanishMs = 500;      // shrinking and fading after a break
-    static constexpr int kBreakDelayMs = 200;  // from a join to the break
-    static constexpr float kGravity = -0.01f;    // units per ms per ms
-    static constexpr float kFallSpeed = -0.004f; // units per ms, 4 cells a second
+    static constexpr int kShakeMs = BrickRules::kShakeMs;
+    static constexpr int kVanishMs = BrickRules::kVanishMs;
+    static constexpr int kBreakDelayMs = BrickRules::kBreakDelayMs;
+    static constexpr float kGravity = BrickRules::kGravity;
+    static constexpr float kFallSpeed = BrickRules::kFallSpeed;
 
     /// An empty brick; `create` makes it a real one.
     Brick();
@@ -44,6 +41,9 @@ public:
 
     /// The entity and the scene node (child of "BoardSceneNode") are both called `name`.
     void create(const std::string& name, Ogre::SceneManager* sceneManager, int type, const Ogre::Vector3& position);
+    /// From now on the brick shows brick `index` of the board's rules.
+    void attach(Board* board, BoardRules* rules, int index);
+    /// One frame of this brick alone; a board steps all of its bricks at once.
     void update(unsigned long elapsedMs);
 
     void setShaking(bool on);
@@ -52,57 +52,57 @@ public:
     void hit();
     void breakNow();
 
-    int getType() const { return mType; }
-    bool isPresent() const { return mPresent != 0; }
-    bool isShaking() const { return mMotion == MotionShaking; }
-    bool isFalling() const { return mMotion == MotionFalling; }
-    bool isMoving() const { return mMotion == MotionShaking || mMotion == MotionFalling; }
-    bool isBreakScheduled() const { return mBreakDelay > 0; }
-    float getColumn() const;
-    float getRow() const;
-    Ogre::Vector3 getPosition() const;
-    const Ogre::AxisAlignedBox& getBoundingBox() const { return mBoundingBox; }
-    bool isVisited() const { return mVisited != 0; }
-    void setVisited(bool visited) { mVisited = visited ? 1 : 0; }
+    /// After the rules moved the brick by a frame: the node, the fade, the shaking.
+    void follow(unsigned long elapsedMs);
+    /// An air capsule turns about its vertical axis, also while it fades.
+    void spin(unsigned long elapsedMs);
+    /// Shows what the rules report about this brick.
+    void show(const BoardEvent& event);
 
-    int getMotion() const { return mMotion; }
-    int getHitPoints() const { return mHitPoints; }
-    int getShakeTimer() const { return mShakeTimer; }
-    int getVanishTimer() const { return mVanishTimer; }
-    int getBreakDelay() const { return mBreakDelay; }
-    const Ogre::Vector3& getVelocity() const { return mVelocity; }
+    const BrickState& state() const { return *mState; }
+    int getType() const { return mState->type; }
+    bool isPresent() const { return mState->present; }
+    bool isShaking() const { return mState->motion == MotionShaking; }
+    bool isFalling() const { return mState->motion == MotionFalling; }
+    bool isMoving() const { return mState->isMoving(); }
+    bool isBreakScheduled() const { return mState->breakDelay > 0; }
+    float getColumn() const { return mState->x + 4.0f; }
+    float getRow() const { return -mState->y; }
+    Ogre::Vector3 getPosition() const { return Ogre::Vector3(mState->x, mState->y, 0.0f); }
+    Ogre::AxisAlignedBox getBoundingBox() const;
+
+    int getMotion() const { return mState->motion; }
+    int getHitPoints() const { return mState->hitPoints; }
+    int getShakeTimer() const { return mState->shakeTimer; }
+    int getVanishTimer() const { return mState->vanishTimer; }
+    int getBreakDelay() const { return mState->breakDelay; }
+    Ogre::Vector3 getVelocity() const { return Ogre::Vector3(0.0f, mState->velocityY, 0.0f); }
     Ogre::Entity* getEntity() const { return mEntity; }
     Ogre::SceneNode* getSceneNode() const { return mNode; }
     EntityTransparency* getTransparency() const { return mTransparency; }
 
     /// Where a still brick ends a frame of `elapsedMs` from `position`, with
-    /// `velocity` carried along: one settling step when it stopped at least
-    /// halfway to the next row, then snapped to a whole row.
+    /// `velocity` carried along (BrickRules::settle).
     static Ogre::Vector3 settle(const Ogre::Vector3& position, Ogre::Vector3& velocity, unsigned long elapsedMs);
     /// One frame of falling from `position`; the speed builds up to kFallSpeed.
     static Ogre::Vector3 fall(const Ogre::Vector3& position, Ogre::Vector3& velocity, unsigned long elapsedMs);
 
 private:
-    void setMotion(int motion);
-    void updateVanish(unsigned long elapsedMs);
-    void wobble();
+    void showOwnEvents();
+    void showShaking();
+    void updateVanish();
 
-    unsigned char mVisited = 0;
-    int mShakeTimer = 0;
-    Ogre::AxisAlignedBox mBoundingBox;
-    int mType = BrickEmpty;
-    int mHitPoints = 0;
-    int mMotion = MotionStill;
-    int mPresent = 0;
-    int mVanishTimer = 0;
-    int mBreakDelay = 0;
-    Ogre::Vector3 mVelocity = Ogre::Vector3::ZERO;
+    BrickState mOwnState;
+    BrickState* mState = &mOwnState;
+    BoardEvents mOwnEvents;
+    Board* mBoard = nullptr;
+    BoardRules* mRules = nullptr;
+    int mIndex = -1;
     Ogre::SceneManager* mSceneMgr = nullptr;
     Ogre::Entity* mEntity = nullptr;
     Ogre::SceneNode* mNode = nullptr;
     EntityTransparency* mTransparency = nullptr;
     Ogre::AnimationState* mShakeAnimation = nullptr;
-    float mWobble = 0.0f; // radians the node is rolled by while it shakes
 };
 
 #endif

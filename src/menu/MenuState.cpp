@@ -198,10 +198,12 @@ void MenuState::createOverlay()
     mCardOverlay->show();
 }
 
+/// Also safe after an enter() that an engine error cut short: only what was
+/// made is taken down.
 void MenuState::exit()
 {
     ScriptPlayer::setDumpHandler(nullptr);
-    if (config()->getInt("compositors") != 0)
+    if (mViewport && config()->getInt("compositors") != 0)
         Ogre::CompositorManager::getSingleton().setCompositorEnabled(mViewport, "gaussian_blur", false);
     delete mArrows;
     mArrows = nullptr;
@@ -223,10 +225,7 @@ void MenuState::exit()
     delete mHighScoreTable;
     mHighScoreTable = nullptr;
 
-    mSceneMgr->setShadowTechnique(Ogre::SHADOWTYPE_NONE);
-    mSceneMgr->clearScene();
-    mSceneMgr->destroyAllCameras();
-    mRoot->getAutoCreatedWindow()->removeAllViewports();
+    clearScreen(mRoot, mSceneMgr);
     mCamera = nullptr;
     mViewport = nullptr;
 }
@@ -235,25 +234,31 @@ void MenuState::destroyOverlay()
 {
     // Every element leaves its parent before it goes, so nothing keeps a
     // pointer to an element that no longer exists.
-    mOverlay->remove2D(mLogoPanel);
-    mOverlay->remove2D(mScreenshot);
-    mOverlay->remove2D(mScreenshotShadow);
-    mOverlay->remove2D(mBigImage);
-    mOverlay->remove2D(mInfoPanel);
-    mOverlay->remove2D(mInfoCard);
-    mInfoPanel->removeChild(mInfoText->getName());
-    mCardOverlay->remove2D(mScoreCard);
-    mCardOverlay->remove2D(mScoreShadowPanel);
-    mScoreShadowPanel->removeChild(mScoreShadow->getName());
+    if (mOverlay)
+        for (Ogre::OverlayContainer* panel :
+             {mLogoPanel, mScreenshot, mScreenshotShadow, mBigImage, mInfoPanel, mInfoCard})
+            if (panel)
+                mOverlay->remove2D(panel);
+    if (mInfoPanel && mInfoText)
+        mInfoPanel->removeChild(mInfoText->getName());
+    if (mCardOverlay)
+        for (Ogre::OverlayContainer* panel : {mScoreCard, mScoreShadowPanel})
+            if (panel)
+                mCardOverlay->remove2D(panel);
+    if (mScoreShadowPanel && mScoreShadow)
+        mScoreShadowPanel->removeChild(mScoreShadow->getName());
     for (Ogre::OverlayElement* element :
          {static_cast<Ogre::OverlayElement*>(mLogoPanel), static_cast<Ogre::OverlayElement*>(mScreenshot),
           static_cast<Ogre::OverlayElement*>(mScreenshotShadow), static_cast<Ogre::OverlayElement*>(mBigImage),
           static_cast<Ogre::OverlayElement*>(mInfoText), static_cast<Ogre::OverlayElement*>(mInfoPanel),
           static_cast<Ogre::OverlayElement*>(mInfoCard), static_cast<Ogre::OverlayElement*>(mScoreCard),
           static_cast<Ogre::OverlayElement*>(mScoreShadow), static_cast<Ogre::OverlayElement*>(mScoreShadowPanel)})
-        mOverlayMgr->destroyOverlayElement(element);
-    mOverlayMgr->destroy(mOverlay);
-    mOverlayMgr->destroy(mCardOverlay);
+        if (element)
+            mOverlayMgr->destroyOverlayElement(element);
+    if (mOverlay)
+        mOverlayMgr->destroy(mOverlay);
+    if (mCardOverlay)
+        mOverlayMgr->destroy(mCardOverlay);
     mLogoPanel = mScreenshot = mScreenshotShadow = mBigImage = mInfoPanel = mInfoCard = mScoreCard = mScoreShadowPanel =
         nullptr;
     mInfoText = mScoreShadow = nullptr;

@@ -57,6 +57,7 @@ void PauseState::enter()
 
     SoundManager* sound = SoundManager::getSingletonPtr();
     mMusicVolume = sound->getMusicVolume();
+    mMusicVolumeKept = true;
     sound->setMusicVolume(mMusicVolume / 3);
 }
 
@@ -91,12 +92,15 @@ void PauseState::keyReleased(const OIS::KeyEvent& e)
         popState();
 }
 
+/// Also safe after an enter() that an engine error cut short.
 void PauseState::exit()
 {
-    if (blurOn())
+    if (mViewport && blurOn())
         Ogre::CompositorManager::getSingleton().setCompositorEnabled(mViewport, "gaussian_blur", false);
-    mBackgroundNode->detachObject(mBackground);
-    mSceneMgr->destroySceneNode(mBackgroundNode);
+    if (mBackgroundNode && mBackground)
+        mBackgroundNode->detachObject(mBackground);
+    if (mBackgroundNode)
+        mSceneMgr->destroySceneNode(mBackgroundNode);
     mBackgroundNode = nullptr;
     delete mBackground;
     mBackground = nullptr;
@@ -106,5 +110,8 @@ void PauseState::exit()
     mButtons.clear();
     delete mTitle;
     mTitle = nullptr;
-    SoundManager::getSingletonPtr()->setMusicVolume(mMusicVolume);
+    if (mMusicVolumeKept)
+        SoundManager::getSingletonPtr()->setMusicVolume(mMusicVolume);
+    mMusicVolumeKept = false;
+    mViewport = nullptr;
 }

@@ -52,6 +52,7 @@ private:
     MenuButton* mTitle = nullptr;
     int mSelection = 0;
     int mMusicVolume = 0;
+    bool mMusicVolumeKept = false; // the volume above is to be given back
 };
 
 #endif

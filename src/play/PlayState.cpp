@@ -248,6 +248,7 @@ void PlayState::nextBoard()
     float shift = 10 - p.y;
     mDepthOffset += mPlayer->getDepth();
     delete mBoard;
+    mBoard = nullptr; // a board image that fails to load leaves no board behind
     mBoard = new Board();
     mPlayer->setBoard(mBoard);
     mPlayer->setPosition(p.x, p.y + shift, p.z); // ten units above the new board
@@ -274,8 +275,18 @@ void PlayState::keyPressed(const OIS::KeyEvent& e)
 
 void PlayState::keyReleased(const OIS::KeyEvent& e)
 {
-    if (e.key != OIS::KC_P && e.key != OIS::KC_ESCAPE)
-        return;
+    if (e.key == OIS::KC_P || e.key == OIS::KC_ESCAPE)
+        requestPause();
+}
+
+void PlayState::focusLost()
+{
+    Ogre::LogManager::getSingleton().logMessage("Pausing the game while the window has no focus");
+    requestPause();
+}
+
+void PlayState::requestPause()
+{
     // The pause screen shows this very picture, frozen and blurred.
     Ogre::RenderTarget* shot = GameManager::getSingletonPtr()->getScreenShotTarget();
     shot->removeAllViewports();
@@ -308,6 +319,7 @@ void PlayState::destroyHud()
         mHud->destroyElements();
 }
 
+/// Also safe after an enter() or a board change that an engine error cut short.
 void PlayState::exit()
 {
     delete mBoard;
@@ -322,10 +334,7 @@ void PlayState::exit()
         mHud->destroyOverlay();
     delete mHud;
     mHud = nullptr;
-    mSceneMgr->setShadowTechnique(Ogre::SHADOWTYPE_NONE);
-    mSceneMgr->clearScene();
-    mSceneMgr->destroyAllCameras();
-    mRoot->getAutoCreatedWindow()->removeAllViewports();
+    clearScreen(mRoot, mSceneMgr);
     SoundManager::getSingletonPtr()->stopMusic();
     SoundManager::getSingletonPtr()->stopAllSounds();
     ScriptPlayer::setDumpHandler(nullptr);

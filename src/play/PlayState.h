@@ -43,6 +43,8 @@ public:
     void mouseMoved(const OIS::MouseEvent&) override {}
     void mousePressed(const OIS::MouseEvent&, OIS::MouseButtonID) override {}
     void mouseReleased(const OIS::MouseEvent&, OIS::MouseButtonID) override {}
+    /// Pauses as if P had been released, so coming back never finds the game running.
+    void focusLost() override;
 
     void nextBoard();
     void destroyHud();
@@ -62,6 +64,8 @@ private:
     PlayState() = default;
 
     void buildScene();
+    /// Freezes the picture for the pause screen and asks for the pause on the next frame.
+    void requestPause();
     void feedInput();
     void updateHud();
     void endGame(unsigned long a);

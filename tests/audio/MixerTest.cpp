@@ -1,6 +1,7 @@
 // The sound manager on the real mixer with the game's own sounds: "dummy" plays
 // in real time with no output; "disk" writes what would be heard to a file.
 #include "AudioFixture.h"
+#include "support/ChildProcess.h"
 
 #include <SDL_mixer.h>
 
@@ -133,9 +134,8 @@ TEST_F(MixerTest, StoppingAllSoundsFreesTheTableAndFadesTheChannels)
 TEST_F(MixerTest, AMissingEffectPlaysNothingWhileTheOthersWork)
 {
     std::string folder = mScratch + "/media/sounds";
-    ASSERT_EQ(0, std::system(("mkdir -p '" + folder + "' && cp '" + mediaFolder() + "'/sounds/*.ogg '" + folder +
-                              "' && rm '" + folder + "/squash.ogg'")
-                                 .c_str()));
+    ASSERT_EQ(0, runShell("mkdir -p '" + folder + "' && cp '" + mediaFolder() + "'/sounds/*.ogg '" + folder +
+                          "' && rm '" + folder + "/squash.ogg'"));
     mConfig->setValue("resource_path", mScratch + "/media");
     LogCapture log;
     SoundManager& sound = openWithSounds();

@@ -33,9 +33,11 @@ TEST_F(AudioTest, WithoutAnAudioDeviceEveryOperationIsSilent)
     // The settings' volumes stand while nothing can be heard.
     EXPECT_EQ(40, sound.getMusicVolume());
     EXPECT_EQ(50, sound.getSoundVolume());
-    EXPECT_EQ((std::vector<std::string>{"SoundManager: Initializing audio",
-                                        "SoundManager: ERROR, unable to open audio"}),
-              log.lines);
+    // The line says why, in SDL's words, which name the driver asked for.
+    ASSERT_EQ(2u, log.lines.size());
+    EXPECT_EQ("SoundManager: Initializing audio", log.lines[0]);
+    EXPECT_EQ(0u, log.lines[1].find("SoundManager: ERROR, unable to open audio: ")) << log.lines[1];
+    EXPECT_NE(std::string::npos, log.lines[1].find("no_such_driver")) << log.lines[1];
 }
 
 TEST_F(AudioTest, OpensTenChannelsWithTheSettingsVolumes)

@@ -4,9 +4,9 @@
 
 #include <OgreSceneNode.h>
 
-using BoardRules = BoardTest;
+using BoardRulesShown = BoardTest;
 
-TEST_F(BoardRules, BuildsEveryCellAtItsPlace)
+TEST_F(BoardRulesShown, BuildsEveryCellAtItsPlace)
 {
     Board& board = build({"g.r", "#ah", "byo"});
     EXPECT_EQ(3, board.getRows());
@@ -36,7 +36,7 @@ TEST_F(BoardRules, BuildsEveryCellAtItsPlace)
     EXPECT_EQ(Ogre::AxisAlignedBox(-2.5f, -1.5f, -0.5f, -1.5f, -0.5f, 0.5f), heart->getBoundingBox());
 }
 
-TEST_F(BoardRules, AnUnsupportedBrickShakesFallsAtFourCellsASecondAndLands)
+TEST_F(BoardRulesShown, AnUnsupportedBrickShakesFallsAtFourCellsASecondAndLands)
 {
     Board& board = build({"....r....", "....b....", "....b....", "ggggggggg"});
     run(1000);
@@ -48,9 +48,10 @@ TEST_F(BoardRules, AnUnsupportedBrickShakesFallsAtFourCellsASecondAndLands)
     run(740);
     EXPECT_TRUE(red->isShaking());
     EXPECT_FLOAT_EQ(0.0f, red->getRow());
-    EXPECT_FALSE(red->getSceneNode()->getOrientation() == Ogre::Quaternion::IDENTITY) << "it rocks";
+    EXPECT_TRUE(red->getEntity()->getAnimationState("Shake")->getEnabled()) << "it rocks";
     run(20);
     EXPECT_TRUE(red->isFalling());
+    EXPECT_FALSE(red->getEntity()->getAnimationState("Shake")->getEnabled()) << "it falls upright";
     float start = red->getRow();
     run(250);
     EXPECT_NEAR(1.0f, red->getRow() - start, 1e-3f);
@@ -64,7 +65,7 @@ TEST_F(BoardRules, AnUnsupportedBrickShakesFallsAtFourCellsASecondAndLands)
     EXPECT_EQ(0, playing(SoundJoin));
 }
 
-TEST_F(BoardRules, WhatRestsOnTheBottomRowNeverFalls)
+TEST_F(BoardRulesShown, WhatRestsOnTheBottomRowNeverFalls)
 {
     Board& board = build({"....g....", "...bgb...", "r...g...r"});
     board.breakAt(3, 1);
@@ -79,7 +80,7 @@ TEST_F(BoardRules, WhatRestsOnTheBottomRowNeverFalls)
     }
 }
 
-TEST_F(BoardRules, OneHeldMemberHoldsTheGroup)
+TEST_F(BoardRulesShown, OneHeldMemberHoldsTheGroup)
 {
     // The right red brick hangs over a hole, the left one rests on blue.
     Board& board = build({"...rr....", "...b.....", "ggggggggg"});
@@ -100,7 +101,7 @@ TEST_F(BoardRules, OneHeldMemberHoldsTheGroup)
     EXPECT_FALSE(at(3, 0)->isMoving());
 }
 
-TEST_F(BoardRules, AShakingGroupThatIsHeldStopsInPlace)
+TEST_F(BoardRulesShown, AShakingGroupThatIsHeldStopsInPlace)
 {
     Board& board = build({"..rr.....", "..yb.....", "ggggggggg"});
     run(100);

@@ -3,11 +3,17 @@
 #include "board/EntityTransparency.h"
 #include "board/SuperBrick.h"
 
+#include <OgreAnimationState.h>
+#include <OgreBone.h>
 #include <OgreEntity.h>
+#include <OgreSkeletonInstance.h>
 #include <OgreMaterialManager.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 #include <OgreSubEntity.h>
+
+#include <algorithm>
+#include <cmath>
 
 TEST(BrickMotion, AStillBrickEndsTheFrameOnAWholeRow)
 {
@@ -43,6 +49,78 @@ TEST(BrickMotion, FallingReachesFourCellsASecondAtOnce)
     for (int i = 0; i < 10; ++i)
         p = Brick::fall(p, velocity, 25);
     EXPECT_NEAR(-3.064f, p.y, 1e-4f);
+}
+
+namespace
+{
+/// The roll of a brick's model about its depth axis as its skeleton poses it
+/// this frame, in radians (what the renderer would draw).
+float modelRoll(Brick* brick)
+{
+    Ogre::Entity* entity = brick->getEntity();
+    Ogre::SkeletonInstance* skeleton = entity->getSkeleton();
+    skeleton->setAnimationState(*entity->getAllAnimationStates());
+    Ogre::Quaternion q = skeleton->getBone("Brick")->_getDerivedOrientation();
+    return q.getRoll().valueRadians();
+}
+}
+
+using BrickShake = BoardTest;
+
+TEST_F(BrickShake, EveryBrickThatFallsRocksOnItsSkeletonAndFallsUpright)
+{
+    // On the bottom row nothing shakes unless told to.
+    build({"........#", "gbrya..oh"});
+    for (int column : {0, 1, 2, 3, 4, 7, 8})
+    {
+        Brick* brick = at(column, 1);
+        ASSERT_TRUE(brick) << column;
+        Ogre::Entity* entity = brick->getEntity();
+        ASSERT_TRUE(entity->hasSkeleton()) << entity->getMesh()->getName();
+        Ogre::AnimationState* shake = entity->getAnimationState("Shake");
+        EXPECT_TRUE(shake->getLoop());
+        EXPECT_FALSE(shake->getEnabled()) << "at rest";
+        EXPECT_NEAR(0.0f, modelRoll(brick), 1e-5f);
+
+        brick->setShaking(true);
+        EXPECT_TRUE(shake->getEnabled());
+        float widest = 0.0f;
+        for (int ms = 0; ms < 740; ms += 10)
+        {
+            brick->update(10);
+            widest = std::max(widest, std::fabs(modelRoll(brick)));
+            ASSERT_TRUE(brick->isShaking());
+        }
+        // 0.09 radians either way, a swing every 90 ms, about the cell's centre.
+        EXPECT_NEAR(0.09f, widest, 0.004f) << entity->getMesh()->getName();
+        EXPECT_NEAR(0.09f, shake->getLength(), 1e-4f);
+        Ogre::Quaternion turn = brick->getSceneNode()->getOrientation();
+        if (brick->getType() != BrickAir) // a capsule spins on its node
+        {
+            EXPECT_TRUE(turn == Ogre::Quaternion::IDENTITY) << "the node is never rolled by hand";
+        }
+
+        brick->update(20);
+        EXPECT_TRUE(brick->isFalling());
+        EXPECT_FALSE(shake->getEnabled());
+        EXPECT_NEAR(0.0f, modelRoll(brick), 1e-5f) << "it falls upright";
+    }
+    EXPECT_FALSE(at(8, 0)->getEntity()->hasSkeleton()) << "a fixed block never shakes";
+}
+
+TEST_F(BrickShake, AShakeStartsUprightEveryTime)
+{
+    build({"....g...."});
+    Brick* brick = at(4, 0);
+    brick->setShaking(true);
+    brick->update(30);
+    brick->setShaking(false);
+    EXPECT_NEAR(0.0f, modelRoll(brick), 1e-5f) << "stopped";
+    brick->update(30);
+    brick->setShaking(true);
+    EXPECT_NEAR(0.0f, modelRoll(brick), 1e-5f) << "a new shake starts from the middle of the swing";
+    brick->update(10);
+    EXPECT_NEAR(0.09f * std::sin(2.0f * Ogre::Math::PI * 10.0f / 90.0f), modelRoll(brick), 0.003f);
 }
 
 using BrickBlows = BoardTest;

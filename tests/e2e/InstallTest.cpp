@@ -1,3 +1,4 @@
+#include "support/ChildProcess.h"
 #include "support/GameRun.h"
 #include "support/TestEngine.h"
 
@@ -11,11 +12,7 @@
 
 namespace
 {
-int shell(const std::string& cmd)
-{
-    int raw = std::system(cmd.c_str());
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
-}
+int shell(const std::string& cmd) { return runShell(cmd, 600); }
 
 bool isFile(const std::string& path)
 {
@@ -123,7 +120,7 @@ TEST_F(InstallTest, RunsFromAnyFolderWithItsFilesInTheHomeConfigFolder)
     std::string exe = prefix + "/bin/delvora";
     InstalledRun version = runInstalled(exe, scratch + "/elsewhere", "HOME='" + scratch + "/home'", "--version");
     EXPECT_EQ(0, version.status) << version.err;
-    EXPECT_EQ("Delvora v0.7.2\n", version.out);
+    EXPECT_EQ("Delvora v" DELVORA_VERSION "\n", version.out);
 
     std::string shot = scratch + "/installed.png";
     std::ofstream(scratch + "/script.txt") << "2 log installed\n3 screenshot " << shot << "\n4 quit\n";
@@ -152,6 +149,6 @@ TEST_F(InstallTest, HonoursXdgConfigHomeAndSurvivesAMovedPrefix)
                                   "--frame-ms 16 --script '" + scratch + "/script.txt'");
     ASSERT_EQ(0, r.status) << r.err;
     std::string log = readFile(scratch + "/xdg/delvora/delvora.log");
-    EXPECT_NE(std::string::npos, log.find("Delvora v0.7.2"));
+    EXPECT_NE(std::string::npos, log.find("Delvora v" DELVORA_VERSION));
     EXPECT_FALSE(isFile(scratch + "/nohome/.config/delvora/delvora.log"));
 }

@@ -37,45 +37,20 @@ void compareWithGolden(const std::string& name, const std::string& actual)
     }
     EXPECT_FALSE(std::getline(a, la)) << name << ": more lines than recorded: " << la;
 }
-
-/// Digs: a blow downward every 300 ms, walking left and right now and then, with a dump
-/// of the board and the player every second of game time (50 frames of 20 ms).
-std::vector<std::string> diggingScript(int seconds)
-{
-    std::vector<std::string> lines;
-    for (int frame = 10; frame < seconds * 50; frame += 15)
-    {
-        lines.push_back(std::to_string(frame) + " keydown DOWN");
-        lines.push_back(std::to_string(frame + 1) + " key SPACE");
-        lines.push_back(std::to_string(frame + 2) + " keyup DOWN");
-    }
-    for (int frame = 200; frame < seconds * 50; frame += 400)
-    {
-        lines.push_back(std::to_string(frame) + " keydown LEFT");
-        lines.push_back(std::to_string(frame + 20) + " keyup LEFT");
-        lines.push_back(std::to_string(frame + 200) + " keydown RIGHT");
-        lines.push_back(std::to_string(frame + 215) + " keyup RIGHT");
-    }
-    for (int frame = 50; frame <= seconds * 50; frame += 50)
-        lines.push_back(std::to_string(frame) + " dump");
-    std::stable_sort(lines.begin(), lines.end(), [](const std::string& x, const std::string& y) {
-        return std::atoi(x.c_str()) < std::atoi(y.c_str());
-    });
-    lines.push_back(std::to_string(seconds * 50 + 1) + " quit");
-    return lines;
-}
 }
 
 TEST(PlayGolden, ASeededInfiniteGamePlaysTheSameEveryTime)
 {
-    GameRun r = GameRun::run("golden_infinite", "--play infinite:easy --seed 7 --frame-ms 20", diggingScript(25));
+    GameRun r =
+        GameRun::run("golden_infinite", "--play infinite:easy --seed 7 --frame-ms 20", GameRun::diggingScript(25));
     ASSERT_EQ(0, r.status) << r.err;
     compareWithGolden("infinite_easy_seed7", dumps(r));
 }
 
 TEST(PlayGolden, TheFirstAdventureBoardsPlayTheSameEveryTime)
 {
-    GameRun r = GameRun::run("golden_adventure", "--play adventure:burrow --seed 1 --frame-ms 20", diggingScript(36));
+    GameRun r =
+        GameRun::run("golden_adventure", "--play adventure:burrow --seed 1 --frame-ms 20", GameRun::diggingScript(36));
     ASSERT_EQ(0, r.status) << r.err;
     compareWithGolden("adventure_burrow", dumps(r));
     // The landing on the end floor entered the level's table, fastest first.

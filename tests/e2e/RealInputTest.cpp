@@ -1,3 +1,4 @@
+#include "support/ChildProcess.h"
 #include "support/GameRun.h"
 #include "support/TestEngine.h"
 
@@ -12,7 +13,7 @@
 // window can take the focus or lie under the pointer.
 TEST(RealInput, AClickSkipsTheIntroAndKeysQuitFromTheMenu)
 {
-    ASSERT_EQ(0, std::system("command -v xdotool >/dev/null && command -v xvfb-run >/dev/null"))
+    ASSERT_EQ(0, runShell("command -v xdotool >/dev/null && command -v xvfb-run >/dev/null", 30))
         << "xdotool and xvfb-run are needed";
     std::string dir = TestEngine::scratchDir("real_input");
     std::ofstream(dir + "/play.sh") << R"SH(#!/bin/sh
@@ -28,7 +29,7 @@ cd "$(dirname "$0")"
 printf '30 log frames running\n1000000 quit\n' > marker.txt
 DELVORA_NO_ERROR_BOX=1 SDL_AUDIODRIVER=dummy "$1" --config-dir cfg --script marker.txt >out.txt 2>err.txt &
 pid=$!
-wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Delvora v0.7.2$' | head -1)
+wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Delvora v)SH" DELVORA_VERSION R"SH($' | head -1)
 echo "$wid" > window
 if [ -n "$wid" ] && wait_for 1 600 "Script: frames running"; then
     # The pointer moved over the window and its button pressed, as with a mouse:
@@ -53,7 +54,7 @@ echo $? > status
 )SH";
     std::string cmd = "xvfb-run -a -s '-screen 0 1024x768x24' sh '" + dir + "/play.sh' '" + TestEngine::buildDir() +
                       "/delvora' >'" + dir + "/xvfb.txt' 2>&1";
-    ASSERT_EQ(0, std::system(cmd.c_str())) << readFile(dir + "/xvfb.txt");
+    ASSERT_EQ(0, runShell(cmd, 300)) << readFile(dir + "/xvfb.txt");
     ASSERT_NE("\n", readFile(dir + "/window")) << "no game window: " << readFile(dir + "/err.txt");
     std::string xdotool = "; xdotool said: " + readFile(dir + "/xdotool.txt");
     EXPECT_EQ("0\n", readFile(dir + "/while_held")) << "a held button does nothing until it is released";

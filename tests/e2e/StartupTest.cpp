@@ -1,9 +1,13 @@
+#include "support/ChildProcess.h"
 #include "support/GameRun.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <fstream>
+#include <thread>
 
 using Lines = std::vector<std::string>;
 
@@ -12,7 +16,7 @@ TEST(Startup, FirstRunCopiesTheDefaultsStartsInOrderAndRewritesTheSettings)
     GameRun r = GameRun::run("startup", "--frame-ms 16 --seed 1", {"3 log three frames in", "4 quit"});
     ASSERT_EQ(0, r.status) << r.err;
     Lines expected = {
-        "Delvora v0.7.2",
+        "Delvora v" DELVORA_VERSION,
         "Copying default config file: plugins.cfg",
         "Copying default config file: resources.cfg",
         "Copying default config file: config.cfg",
@@ -76,7 +80,7 @@ TEST(Startup, CommandLine)
 {
     struct Case { const char* args; int status; const char* inOut; const char* inErr; };
     const Case cases[] = {
-        {"--version", 0, "Delvora v0.7.2\n", ""},
+        {"--version", 0, "Delvora v" DELVORA_VERSION "\n", ""},
         {"--help", 0, "--script FILE", ""},
         {"--bogus", 2, "", "delvora: unknown option: --bogus"},
         {"--seed", 2, "", "needs a value"},
@@ -99,12 +103,33 @@ TEST(Startup, ABadScriptIsReportedWithItsLine)
     EXPECT_NE(std::string::npos, r.err.find("script.txt:2: cannot read"));
 }
 
-TEST(Startup, SigtermShutsDownAndSavesLikeQuitting)
+// A signal at any moment of start-up ends the game as quitting does: saved,
+// status 0. Each run waits for one line of the log and then signals at once.
+TEST(Startup, SigtermOrCtrlCAtAnyMomentShutsDownAndSavesLikeQuitting)
 {
-    std::string dir = TestEngine::scratchDir("sigterm");
-    std::string cmd = "cd '" + dir + "' && (DELVORA_NO_ERROR_BOX=1 SDL_AUDIODRIVER=dummy '" + TestEngine::buildDir() +
-                      "/delvora' --config-dir cfg & pid=$!; sleep 1.5; kill -TERM $pid; wait $pid; echo $? > status)";
-    ASSERT_EQ(0, std::system(cmd.c_str()));
-    EXPECT_EQ("0\n", readFile(dir + "/status"));
-    EXPECT_NE(std::string::npos, readFile(dir + "/cfg/delvora.log").find("Everage FPS"));
+    struct Case { const char* logLine; int signal; };
+    const Case cases[] = {
+        {"Delvora v0.7.2", SIGTERM},                   // before the settings are read
+        {"Creating BackgroundSceneManager...", SIGTERM}, // the sound library has started
+        {"Creating LevelLoader...", SIGINT},
+        {"Entering IntroState...", SIGTERM},
+        {"Script: running", SIGINT},                  // in the main loop
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.logLine);
+        std::string dir = TestEngine::scratchDir("sigterm");
+        std::ofstream(dir + "/script.txt") << "5 log running\n1000000 quit\n"; // runs until the signal
+        ChildProcess game({TestEngine::buildDir() + "/delvora", "--config-dir", "cfg", "--script", "script.txt"}, dir,
+                          {"DELVORA_NO_ERROR_BOX=1", "SDL_AUDIODRIVER=dummy"}, dir + "/out.txt", dir + "/err.txt");
+        std::string log = dir + "/cfg/delvora.log";
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (game.running() && readFile(log).find(c.logLine) == std::string::npos &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        game.signal(c.signal);
+        EXPECT_EQ(0, game.wait(30)) << readFile(dir + "/err.txt");
+        EXPECT_NE(std::string::npos, readFile(log).find("Everage FPS"));
+        EXPECT_FALSE(readFile(dir + "/cfg/config.cfg").empty());
+    }
 }

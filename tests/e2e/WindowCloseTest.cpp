@@ -71,7 +71,7 @@ TEST(WindowClose, ClosingTheWindowEndsTheGameAndSavesTheSettings)
     for (int i = 0; i < 200 && !window; ++i)
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        window = findWindow(display, DefaultRootWindow(display), "Delvora v0.7.2");
+        window = findWindow(display, DefaultRootWindow(display), "Delvora v" DELVORA_VERSION);
     }
     ASSERT_NE(0u, window) << "the game's window never appeared";
     std::this_thread::sleep_for(std::chrono::milliseconds(500));

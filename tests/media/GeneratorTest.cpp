@@ -1,5 +1,6 @@
 // The 3D media generator as the build runs it: a file it cannot write fails
 // the build with the file's name; a missing file is written again.
+#include "support/ChildProcess.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -18,15 +19,12 @@ struct GeneratorRun
 
 GeneratorRun runGenerator(const std::string& args)
 {
-    std::string cmd = TestEngine::buildDir() + "/tools/meshgen/delvora_meshgen " + args + " 2>&1";
-    GeneratorRun run{-1, ""};
-    if (FILE* p = popen(cmd.c_str(), "r"))
-    {
-        char buf[512];
-        while (fgets(buf, sizeof(buf), p))
-            run.output += buf;
-        run.status = pclose(p);
-    }
+    std::string output = TestEngine::buildDir() + "/test-output/meshgen_output.txt";
+    std::string cmd = TestEngine::buildDir() + "/tools/meshgen/delvora_meshgen " + args + " >'" + output + "' 2>&1";
+    GeneratorRun run{runShell(cmd, 300), ""};
+    std::ifstream in(output);
+    for (std::string line; std::getline(in, line);)
+        run.output += line + "\n";
     return run;
 }
 

@@ -62,8 +62,32 @@ TEST(MeshCatalogue, BrickMeshesAreSinglePartAndCheapToDrawByTheHundred)
         size_t triangles = mesh->getSubMesh(0)->indexData->indexCount / 3;
         EXPECT_LE(triangles, 1500u) << name;
         EXPECT_GT(triangles, 12u) << name;
-        EXPECT_FALSE(mesh->hasSkeleton()) << name;
     }
+}
+
+TEST(MeshCatalogue, BricksThatFallShareOneBoneThatShakes)
+{
+    // One bone under every vertex: the rest pose is the model as drawn, and
+    // the rocked model stays within the bounds the engine culls by.
+    for (const char* name : {"cube.mesh", "rock.mesh", "O2.mesh", "corazon.mesh"})
+    {
+        Ogre::MeshPtr mesh = loadMesh(name);
+        ASSERT_TRUE(mesh->hasSkeleton()) << name;
+        EXPECT_EQ("brick.skeleton", mesh->getSkeletonName()) << name;
+        const Ogre::SkeletonPtr& skeleton = mesh->getSkeleton();
+        EXPECT_EQ(1u, skeleton->getNumBones()) << name;
+        ASSERT_TRUE(skeleton->hasAnimation("Shake")) << name;
+        EXPECT_NEAR(0.09f, skeleton->getAnimation("Shake")->getLength(), 1e-4f);
+        const Ogre::AxisAlignedBox::Corners corners = vertexBounds(mesh).getAllCorners();
+        for (float roll : {-0.09f, 0.09f})
+            for (int i = 0; i < 8; ++i)
+            {
+                Ogre::Vector3 p = Ogre::Quaternion(Ogre::Radian(roll), Ogre::Vector3::UNIT_Z) * corners[i];
+                EXPECT_TRUE(mesh->getBounds().contains(p)) << name << " rolled " << roll << " corner " << i;
+            }
+    }
+    for (const char* name : {"fijo.mesh", "endsupercube.mesh"})
+        EXPECT_FALSE(loadMesh(name)->hasSkeleton()) << name << " never shakes";
 }
 
 TEST(MeshCatalogue, EndFloorIsAWidePlatformTopAtHalfAUnit)

@@ -1,6 +1,7 @@
 #include "PlayerFixture.h"
 
 #include "PlayerMedia.h"
+#include "support/ChildProcess.h"
 #include "support/LevelFiles.h"
 #include "support/TestEngine.h"
 
@@ -79,7 +80,7 @@ Board& PlayerTest::makeBoard(const Layout& layout)
         groups.destroyResourceGroup(mGroup);
 
     std::string folder = mScratch + "/levels" + std::to_string(++counter);
-    std::system(("mkdir -p '" + folder + "'").c_str());
+    runShell("mkdir -p '" + folder + "'");
     std::ofstream(folder + "/levels.cfg") << "[case]\nnum_boards=1\n";
     writeLevelImage(folder + "/case0.png", layout);
 

@@ -1,4 +1,5 @@
 #include "ScreenMedia.h"
+#include "support/ChildProcess.h"
 #include "support/TestMeshes.h"
 
 #include <Ogre.h>
@@ -147,7 +148,7 @@ void writeSilentMusic(const std::string& folder, float seconds)
     for (const char* name : {"intro_music.ogg", "credits_music.ogg"})
     {
         std::string cmd = "sox -q -n -r 22050 -c 2 '" + dir + "/" + name + "' trim 0 " + std::to_string(seconds);
-        if (std::system(cmd.c_str()) != 0)
+        if (runShell(cmd, 120) != 0)
             throw std::runtime_error("sox could not write " + dir + "/" + name);
     }
 }

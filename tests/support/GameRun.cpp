@@ -1,10 +1,13 @@
 #include "support/GameRun.h"
 
+#include "support/ChildProcess.h"
 #include "support/TestEngine.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
+#include <stdexcept>
 #include <sstream>
-#include <sys/wait.h>
 
 std::string readFile(const std::string& path)
 {
@@ -15,15 +18,15 @@ std::string readFile(const std::string& path)
 }
 
 GameRun GameRun::run(const std::string& name, const std::string& args, const std::vector<std::string>& script,
-                     bool freshConfig)
+                     bool freshConfig, const std::string& wrapper)
 {
     GameRun r;
     std::string dir = TestEngine::buildDir() + "/test-output/" + name;
     if (freshConfig)
         dir = TestEngine::scratchDir(name);
     r.configDir = dir + "/config";
-    std::string cmd = "cd '" + dir + "' && DELVORA_NO_ERROR_BOX=1 SDL_AUDIODRIVER=dummy '" + TestEngine::buildDir() +
-                      "/delvora' ";
+    std::string cmd = "cd '" + dir + "' && DELVORA_NO_ERROR_BOX=1 SDL_AUDIODRIVER=dummy exec " + wrapper +
+                      " '" + TestEngine::buildDir() + "/delvora' ";
     if (args.find("--config-dir") == std::string::npos)
         cmd += "--config-dir '" + r.configDir + "' ";
     if (!script.empty())
@@ -34,10 +37,11 @@ GameRun GameRun::run(const std::string& name, const std::string& args, const std
         cmd += "--script '" + dir + "/script.txt' ";
     }
     cmd += args + " >'" + dir + "/stdout.txt' 2>'" + dir + "/stderr.txt'";
-    int raw = std::system(cmd.c_str());
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+    r.status = runShell(cmd, kDeadlineSeconds);
     r.out = readFile(dir + "/stdout.txt");
     r.err = readFile(dir + "/stderr.txt");
+    if (r.status == ChildProcess::kTimedOut)
+        r.err += "\n[the game was still running after " + std::to_string(kDeadlineSeconds) + " s and was killed]";
     return r;
 }
 
@@ -60,4 +64,49 @@ std::vector<std::string> GameRun::logLines(const std::vector<std::string>& needl
             }
     }
     return found;
+}
+
+/// Digs: a blow downward every 300 ms, walking left and right now and then, with a dump
+/// of the board and the player every second of game time (50 frames of 20 ms).
+std::vector<std::string> GameRun::diggingScript(int seconds)
+{
+    std::vector<std::string> lines;
+    for (int frame = 10; frame < seconds * 50; frame += 15)
+    {
+        lines.push_back(std::to_string(frame) + " keydown DOWN");
+        lines.push_back(std::to_string(frame + 1) + " key SPACE");
+        lines.push_back(std::to_string(frame + 2) + " keyup DOWN");
+    }
+    for (int frame = 200; frame < seconds * 50; frame += 400)
+    {
+        lines.push_back(std::to_string(frame) + " keydown LEFT");
+        lines.push_back(std::to_string(frame + 20) + " keyup LEFT");
+        lines.push_back(std::to_string(frame + 200) + " keydown RIGHT");
+        lines.push_back(std::to_string(frame + 215) + " keyup RIGHT");
+    }
+    for (int frame = 50; frame <= seconds * 50; frame += 50)
+        lines.push_back(std::to_string(frame) + " dump");
+    std::stable_sort(lines.begin(), lines.end(), [](const std::string& x, const std::string& y) {
+        return std::atoi(x.c_str()) < std::atoi(y.c_str());
+    });
+    lines.push_back(std::to_string(seconds * 50 + 1) + " quit");
+    return lines;
+}
+
+std::string linkedDataFolder(const std::string& folder)
+{
+    std::string data = folder + "/data";
+    std::string build = TestEngine::buildDir();
+    std::string cmd = "mkdir -p '" + data + "' && cp -rs '" + build + "/default_config' '" + build + "/media' '" +
+                      data + "/'";
+    if (runShell(cmd, 120) != 0)
+        throw std::runtime_error("cannot link the data into " + data);
+    return data;
+}
+
+void replaceDataFile(const std::string& data, const std::string& relative, const std::string& content)
+{
+    std::string path = data + "/" + relative;
+    std::remove(path.c_str());
+    std::ofstream(path, std::ios::binary) << content;
 }

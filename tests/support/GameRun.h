@@ -8,15 +8,26 @@
 /// folder, as a player would start it (the fatal-error box goes to stderr only).
 struct GameRun
 {
-    int status = -1;
+    /// No run of the suite takes a minute; a hung game is killed after this.
+    static constexpr int kDeadlineSeconds = 300;
+
+    int status = -1; // the exit status, 128 + a signal, or -1 when the deadline passed
     std::string out;
     std::string err;
     std::string configDir;
 
     /// Runs build/delvora with the arguments (already quoted as needed) and a
     /// script of the given lines, if any; --config-dir is added when not given.
+    /// A wrapper command ("env -u DISPLAY") runs the game when given.
     static GameRun run(const std::string& name, const std::string& args,
-                       const std::vector<std::string>& script = {}, bool freshConfig = true);
+                       const std::vector<std::string>& script = {}, bool freshConfig = true,
+                       const std::string& wrapper = "");
+
+    /// Digs: a blow downward every 300 ms, walking left and right now and
+    /// then, with a dump every second of game time at 20 ms frames. With
+    /// "--play adventure:burrow --seed 1 --frame-ms 20", 36 seconds reach the
+    /// end floor with a new record and go back to the menu.
+    static std::vector<std::string> diggingScript(int seconds);
 
     std::string log() const;
     /// The log lines that begin with any of the needles, in file order, without time stamps.
@@ -25,5 +36,11 @@ struct GameRun
 };
 
 std::string readFile(const std::string& path);
+
+/// A data folder (default_config and media) under `folder` made of links to
+/// the build's files, for a test that removes or replaces a few; its path.
+std::string linkedDataFolder(const std::string& folder);
+/// Puts a file of its own in place of one of the links (path relative to the data folder).
+void replaceDataFile(const std::string& data, const std::string& relative, const std::string& content);
 
 #endif

@@ -1,3 +1,4 @@
+#include "support/ChildProcess.h"
 #include "support/TestEngine.h"
 
 #include "app/Platform.h"
@@ -49,7 +50,7 @@ std::string TestEngine::scratchDir(const std::string& name)
     mkdir(base.c_str(), 0755);
     std::string dir = base + "/" + name;
     std::string cmd = "rm -rf '" + dir + "' && mkdir -p '" + dir + "'";
-    if (std::system(cmd.c_str()) != 0)
+    if (runShell(cmd, 120) != 0)
         throw std::runtime_error("cannot make " + dir);
     return dir;
 }

@@ -5,6 +5,7 @@
 #include "Canvas.h"
 #include "Media.h"
 #include "Noise.h"
+#include "Rig.h"
 #include "Shapes.h"
 
 #include <cmath>
@@ -17,6 +18,25 @@ namespace
 const int kBrickTexture = 256;          // pixels per brick face
 const float kCubeRound = 0.09f;         // units of rounding on the cube's edges
 const double kBevelPx = kBrickTexture * kCubeRound; // the rounding's share of a face's picture
+
+// Every brick that can fall warns before it does: it rocks about its depth
+// axis on a one-bone skeleton of its own, which leaves its position to the rules.
+const char* kBrickSkeleton = "brick.skeleton";
+const float kShakeDegrees = 5.16f;   // 0.09 radians either way
+const float kShakePeriod = 0.09f;    // seconds per rock to and fro
+const float kShakeKeysPerSecond = 200.0f; // 18 keys: a smooth swing
+const float kShakeMargin = 0.06f;    // units a rocked corner reaches beyond the cell
+
+void makeBrickSkeleton(Media& media)
+{
+    Rig rig(kBrickSkeleton, {{"Brick", nullptr, Vector3::ZERO}});
+    rig.animate("Shake", kShakePeriod, true, [](float t, Pose& p) {
+        p.turn("Brick", 0, 0, kShakeDegrees * Motion::wave(t, kShakePeriod));
+    }, kShakeKeysPerSecond);
+    media.saveSkeleton(rig.skeleton());
+}
+
+void saveShakingMesh(Media& media, MeshBuilder& mb) { media.saveMesh(mb.build(kBrickSkeleton, kShakeMargin)); }
 
 enum class Symbol
 {
@@ -233,7 +253,7 @@ void makeCube(Media& media)
     MeshBuilder mb("cube.mesh");
     mb.setMaterial("verde");
     Shapes::roundedBox(mb, Vector3(0.5f), kCubeRound, 1, 1);
-    media.saveMesh(mb.build());
+    saveShakingMesh(media, mb);
 }
 
 void makeRock(Media& media)
@@ -244,7 +264,7 @@ void makeRock(Media& media)
     Shapes::roundedBox(mb, Vector3(0.465f), 0.16f, 2, 3, [&](const Vector3& p, const Vector3&) {
         return 0.035f * noise.fractal(p.x * 3.1f + 7.0f, p.y * 3.1f, p.z * 3.1f, 2);
     });
-    media.saveMesh(mb.build());
+    saveShakingMesh(media, mb);
 }
 
 // The capsule's picture: the tank's wrap (u around, v from the valve down)
@@ -337,7 +357,7 @@ void makeCapsule(Media& media)
     Shapes::tube(mb, ring, 0.028f, 8, true);
     Shapes::tube(mb, {{-0.11f, 0, 0}, {0.11f, 0, 0}}, 0.022f, 6);
     Shapes::tube(mb, {{0, 0, -0.11f}, {0, 0, 0.11f}}, 0.022f, 6);
-    media.saveMesh(mb.build());
+    saveShakingMesh(media, mb);
 }
 
 std::vector<Vector2> heartOutline(int points)
@@ -368,7 +388,7 @@ void makeHeart(Media& media)
     MeshBuilder mb("corazon.mesh");
     mb.setMaterial("corazon");
     Shapes::cushion(mb, heartOutline(40), 0.2f, 8, 1.05f);
-    media.saveMesh(mb.build());
+    saveShakingMesh(media, mb);
 }
 
 // Riveted steel: brushed grey, a dark frame with rivets and a cross brace.
@@ -445,6 +465,7 @@ void bricks(Media& media)
     paintCapsule(media);
     paintHeart(media);
     paintFixed(media);
+    makeBrickSkeleton(media);
     makeCube(media);
     makeRock(media);
     makeCapsule(media);

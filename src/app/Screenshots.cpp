@@ -1,0 +1,98 @@
+#include "app/Screenshots.h"
+
+#include "app/Utilities.h"
+
+#include <OgreImage.h>
+#include <OgreLogManager.h>
+#include <OgreRenderWindow.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <unistd.h>
+
+namespace
+{
+void log(const std::string& text) { Ogre::LogManager::getSingleton().logMessage(text); }
+
+bool isAbsolute(const char* path) { return path && path[0] == '/'; }
+
+/// XDG_PICTURES_DIR from user-dirs.dirs: "$HOME/..." or an absolute path in
+/// double quotes, as xdg-user-dirs writes it; "" when unset or unusable.
+std::string picturesFromUserDirs(const std::string& home)
+{
+    const char* configHome = std::getenv("XDG_CONFIG_HOME");
+    std::string file = isAbsolute(configHome) ? std::string(configHome) : home + "/.config";
+    std::ifstream in(file + "/user-dirs.dirs");
+    std::string found;
+    for (std::string line; std::getline(in, line);)
+    {
+        const std::string key = "XDG_PICTURES_DIR=\"";
+        size_t start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line.compare(start, key.size(), key) != 0)
+            continue;
+        size_t end = line.find('"', start + key.size());
+        if (end == std::string::npos)
+            continue;
+        std::string value = line.substr(start + key.size(), end - start - key.size());
+        if (value == "$HOME" || value.compare(0, 6, "$HOME/") == 0)
+            found = home + value.substr(5);
+        else if (isAbsolute(value.c_str()))
+            found = value;
+        // The last assignment counts, as when the shell sources the file.
+    }
+    return found;
+}
+}
+
+std::string Screenshots::folder(const std::string& configFolder)
+{
+    const char* home = std::getenv("HOME");
+    if (!isAbsolute(home))
+        return configFolder;
+    std::string pictures = picturesFromUserDirs(home);
+    if (pictures.empty())
+        pictures = std::string(home) + "/Pictures";
+    return pictures + "/Delvora";
+}
+
+std::string Screenshots::freshName(const std::string& folder, std::time_t when)
+{
+    std::tm local{};
+    localtime_r(&when, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof(stamp), "%Y%m%d-%H%M%S", &local);
+    std::string base = folder + "/delvora-" + stamp;
+    std::string name = base + ".png";
+    for (int n = 2; fileExists(name); ++n)
+        name = base + "-" + std::to_string(n) + ".png";
+    return name;
+}
+
+std::string Screenshots::take(Ogre::RenderWindow* window, const std::string& configFolder)
+{
+    std::string dir = folder(configFolder);
+    if (!makeDirectory(dir) || access(dir.c_str(), W_OK) != 0)
+    {
+        log("Screenshot not saved: cannot write to the folder " + dir);
+        return "";
+    }
+    std::string path = freshName(dir, std::time(nullptr));
+    try
+    {
+        writeWindow(window, path);
+    }
+    catch (const Ogre::Exception& e)
+    {
+        log("Screenshot not saved to " + path + ": " + e.getDescription());
+        return "";
+    }
+    log("Screenshot saved to " + path);
+    return path;
+}
+
+void Screenshots::writeWindow(Ogre::RenderWindow* window, const std::string& path)
+{
+    Ogre::Image image(Ogre::PF_BYTE_RGB, window->getWidth(), window->getHeight());
+    window->copyContentsToMemory(Ogre::Box(0, 0, window->getWidth(), window->getHeight()), image.getPixelBox());
+    image.save(path);
+}

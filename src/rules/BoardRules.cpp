@@ -1,0 +1,779 @@
+#include "rules/BoardRules.h"
+
+#include "rules/BrickKinds.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+enum Direction
+{
+    Left = 0,
+    Right = 1,
+    Up = 2,
+    Down = 3,
+    Done = 4
+};
+
+int truncated(float v) { return static_cast<int>(std::trunc(v)); }
+
+// Positions become cells by truncation toward zero, except where a row above
+// the board must stay above it: there -0.5 is row -1, not row 0.
+int rowOrAbove(float v) { return v < 0 ? static_cast<int>(std::floor(v)) : truncated(v); }
+}
+
+BoardRules::BoardRules(const BoardLayout& layout) : mRows(layout.rows), mColumns(layout.columns)
+{
+    const int count = mRows * mColumns;
+    mBricks.reserve(static_cast<size_t>(count));
+    for (int r = 0; r < mRows; ++r)
+        for (int c = 0; c < mColumns; ++c)
+        {
+            int index = r * mColumns + c;
+            int type = index < static_cast<int>(layout.cells.size()) ? layout.cells[index] : BrickEmpty;
+            mBricks.push_back(BrickRules::make(type, static_cast<float>(c - 4), static_cast<float>(-r), index, mEvents));
+        }
+    mGrid.assign(static_cast<size_t>(count), -1);
+    mMarks.assign(static_cast<size_t>(count), 0);
+    mIsActive.assign(static_cast<size_t>(count), 0);
+    mGridRow.assign(static_cast<size_t>(count), -1);
+    mCellCount.assign(static_cast<size_t>(count), 0);
+    mIsGridPending.assign(static_cast<size_t>(count), 0);
+    mPassStamp.assign(static_cast<size_t>(count), 0);
+    mPassMotion.assign(static_cast<size_t>(count), MotionStill);
+    mFallLabel.assign(static_cast<size_t>(count), -1);
+    mSizeLabel.assign(static_cast<size_t>(count), -1);
+    mFallLabelPass.assign(static_cast<size_t>(count), 0);
+    mSizeLabelPass.assign(static_cast<size_t>(count), 0);
+    // The grid starts empty: the first step enters every brick.
+    for (int i = 0; i < count; ++i)
+        if (mBricks[i].type != BrickEmpty)
+            touch(i);
+}
+
+bool BoardRules::inside(int column, int row) const
+{
+    return column >= 0 && column < mColumns && row >= 0 && row < mRows;
+}
+
+int BoardRules::brickAt(int column, int row) const { return inside(column, row) ? cellAt(column, row) : -1; }
+
+void BoardRules::raiseDeepestRow(int row)
+{
+    if (row > mDeepestRow)
+        mDeepestRow = row;
+}
+
+bool BoardRules::neighbour(const WalkStep& step, int direction, int& column, int& row) const
+{
+    column = step.column;
+    row = step.row;
+    switch (direction)
+    {
+    case Left: --column; break;
+    case Right: ++column; break;
+    case Up: --row; break;
+    default: ++row; break;
+    }
+    return inside(column, row);
+}
+
+void BoardRules::forgetMarks()
+{
+    if (++mGeneration == 0)
+    {
+        std::fill(mMarks.begin(), mMarks.end(), 0u);
+        mGeneration = 1;
+    }
+}
+
+void BoardRules::takeEvents(BoardEvents& into)
+{
+    into.insert(into.end(), mEvents.begin(), mEvents.end());
+    mEvents.clear();
+}
+
+// ---------------------------------------------------------------- one brick
+
+void BoardRules::touch(int index)
+{
+    if (!mIsActive[index])
+    {
+        mIsActive[index] = 1;
+        mActive.push_back(index);
+    }
+    if (!mIsGridPending[index])
+    {
+        mIsGridPending[index] = 1;
+        mGridPending.push_back(index);
+    }
+    mDirty = true;
+}
+
+void BoardRules::setMotion(int index, bool on)
+{
+    BrickState& b = mBricks[index];
+    const int before = b.motion;
+    if (!BrickRules::setShaking(b, on))
+        return;
+    if (mPassStamp[index] != mPass)
+    {
+        mPassStamp[index] = mPass;
+        mPassMotion[index] = before;
+        mPassTouched.push_back(index);
+    }
+    touch(index);
+    forgetFallAnswerAbove(index);
+}
+
+void BoardRules::setShaking(int index, bool on)
+{
+    const int before = mBricks[index].motion;
+    if (!BrickRules::setShaking(mBricks[index], on))
+        return;
+    touch(index);
+    const int now = mBricks[index].motion;
+    int kind = now == MotionShaking ? EventShakeStarted : before == MotionFalling ? EventLanded : EventShakeStopped;
+    mEvents.push_back(BoardEvent{kind, index});
+}
+
+void BoardRules::scheduleBreak(int index)
+{
+    BrickRules::scheduleBreak(mBricks[index]);
+    touch(index);
+}
+
+void BoardRules::hit(int index)
+{
+    BrickRules::hit(mBricks[index], index, mEvents);
+    touch(index);
+}
+
+void BoardRules::breakNow(int index, int cause)
+{
+    BrickRules::breakNow(mBricks[index], index, cause, mEvents);
+    touch(index);
+}
+
+void BoardRules::updateBrick(int index, unsigned long elapsedMs)
+{
+    BrickRules::update(mBricks[index], index, elapsedMs, mEvents);
+    touch(index);
+}
+
+// ---------------------------------------------------------------- a frame
+
+void BoardRules::step(unsigned long elapsedMs)
+{
+    bool changed = mDirty || mFullScans;
+    updateBricks(elapsedMs);
+    changed = changed || !mStepped.empty();
+    updateGrid();
+    mScanned = changed;
+    if (changed)
+    {
+        beginPass();
+        scanHoles();
+        supportPass();
+        mDirty = finishPass() || !mActive.empty();
+    }
+    if (mActive.empty())
+        mChain = 0; // all is still: the next join starts a new chain
+}
+
+void BoardRules::updateBricks(unsigned long elapsedMs)
+{
+    mStepped.clear();
+    if (mFullScans)
+    {
+        // As the rules are written: every brick, broken ones included.
+        for (int i = 0; i < brickCount(); ++i)
+        {
+            BrickRules::update(mBricks[i], i, elapsedMs, mEvents);
+            mStepped.push_back(i);
+        }
+    }
+    else
+    {
+        // The others would not change: still on a whole row, faded out, nothing scheduled.
+        std::sort(mActive.begin(), mActive.end());
+        for (int i : mActive)
+        {
+            BrickRules::update(mBricks[i], i, elapsedMs, mEvents);
+            mStepped.push_back(i);
+            if (!mIsGridPending[i])
+            {
+                mIsGridPending[i] = 1;
+                mGridPending.push_back(i);
+            }
+        }
+    }
+    size_t kept = 0;
+    for (int i : mActive)
+    {
+        if (BrickRules::needsUpdate(mBricks[i]))
+            mActive[kept++] = i;
+        else
+            mIsActive[i] = 0;
+    }
+    mActive.resize(kept);
+}
+
+void BoardRules::placeInGrid(int index)
+{
+    const BrickState& b = mBricks[index];
+    const int column = index % mColumns;
+    int row = -1;
+    if (b.present)
+    {
+        // A brick between two rows occupies the upper one.
+        int r = truncated(-b.y);
+        int c = truncated(b.x + 4.0f);
+        if (inside(c, r))
+            row = r;
+        // A brick can fall into a hole of the level image below every row the
+        // rules touched; the support pass must reach it or it never lands.
+        if (row >= 0 && b.isMoving())
+            raiseDeepestRow(row);
+    }
+    const int old = mGridRow[index];
+    if (row == old)
+        return;
+    if (old >= 0)
+        --mCellCount[old * mColumns + column];
+    if (row >= 0)
+        ++mCellCount[row * mColumns + column];
+    mGridRow[index] = row;
+}
+
+void BoardRules::recomputeCell(int column, int row)
+{
+    // Of two bricks in one cell the later in the array wins.
+    int& g = cell(column, row);
+    g = -1;
+    if (mCellCount[row * mColumns + column] == 0)
+        return;
+    for (int i = brickCount() - mColumns + column; i >= 0; i -= mColumns)
+        if (mGridRow[i] == row)
+        {
+            g = i;
+            return;
+        }
+}
+
+void BoardRules::updateGrid()
+{
+    if (mFullScans)
+    {
+        for (int i = 0; i < brickCount(); ++i)
+            placeInGrid(i);
+        std::fill(mIsGridPending.begin(), mIsGridPending.end(), 0);
+        mGridPending.clear();
+        std::fill(mGrid.begin(), mGrid.end(), -1);
+        for (int i = 0; i < brickCount(); ++i)
+            if (mGridRow[i] >= 0)
+                cell(i % mColumns, mGridRow[i]) = i;
+        return;
+    }
+    // Only the bricks that moved or broke change cells: take them out of
+    // their old cells, then enter them in their new ones.
+    std::vector<int> left, entered;
+    for (int i : mGridPending)
+    {
+        mIsGridPending[i] = 0;
+        const int old = mGridRow[i];
+        placeInGrid(i);
+        if (mGridRow[i] == old)
+        {
+            // Unmoved, but a blow may have emptied its cell meanwhile.
+            if (old >= 0 && cell(i % mColumns, old) != i)
+                entered.push_back(i);
+            continue;
+        }
+        if (old >= 0)
+            left.push_back(old * mColumns + i % mColumns);
+        if (mGridRow[i] >= 0)
+            entered.push_back(i);
+    }
+    mGridPending.clear();
+    for (int at : left)
+    {
+        const int column = at % mColumns, row = at / mColumns;
+        int g = cell(column, row);
+        if (mCellCount[at] == 0)
+            cell(column, row) = -1;
+        else if (g < 0 || mGridRow[g] != row)
+            recomputeCell(column, row);
+    }
+    for (int i : entered)
+    {
+        const int column = i % mColumns, row = mGridRow[i];
+        int& g = cell(column, row);
+        if (g >= 0 && g != i && mGridRow[g] == row)
+            g = std::max(g, i);
+        else if (mCellCount[row * mColumns + column] == 1)
+            g = i;
+        else
+            recomputeCell(column, row);
+    }
+}
+
+void BoardRules::scanHoles()
+{
+    // Every still brick above a hole in its column starts shaking; the support
+    // pass of the same frame stops it again when its group is held.
+    for (int c = 0; c < mColumns; ++c)
+    {
+        bool hole = false;
+        for (int r = mRows - 2; r >= 0; --r)
+        {
+            int b = cell(c, r);
+            if (b < 0)
+                hole = true;
+            else if (hole && !mBricks[b].isMoving())
+            {
+                setMotion(b, true);
+                raiseDeepestRow(r);
+            }
+        }
+    }
+}
+
+void BoardRules::supportPass()
+{
+    mInPass = true;
+    for (int r = mDeepestRow; r >= 0; --r)
+        for (int c = 0; c < mColumns; ++c)
+        {
+            int b = cell(c, r);
+            if (b < 0)
+                continue;
+            bool free = canFall(c, r);
+            if (mBricks[b].isMoving() && !free)
+            {
+                if (groupSize(c, r) >= 4 && mBricks[b].motion == MotionFalling)
+                    joinAt(c, r);
+                setMotion(b, false);
+            }
+            else if (mBricks[b].motion != MotionFalling && free)
+                setMotion(b, true);
+            if (r < mRows - 1 && mBricks[b].motion == MotionFalling)
+            {
+                // A group falling onto one that only starts to shake waits for it.
+                int below = cell(c, r + 1);
+                if (below >= 0 && mBricks[below].motion == MotionShaking)
+                    shakeGroup(c, r, true);
+            }
+        }
+    mInPass = false;
+}
+
+void BoardRules::beginPass()
+{
+    ++mPass;
+    mPassTouched.clear();
+    mFallAnswers.clear();
+    mSizeAnswers.clear();
+    mPassDeepest = mDeepestRow;
+}
+
+bool BoardRules::finishPass()
+{
+    // Bricks over a held hole start and stop shaking in every pass; only a
+    // motion that differs from the pass's start is news.
+    bool changed = mDeepestRow != mPassDeepest;
+    for (int i : mPassTouched)
+    {
+        const int before = mPassMotion[i], now = mBricks[i].motion;
+        if (before == now)
+            continue;
+        changed = true;
+        int kind = now == MotionShaking ? EventShakeStarted : before == MotionFalling ? EventLanded : EventShakeStopped;
+        if (now == MotionFalling)
+            kind = EventFallStarted;
+        mEvents.push_back(BoardEvent{kind, i});
+    }
+    return changed;
+}
+
+// ---------------------------------------------------------------- memo
+
+int BoardRules::memoOf(const std::vector<int>& label, int index) const
+{
+    const std::vector<unsigned>& pass = &label == &mFallLabel ? mFallLabelPass : mSizeLabelPass;
+    return pass[index] == mPass ? label[index] : -1;
+}
+
+void BoardRules::labelVisited(std::vector<int>& label, int id)
+{
+    std::vector<unsigned>& pass = &label == &mFallLabel ? mFallLabelPass : mSizeLabelPass;
+    for (int i : mWalked)
+    {
+        label[i] = id;
+        pass[i] = mPass;
+    }
+}
+
+void BoardRules::forgetFallAnswerAbove(int index)
+{
+    // A group's answer reads the motion of the bricks right under it.
+    const int row = mGridRow[index];
+    if (row <= 0)
+        return;
+    int above = cell(index % mColumns, row - 1);
+    if (above < 0)
+        return;
+    int id = memoOf(mFallLabel, above);
+    if (id >= 0)
+        mFallAnswers[id] = -1;
+}
+
+// ---------------------------------------------------------------- walks
+
+template <class Enter, class Admit>
+void BoardRules::walk(int column, int row, Enter enter, Admit admit)
+{
+    if (!enter(column, row))
+        return;
+    mWalkStack.clear();
+    mWalkStack.push_back({column, row, Left});
+    while (!mWalkStack.empty())
+    {
+        WalkStep step = mWalkStack.back();
+        if (step.next == Done)
+        {
+            mWalkStack.pop_back();
+            continue;
+        }
+        mWalkStack.back().next = step.next + 1;
+        int c, r;
+        if (!neighbour(step, step.next, c, r) || !admit(c, r))
+            continue;
+        if (enter(c, r))
+            mWalkStack.push_back({c, r, Left});
+    }
+}
+
+void BoardRules::breakAt(int column, int row)
+{
+    int b = brickAt(column, row);
+    if (b < 0 || mBricks[b].motion == MotionFalling)
+        return;
+    const int type = mBricks[b].type;
+    BoardEvent broken{EventGroupBroken};
+    broken.column = column;
+    broken.row = row;
+    broken.type = type;
+    const size_t at = mEvents.size();
+    mEvents.push_back(broken);
+    mChain = 0;
+    breakGroup(column, row, type);
+    mEvents[at].count = static_cast<int>(mEvents.size() - at - 1);
+}
+
+void BoardRules::breakGroup(int column, int row, int type)
+{
+    walk(column, row,
+         [this, type](int c, int r) {
+             raiseDeepestRow(r);
+             int b = cell(c, r);
+             if (b < 0 || mBricks[b].type != type)
+                 return false;
+             breakNow(b, CauseBlow);
+             cell(c, r) = -1;
+             return true;
+         },
+         [this](int c, int r) {
+             int b = cell(c, r);
+             return b >= 0 && mBricks[b].present;
+         });
+}
+
+void BoardRules::joinAt(int column, int row)
+{
+    int b = brickAt(column, row);
+    if (b < 0 || mBricks[b].breakDelay > 0)
+        return;
+    BoardEvent joined{EventJoined};
+    joined.column = column;
+    joined.row = row;
+    joined.type = mBricks[b].type;
+    joined.chain = ++mChain;
+    const size_t at = mEvents.size();
+    mEvents.push_back(joined);
+    markJoin(column, row, joined.type);
+    forgetMarks();
+    mEvents[at].count = mJoinCount;
+}
+
+void BoardRules::markJoin(int column, int row, int type)
+{
+    mJoinCount = 0;
+    walk(column, row,
+         [this, type](int c, int r) {
+             raiseDeepestRow(r);
+             int b = cell(c, r);
+             if (b < 0 || mBricks[b].type != type)
+                 return false;
+             scheduleBreak(b);
+             visit(b);
+             ++mJoinCount;
+             return true;
+         },
+         [this](int c, int r) {
+             int b = cell(c, r);
+             return b >= 0 && !isVisited(b);
+         });
+}
+
+void BoardRules::shakeGroup(int column, int row, bool on)
+{
+    int start = brickAt(column, row);
+    if (start < 0)
+        return;
+    const int type = mBricks[start].type;
+    walk(column, row,
+         [this, type, on](int c, int r) {
+             raiseDeepestRow(r);
+             int b = cell(c, r);
+             if (b < 0 || mBricks[b].type != type)
+                 return false;
+             setMotion(b, on);
+             visit(b);
+             return true;
+         },
+         [this](int c, int r) {
+             int b = cell(c, r);
+             return b >= 0 && !isVisited(b);
+         });
+    forgetMarks();
+}
+
+int BoardRules::groupSize(int column, int row)
+{
+    int start = brickAt(column, row);
+    if (start < 0)
+        return 0;
+    const int type = mBricks[start].type;
+    if (BrickKinds::isPickUp(type))
+        return 1;
+    // Within one pass a group's size is the same from any of its bricks;
+    // once the walks reach the bottom row they raise nothing more.
+    const bool memo = memoUsable();
+    if (memo)
+    {
+        int id = memoOf(mSizeLabel, start);
+        if (id >= 0)
+            return mSizeAnswers[id];
+    }
+    mWalked.clear();
+    int count = 0;
+    // Bricks on the bottom row are neither counted nor walked through.
+    walk(column, row,
+         [this, type, memo, &count](int c, int r) {
+             raiseDeepestRow(r);
+             if (r == mRows - 1)
+                 return false;
+             int b = cell(c, r);
+             visit(b);
+             if (mBricks[b].type != type)
+                 return false;
+             ++count;
+             if (memo)
+                 mWalked.push_back(b);
+             return true;
+         },
+         [this](int c, int r) {
+             int b = cell(c, r);
+             return b >= 0 && !isVisited(b);
+         });
+    forgetMarks();
+    if (memo && count > 0)
+    {
+        labelVisited(mSizeLabel, static_cast<int>(mSizeAnswers.size()));
+        mSizeAnswers.push_back(count);
+    }
+    return count;
+}
+
+bool BoardRules::canFall(int column, int row)
+{
+    int b = brickAt(column, row);
+    if (b < 0)
+        return true;
+    if (row == mRows - 1)
+        return false;
+    // A group's answer is the same from any of its bricks until the motion
+    // under it changes.
+    const bool memo = memoUsable();
+    if (memo)
+    {
+        int id = memoOf(mFallLabel, b);
+        if (id >= 0 && mFallAnswers[id] >= 0)
+            return mFallAnswers[id] != 0;
+    }
+    mWalked.clear();
+    mCollect = memo;
+    bool free = groupCanFall(column, row, mBricks[b].type);
+    mCollect = false;
+    forgetMarks();
+    if (memo)
+    {
+        labelVisited(mFallLabel, static_cast<int>(mFallAnswers.size()));
+        mFallAnswers.push_back(free ? 1 : 0);
+    }
+    return free;
+}
+
+bool BoardRules::groupCanFall(int column, int row, int type)
+{
+    // The walk answers "did nothing in the group find support?". It is the
+    // depth-first search of a recursive fill, unrolled: a cell's answer is
+    // final as soon as one of its left, right or upper neighbours is held,
+    // otherwise it is the answer of its lower neighbour.
+    bool answer = false;
+    // Enters a cell: false when its answer is known at once (in `answer`),
+    // true when it was pushed to be walked.
+    auto enter = [this, type, &answer](int c, int r) {
+        raiseDeepestRow(r);
+        if (r == mRows - 1)
+        {
+            answer = false;
+            return false;
+        }
+        int b = cell(c, r);
+        if (mBricks[b].type != type)
+        {
+            answer = true; // another type neither holds nor belongs to the group
+            return false;
+        }
+        visit(b);
+        if (mCollect)
+            mWalked.push_back(b);
+        int below = r + 1 < mRows ? cell(c, r + 1) : -1;
+        if (below >= 0 && mBricks[below].type != type && !mBricks[below].isMoving())
+        {
+            answer = false; // resting on a still brick of another type
+            return false;
+        }
+        mWalkStack.push_back({c, r, Left});
+        return true;
+    };
+
+    mWalkStack.clear();
+    if (!enter(column, row))
+        return answer;
+    bool returned = false; // `answer` holds the result of the frame just popped
+    while (!mWalkStack.empty())
+    {
+        WalkStep& step = mWalkStack.back();
+        if (returned)
+        {
+            returned = false;
+            int from = step.next - 1; // the direction of the child that answered
+            if (from == Down || !answer)
+            {
+                mWalkStack.pop_back();
+                returned = true;
+                continue;
+            }
+        }
+        int direction = step.next++;
+        int c, r;
+        const WalkStep here = step; // push_back below may move the stack
+        if (direction < Down)
+        {
+            if (!neighbour(here, direction, c, r))
+                continue;
+            int b = cell(c, r);
+            if (b < 0 || isVisited(b) || mBricks[b].type == BrickAir)
+                continue;
+            if (enter(c, r))
+                continue;
+            if (!answer) // that neighbour is held, and so is this cell
+            {
+                mWalkStack.pop_back();
+                returned = true;
+            }
+            continue;
+        }
+        // The lower neighbour decides.
+        int b = neighbour(here, Down, c, r) ? cell(c, r) : -1;
+        if (b < 0 || isVisited(b))
+            answer = true;
+        else if (enter(c, r))
+            continue;
+        mWalkStack.pop_back();
+        returned = true;
+    }
+    return answer;
+}
+
+// ---------------------------------------------------------------- blows
+
+int BoardRules::dispatchBlow(int column, int row)
+{
+    int b = brickAt(column, row);
+    // A brick broken since the last step (a pick-up just collected) is gone,
+    // though its cell still names it.
+    if (b < 0 || !mBricks[b].present)
+        return -2;
+    const int type = mBricks[b].type;
+    if (type == BrickRock || type == BrickFixed)
+        hit(b);
+    else if (BrickKinds::isPickUp(type))
+        breakNow(b, CausePickUp); // collected: the player takes the effect
+    else
+        breakAt(column, row);
+    return type;
+}
+
+int BoardRules::digDown(float x, float y)
+{
+    int column = truncated(x + 4.5f);
+    int row = truncated(1.5f - y);
+    if (row == mRows)
+    {
+        mEndLocked = false;
+        mEvents.push_back(BoardEvent{EventEndUnlocked});
+        return -1;
+    }
+    return dispatchBlow(column, row);
+}
+
+int BoardRules::digLeft(float x, float y) { return dispatchBlow(truncated(x + 4.5f) - 1, rowOrAbove(0.5f - y)); }
+
+int BoardRules::digRight(float x, float y) { return dispatchBlow(truncated(x + 4.5f) + 1, rowOrAbove(0.5f - y)); }
+
+int BoardRules::digUp(float x, float y) { return dispatchBlow(truncated(x + 4.5f), truncated(-y - 0.5f)); }
+
+int BoardRules::findCollision(const Box& box) const
+{
+    int row = truncated(-box.centreY());
+    int column = truncated(box.centreX());
+    int top = std::max(0, row - 2), bottom = std::min(mRows - 1, row + 2);
+    int left = std::max(0, column + 2), right = std::min(mColumns - 1, column + 6);
+    for (int r = top; r <= bottom; ++r)
+        for (int c = left; c <= right; ++c)
+        {
+            int b = cellAt(c, r);
+            if (b >= 0 && boxOf(b).intersects(box))
+                return b;
+        }
+    return -1;
+}
+
+void BoardRules::clearColumnAbove(float x, float y)
+{
+    int row = rowOrAbove(0.5f - y);
+    int column = truncated(x + 4.5f);
+    if (row < 0 || !inside(column, row))
+        return;
+    for (int r = row; r >= 0; --r)
+    {
+        int b = cell(column, r);
+        if (b >= 0 && mBricks[b].type != BrickFixed)
+            breakNow(b, CauseCleared);
+    }
+}

@@ -1,0 +1,101 @@
+// F12 writes the window as a PNG into the player's pictures folder, on any
+// screen, and logs where; a folder that cannot be written costs a log line only.
+#include "support/GameRun.h"
+#include "support/PngFile.h"
+#include "support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace
+{
+/// The game with HOME (and nothing else) telling where the player's folders are.
+int runWithHome(const std::string& dir, const std::string& home, const std::string& args,
+                const std::string& script)
+{
+    std::ofstream(dir + "/script.txt") << script;
+    std::string cmd = "cd '" + dir + "' && env -u XDG_CONFIG_HOME HOME='" + home +
+                      "' DELVORA_NO_ERROR_BOX=1 SDL_AUDIODRIVER=dummy timeout -k 5 120 '" + TestEngine::buildDir() +
+                      "/delvora' --config-dir '" + dir + "/cfg' --frame-ms 16 --script '" + dir + "/script.txt' " +
+                      args + " >'" + dir + "/out.txt' 2>'" + dir + "/err.txt'";
+    int raw = std::system(cmd.c_str());
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+}
+
+/// The paths of the "Screenshot saved to" lines, in order.
+std::vector<std::string> savedPaths(const std::string& log)
+{
+    std::vector<std::string> paths;
+    std::istringstream in(log);
+    const std::string marker = "Screenshot saved to ";
+    for (std::string line; std::getline(in, line);)
+        if (size_t at = line.find(marker); at != std::string::npos)
+            paths.push_back(line.substr(at + marker.size()));
+    return paths;
+}
+}
+
+TEST(ScreenshotKey, WritesNumberedPicturesIntoTheDesktopsPicturesFolder)
+{
+    std::string dir = TestEngine::scratchDir("screenshot_key");
+    std::string home = dir + "/home";
+    std::system(("mkdir -p '" + home + "/.config'").c_str());
+    std::ofstream(home + "/.config/user-dirs.dirs") << "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+                                                        "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
+    // Three on the intro in consecutive frames, one in a game (on top of the HUD).
+    ASSERT_EQ(0, runWithHome(dir, home, "", "3 key F12\n4 key F12\n5 key F12\n6 log after\n")) << readFile(dir + "/err.txt");
+    std::string log = readFile(dir + "/cfg/delvora.log");
+    std::vector<std::string> paths = savedPaths(log);
+    ASSERT_EQ(3u, paths.size()) << log;
+    const std::regex name(".*/Bilder/Delvora/delvora-[0-9]{8}-[0-9]{6}(-[23])?\\.png");
+    for (const std::string& path : paths)
+    {
+        EXPECT_TRUE(std::regex_match(path, name)) << path;
+        Ogre::Image picture = PngFile::read(path);
+        EXPECT_EQ(640u, picture.getWidth()) << path;
+        EXPECT_EQ(480u, picture.getHeight()) << path;
+    }
+    EXPECT_NE(paths[0], paths[1]);
+    EXPECT_NE(paths[1], paths[2]);
+    EXPECT_NE(paths[0], paths[2]);
+    EXPECT_NE(std::string::npos, log.find("Script: after"));
+
+    ASSERT_EQ(0, runWithHome(dir, home, "--play infinite:easy --seed 5", "40 key F12\n41 quit\n"));
+    paths = savedPaths(readFile(dir + "/cfg/delvora.log"));
+    ASSERT_EQ(1u, paths.size());
+    Ogre::Image game = PngFile::read(paths[0]);
+    // The play screen: not the intro's dark backdrop, and the picture is whole.
+    EXPECT_EQ(640u, game.getWidth());
+    EXPECT_LT(10000, PngFile::count(game, 0, 0, 1, 1, [](const Ogre::ColourValue& c) {
+        return c.r + c.g + c.b > 0.6f;
+    }));
+}
+
+TEST(ScreenshotKey, WithoutAPicturesFolderSettingThePicturesGoToTheHomePicturesFolder)
+{
+    std::string dir = TestEngine::scratchDir("screenshot_home");
+    ASSERT_EQ(0, runWithHome(dir, dir + "/home", "", "3 key F12\n4 quit\n"));
+    std::vector<std::string> paths = savedPaths(readFile(dir + "/cfg/delvora.log"));
+    ASSERT_EQ(1u, paths.size());
+    EXPECT_EQ(dir + "/home/Pictures/Delvora/", paths[0].substr(0, dir.size() + 23));
+    EXPECT_EQ(640u, PngFile::read(paths[0]).getWidth());
+}
+
+TEST(ScreenshotKey, AFolderThatCannotBeWrittenIsLoggedAndTheGameGoesOn)
+{
+    std::string dir = TestEngine::scratchDir("screenshot_blocked");
+    // A file where the pictures folder should be: no folder can be made there.
+    std::system(("mkdir -p '" + dir + "/home' && echo x > '" + dir + "/home/Pictures'").c_str());
+    ASSERT_EQ(0, runWithHome(dir, dir + "/home", "", "3 key F12\n4 key F12\n6 log still running\n"))
+        << readFile(dir + "/err.txt");
+    std::string log = readFile(dir + "/cfg/delvora.log");
+    EXPECT_TRUE(savedPaths(log).empty());
+    std::string why = "Screenshot not saved: cannot write to the folder " + dir + "/home/Pictures/Delvora";
+    EXPECT_NE(std::string::npos, log.find(why)) << log;
+    EXPECT_NE(std::string::npos, log.find("Script: still running"));
+    EXPECT_NE(std::string::npos, log.find("Everage FPS"));
+}

@@ -1,0 +1,43 @@
+#ifndef DELVORA_CHILD_PROCESS_H
+#define DELVORA_CHILD_PROCESS_H
+
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+/// A program a test starts. It runs in a process group of its own, and
+/// waiting for it has a deadline: when the deadline passes the whole group is
+/// killed, so a hung game never hangs the suite.
+class ChildProcess
+{
+public:
+    /// Starts argv[0] (searched in PATH) in `folder` (the test's own when
+    /// empty) with these extra "NAME=value" variables; standard output and
+    /// error go to the files when given.
+    ChildProcess(const std::vector<std::string>& argv, const std::string& folder = "",
+                 const std::vector<std::string>& environment = {}, const std::string& outFile = "",
+                 const std::string& errFile = "");
+    ~ChildProcess(); // kills a process that still runs
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    pid_t pid() const { return mPid; }
+    void signal(int sig) const;
+    /// True while it runs; reaps it when it has ended.
+    bool running();
+    /// The exit status, or 128 + the signal that ended it. When it still runs
+    /// after `seconds`, its group is killed and the result is kTimedOut.
+    int wait(double seconds);
+
+    static constexpr int kTimedOut = -1;
+
+private:
+    pid_t mPid = -1;
+    bool mDone = false;
+    int mStatus = kTimedOut;
+};
+
+/// Runs a shell command with a deadline: its status as for ChildProcess::wait.
+int runShell(const std::string& command, double seconds = 300);
+
+#endif

@@ -1,0 +1,54 @@
+#include "support/DesktopSession.h"
+
+#include "support/TestEngine.h"
+
+#include <fstream>
+#include <sys/wait.h>
+
+namespace
+{
+const char* kPrelude = R"SH(
+start_game() {
+    mkdir -p home
+    HOME="$PWD/home" DELVORA_NO_ERROR_BOX=1 SDL_AUDIODRIVER=dummy timeout -k 5 120 "$DELVORA" --config-dir cfg "$@" \
+        >out.txt 2>err.txt &
+    game=$!
+}
+game_window() {
+    timeout 30 xdotool search --sync --onlyvisible --name '^Delvora v' 2>/dev/null | head -1
+}
+wait_for() {
+    i=0
+    while [ "$(grep -c "$3" cfg/delvora.log 2>/dev/null)" -lt "$1" ]; do
+        i=$((i + 1)); [ $i -gt "$2" ] && return 1; sleep 0.1
+    done
+}
+stop_game() {
+    kill -TERM $game 2>/dev/null
+    wait $game
+    echo $? > status
+}
+)SH";
+
+// openbox sets _NET_SUPPORTING_WM_CHECK on the root window once it manages the screen.
+const char* kWindowManager = R"SH(
+openbox --sm-disable >openbox.txt 2>&1 &
+wm=$!
+i=0
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    i=$((i + 1)); [ $i -gt 100 ] && { echo "openbox did not start" >&2; exit 3; }; sleep 0.1
+done
+)SH";
+}
+
+int DesktopSession::run(const std::string& dir, const std::string& script, bool windowManager, int deadlineSeconds)
+{
+    std::ofstream(dir + "/session.sh") << "cd '" << dir << "'\nDELVORA='" << TestEngine::buildDir() << "/delvora'\n"
+                                       << kPrelude << (windowManager ? kWindowManager : "") << script
+                                       << (windowManager ? "\nkill $wm 2>/dev/null; wait $wm\n" : "\n") << "exit 0\n";
+    std::string cmd = "timeout -k 10 " + std::to_string(deadlineSeconds) +
+                      " xvfb-run -a -s '-screen 0 1024x768x24' sh '" + dir + "/session.sh' >'" + dir +
+                      "/session.txt' 2>&1";
+    int raw = std::system(cmd.c_str());
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+}
