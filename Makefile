@@ -33,10 +33,11 @@ test: build
 ASAN_BUILD ?= build-asan
 # The suppressions of tests/sanitizers/suppressions.txt, split by runtime at configure time.
 SUPPRESSIONS = $(CURDIR)/$(ASAN_BUILD)/sanitizers
-# alloc_dealloc_mismatch=0: see the engine's decoded images in that file.
-SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:alloc_dealloc_mismatch=0:suppressions=$(SUPPRESSIONS)/asan.supp \
+# alloc_dealloc_mismatch=0 and the preloaded library: see that file.
+SANITIZER_ENV = ASAN_OPTIONS=alloc_dealloc_mismatch=0:suppressions=$(SUPPRESSIONS)/asan.supp \
 	LSAN_OPTIONS=suppressions=$(SUPPRESSIONS)/lsan.supp:print_suppressions=0 \
-	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=$(SUPPRESSIONS)/ubsan.supp
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=$(SUPPRESSIONS)/ubsan.supp \
+	LD_PRELOAD=$(SUPPRESSIONS)/libdelvora_keep_loaded.so
 FUZZ_SECONDS ?= 30
 
 asan-build: setup

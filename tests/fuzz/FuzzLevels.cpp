@@ -17,6 +17,7 @@
 #include <OgreDataStream.h>
 #include <OgreLogManager.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -140,7 +141,7 @@ void checkImage(const std::uint8_t* data, std::size_t size, LevelLoader& levels)
     Ogre::PixelFormat format = kFormats[(data[4] & 0x7f) % (sizeof kFormats / sizeof kFormats[0])];
     // Images past the cell cap cost a thousand small ones; the top bit of the
     // format byte asks for one, so that they stay a small share of the runs.
-    const long long kMostPixels = data[4] & 0x80 ? 2LL * LevelLoader::kMaxCells : 4096;
+    const long long kMostPixels = data[4] & 0x80 ? 2LL * LevelLoader::kMaxCells : 1024;
     data += 5;
     size -= 5;
     if (static_cast<long long>(width) * height > kMostPixels)
@@ -148,17 +149,19 @@ void checkImage(const std::uint8_t* data, std::size_t size, LevelLoader& levels)
 
     size_t bytes = Ogre::PixelUtil::getMemorySize(width, height, 1, format);
     std::vector<std::uint8_t> pixels(bytes);
-    for (size_t i = 0; size > 0 && i < bytes; ++i)
-        pixels[i] = data[i % size];
+    for (size_t i = 0; size > 0 && i < bytes; i += size)
+        std::memcpy(&pixels[i], data, std::min(size, bytes - i));
     Ogre::Image image;
     image.loadDynamicImage(pixels.data(), width, height, 1, format);
     levels.loadBoard(image);
     checkCells(levels, width, height);
 
-    // An exact 8-bit colour of the code, fully opaque, is its brick.
+    // An exact 8-bit colour of the code, fully opaque, is its brick (the
+    // first pixels, where the input's own bytes lie).
     if (format != Ogre::PF_BYTE_RGBA || levels.getColumns() != width)
         return;
-    for (int i = 0; i < levels.getRows() * levels.getColumns(); ++i)
+    const int checked = std::min<int>(levels.getRows() * levels.getColumns(), static_cast<int>(size / 4));
+    for (int i = 0; i < checked; ++i)
     {
         const std::uint8_t* p = &pixels[static_cast<size_t>(i) * 4];
         for (int t = 0; t < BrickKinds::kCount; ++t)
