@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 XVFB = xvfb-run -a -s "-screen 0 1024x768x24 -noreset"
 
-.PHONY: all setup configure build run test bench screenshot install clean asan-build test-asan fuzz
+.PHONY: all setup configure build run test bench screenshot install deb clean asan-build test-asan fuzz
 
 all: build
 
@@ -66,6 +66,10 @@ screenshot: build
 PREFIX ?= /usr/local
 install: build
 	@cmake --install $(BUILD) --prefix $(PREFIX)
+
+# build/delvora_VERSION_ARCH.deb: the game under /usr, dependencies from dpkg-shlibdeps.
+deb: build
+	@cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)

@@ -2,7 +2,7 @@
 
 #include "app/EngineRandom.h"
 #include "app/Fader.h"
-#include "app/FocusWatcher.h"
+#include "app/DesktopWindow.h"
 #include "app/GameConfig.h"
 #include "app/GameState.h"
 #include "app/Platform.h"
@@ -21,6 +21,7 @@
 #include "screens/CreditsState.h"
 #include "screens/IntroState.h"
 #include "widgets/ColoredTextAreaOverlayElementFactory.h"
+#include "widgets/PlayerModelSelector.h"
 
 #include <Ogre.h>
 #include <OgreOverlayManager.h>
@@ -108,6 +109,7 @@ void GameManager::startUp()
 
     GameConfig::setDataFolder(mDataFolder);
     (new GameConfig(mConfigFolder + "/config.cfg"))->load();
+    PlayerModelSelector::settleSetting();
 
     mRoot = createRoot(mConfigFolder + "/plugins.cfg");
     static EngineRandom engineRandom(static_cast<unsigned int>(std::rand()));
@@ -271,13 +273,14 @@ void GameManager::runPass(unsigned long elapsedMs)
     if (GameState* top = topState())
         top->update(elapsedMs);
     Fader::getSingletonPtr()->update(elapsedMs);
-    if (FocusWatcher::focusLost(mWindow))
+    if (DesktopWindow::focusLost(mWindow))
     {
         log() << "The window lost the keyboard focus";
         if (GameState* top = topState())
             top->focusLost();
     }
     OgreBites::WindowEventUtilities::messagePump();
+    followWindowSize();
     double updateMs = msSince(start);
 
     start = std::chrono::steady_clock::now();
@@ -487,4 +490,23 @@ void GameManager::windowClosed(Ogre::RenderWindow*)
 {
     // Closing the window ends the game like quitting from the menu does.
     requestShutdown();
+}
+
+void GameManager::followWindowSize()
+{
+    unsigned int width = mWindow->getWidth(), height = mWindow->getHeight();
+    if (width == mWindowWidth && height == mWindowHeight)
+        return;
+    bool first = mWindowWidth == 0;
+    mWindowWidth = width;
+    mWindowHeight = height;
+    if (first)
+        return;
+    log() << "The window is now " << width << " x " << height;
+    mInputManager->setWindowExtents(static_cast<int>(width), static_cast<int>(height));
+    // A window the player sized is kept for the next start, as if chosen in the options.
+    if (!mWindow->isFullScreen())
+        GameConfig::getSingletonPtr()->setValue("resolution", std::to_string(width) + " x " + std::to_string(height));
+    for (GameState* state : mStates)
+        state->windowResized();
 }

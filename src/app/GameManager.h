@@ -90,6 +90,10 @@ private:
     /// pass, input (events reach the top state now), the top state's update,
     /// the fader, the window messages, one rendered frame.
     void runPass(unsigned long elapsedMs);
+    /// After the window manager or "Apply" gave the window a new size (the
+    /// viewports and cameras follow by themselves): the mouse area, the
+    /// "resolution" setting for the next start, and the screens that care.
+    void followWindowSize();
 
     static GameManager* msSingleton;
 
@@ -105,6 +109,7 @@ private:
     std::vector<GameState*> mStateSingletons;
     bool mQuit = false;
     bool mScreenshotRequest = false; // F12 was pressed; taken once the frame is drawn
+    unsigned int mWindowWidth = 0, mWindowHeight = 0; // the size the screens were last told
     int mExitStatus = 0;
     std::vector<GameState*> mStates;
 

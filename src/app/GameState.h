@@ -31,6 +31,8 @@ public:
 
     /// Another window took the keyboard focus. Most screens carry on.
     virtual void focusLost() {}
+    /// The window has a new size; viewports and cameras have followed already.
+    virtual void windowResized() {}
 
     void changeState(GameState* state);
     void pushState(GameState* state);

@@ -98,7 +98,10 @@ void LevelLoader::selectLevel(int index)
         mCurrentLevelName = section.first;
         auto found = section.second.find("num_boards");
         if (found != section.second.end())
-            mBoardCount = Ogre::StringConverter::parseInt(found->second);
+        {
+            mLevelBoardCount = Ogre::StringConverter::parseInt(found->second);
+            mBoardCount = mLevelBoardCount;
+        }
         break;
     }
 }
@@ -139,8 +142,9 @@ std::string LevelLoader::getLongName() { return getLevelSetting(mCurrentLevelNam
 void LevelLoader::setMode(int mode)
 {
     mMode = mode;
-    if (mMode == ModeInfinite)
-        mBoardCount = kInfiniteBoards;
+    // The count follows the mode both ways: an Adventure chosen after an
+    // endless game plays its level's boards, not the endless count.
+    mBoardCount = mMode == ModeInfinite ? kInfiniteBoards : mLevelBoardCount;
 }
 
 int LevelLoader::getMode() { return mMode; }

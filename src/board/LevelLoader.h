@@ -85,6 +85,7 @@ private:
     std::string mCurrentLevelName;
     int mBoardIndex = 0;
     int mBoardCount = 0;
+    int mLevelBoardCount = 0; // the last "num_boards" a selected level gave
     int mCurrentLevel = 0;
     int mLevelCount = 0;
     int mMode = ModeInfinite;

@@ -1,6 +1,7 @@
 // The options pages: graphics, audio, player and controls.
 #include "menu/MenuState.h"
 
+#include "app/DesktopWindow.h"
 #include "menu/MenuStateShared.h"
 #include "menu/MenuValues.h"
 #include "scores/TextInput.h"
@@ -133,5 +134,10 @@ void MenuState::applyWindowSettings()
         logLine("Menu: the resolution \"" + config()->getValue("resolution") + "\" is not a window size");
         return;
     }
-    mRoot->getAutoCreatedWindow()->setFullscreen(fullscreen, size.width, size.height);
+    Ogre::RenderWindow* window = mRoot->getAutoCreatedWindow();
+    window->setFullscreen(fullscreen, size.width, size.height);
+    // For a window the engine changes only the size it draws at; the window
+    // itself must be asked too, or the picture is cut off at the old size.
+    if (!window->isFullScreen())
+        DesktopWindow::requestSize(window, size.width, size.height);
 }

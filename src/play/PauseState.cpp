@@ -3,6 +3,7 @@
 #include "app/GameConfig.h"
 #include "audio/SoundManager.h"
 #include "menu/MenuState.h"
+#include "play/PlayState.h"
 #include "widgets/MenuButton.h"
 
 #include <Ogre.h>
@@ -59,6 +60,14 @@ void PauseState::enter()
     mMusicVolume = sound->getMusicVolume();
     mMusicVolumeKept = true;
     sound->setMusicVolume(mMusicVolume / 3);
+}
+
+void PauseState::windowResized()
+{
+    // Hidden while the game is drawn again, or the picture would show itself.
+    mBackgroundNode->setVisible(false);
+    PlayState::getInstance()->freezePicture();
+    mBackgroundNode->setVisible(true);
 }
 
 void PauseState::select(int selection)

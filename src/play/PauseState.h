@@ -33,6 +33,8 @@ public:
     void mouseMoved(const OIS::MouseEvent&) override {}
     void mousePressed(const OIS::MouseEvent&, OIS::MouseButtonID) override {}
     void mouseReleased(const OIS::MouseEvent&, OIS::MouseButtonID) override {}
+    /// The frozen game is drawn again in the window's new shape.
+    void windowResized() override;
 
     int getSelection() const { return mSelection; }
 

@@ -287,6 +287,12 @@ void PlayState::focusLost()
 
 void PlayState::requestPause()
 {
+    freezePicture();
+    mPauseRequest = true;
+}
+
+void PlayState::freezePicture()
+{
     // The pause screen shows this very picture, frozen and blurred.
     Ogre::RenderTarget* shot = GameManager::getSingletonPtr()->getScreenShotTarget();
     shot->removeAllViewports();
@@ -296,7 +302,6 @@ void PlayState::requestPause()
     vp->setOverlaysEnabled(false);
     shot->setAutoUpdated(false);
     shot->update();
-    mPauseRequest = true;
 }
 
 void PlayState::pause()

@@ -47,6 +47,8 @@ public:
     void focusLost() override;
 
     void nextBoard();
+    /// Draws the game once into the picture the pause screen shows behind its menu.
+    void freezePicture();
     void destroyHud();
 
     /// The board as text (one character a cell) and the player's numbers, for
@@ -64,7 +66,7 @@ private:
     PlayState() = default;
 
     void buildScene();
-    /// Freezes the picture for the pause screen and asks for the pause on the next frame.
+    /// Freezes the picture and asks for the pause screen on the next frame.
     void requestPause();
     void feedInput();
     void updateHud();

@@ -123,7 +123,8 @@ void BoardRules::setMotion(int index, bool on)
         mPassMotion[index] = before;
         mPassTouched.push_back(index);
     }
-    touch(index);
+    // Bricks over a held hole start and stop shaking in every pass: only the
+    // pass's net change wakes a brick up (finishPass).
     forgetFallAnswerAbove(index);
 }
 
@@ -389,6 +390,11 @@ bool BoardRules::finishPass()
         if (before == now)
             continue;
         changed = true;
+        if (BrickRules::needsUpdate(mBricks[i]) && !mIsActive[i])
+        {
+            mIsActive[i] = 1;
+            mActive.push_back(i);
+        }
         int kind = now == MotionShaking ? EventShakeStarted : before == MotionFalling ? EventLanded : EventShakeStopped;
         if (now == MotionFalling)
             kind = EventFallStarted;

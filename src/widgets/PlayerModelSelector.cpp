@@ -5,6 +5,7 @@
 #include <OgreAnimationState.h>
 #include <OgreEntity.h>
 #include <OgreLight.h>
+#include <OgreLogManager.h>
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
@@ -26,14 +27,23 @@ const char PlayerModelSelector::kIdentifiers[kModelCount][10] = {"tux", "tom"};
 const char PlayerModelSelector::kDisplayNames[kModelCount][10] = {"Tux", "Tom"};
 float PlayerModelSelector::msIdleTime = 0.0f;
 
+int PlayerModelSelector::settleSetting()
+{
+    GameConfig* config = GameConfig::getSingletonPtr();
+    std::string model = config->getValue("player_model");
+    for (int i = 0; i < kModelCount; ++i)
+        if (model == kIdentifiers[i])
+            return i;
+    Ogre::LogManager::getSingleton().logMessage("Unknown player_model \"" + model + "\" in the settings, using " +
+                                                kIdentifiers[0]);
+    config->setValue("player_model", kIdentifiers[0]);
+    return 0;
+}
+
 PlayerModelSelector::PlayerModelSelector()
 {
     mSceneMgr = Ogre::Root::getSingleton().getSceneManager("ST_GENERIC");
-    // A setting that names no model shows the first one.
-    std::string model = GameConfig::getSingletonPtr()->getValue("player_model");
-    for (int i = 0; i < kModelCount; ++i)
-        if (model == kIdentifiers[i])
-            mModelIndex = i;
+    mModelIndex = settleSetting();
 
     mModelNode = mSceneMgr->getRootSceneNode()->createChildSceneNode("ModelSelectorNode");
     mModelNode->pitch(Ogre::Degree(10), Ogre::Node::TS_LOCAL);

@@ -22,6 +22,11 @@ public:
     static const char kIdentifiers[kModelCount][10];
     static const char kDisplayNames[kModelCount][10];
 
+    /// The row "player_model" names. A setting that names none (an edited
+    /// file) becomes the first row, so the game plays the model this page
+    /// shows; start-up settles it before any game.
+    static int settleSetting();
+
     PlayerModelSelector();
     ~PlayerModelSelector();
     PlayerModelSelector(const PlayerModelSelector&) = delete;

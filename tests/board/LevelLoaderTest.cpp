@@ -66,6 +66,30 @@ TEST(LevelLoader, NumbersLevelsByNameAndStartsOnTheLast)
     EXPECT_EQ(DifficultyMedium, levels.getDifficulty());
 }
 
+TEST(LevelLoader, TheBoardCountFollowsTheModeEveryTime)
+{
+    LevelFiles files("mode_count");
+    files.writeCatalogue(kCatalogue);
+    LevelLoader& levels = files.open();
+    levels.selectLevel(0);
+    // The menu's way into an endless game, then back out to an Adventure.
+    levels.setMode(ModeInfinite);
+    levels.setDifficulty(DifficultyHard);
+    levels.setMode(ModeInfinite);
+    EXPECT_EQ(32766, levels.getBoardCount());
+    levels.setMode(ModeAdventure);
+    EXPECT_EQ(5, levels.getBoardCount()) << "the level's own boards, not the endless count";
+    levels.nextLevel();
+    levels.setMode(ModeInfinite);
+    levels.setMode(ModeAdventure);
+    EXPECT_EQ(2, levels.getBoardCount());
+    // A level without "num_boards" keeps the count of the level before it.
+    levels.nextLevel();
+    levels.setMode(ModeInfinite);
+    levels.setMode(ModeAdventure);
+    EXPECT_EQ(2, levels.getBoardCount());
+}
+
 TEST(LevelLoader, SelectingLevelsWrapsAndKeepsBoardCounts)
 {
     LevelFiles files("select");

@@ -49,17 +49,6 @@ stop_game
 kill $xm 2>/dev/null; wait $xm
 )SH";
 
-std::vector<std::string> picturesIn(const std::string& folder)
-{
-    std::string list = folder + "/../list.txt";
-    std::system(("ls '" + folder + "' > '" + list + "' 2>/dev/null").c_str());
-    std::vector<std::string> files;
-    std::istringstream in(readFile(list));
-    for (std::string name; std::getline(in, name);)
-        files.push_back(folder + "/" + name);
-    return files;
-}
-
 int count(const std::string& text, const std::string& needle)
 {
     int n = 0;
@@ -99,7 +88,7 @@ TEST_P(FocusPause, AnotherWindowTakingTheFocusPausesTheGame)
     // Only the first loss, during play, pauses; on the pause screen nothing changes.
     EXPECT_EQ(1, count(log, "Pausing the game while the window has no focus")) << log;
 
-    std::vector<std::string> shots = picturesIn(dir + "/home/Pictures/Delvora");
+    std::vector<std::string> shots = DesktopSession::savedScreenshots(readFile(dir + "/cfg/delvora.log"));
     ASSERT_EQ(2u, shots.size());
     Ogre::Image before = PngFile::read(shots[0]), after = PngFile::read(shots[1]);
     ASSERT_EQ(640u, after.getWidth());

@@ -1,3 +1,4 @@
+#include "InstalledFiles.h"
 #include "support/ChildProcess.h"
 #include "support/GameRun.h"
 #include "support/TestEngine.h"
@@ -102,17 +103,13 @@ TEST_F(InstallTest, PutsEveryPieceInItsUsualPlace)
 
 TEST_F(InstallTest, TheDesktopEntryStartsTheGameWithItsIcon)
 {
-    std::string entry = prefix + "/share/applications/delvora.desktop";
-    std::string text = readFile(entry);
-    ASSERT_FALSE(text.empty());
-    for (const char* line : {"[Desktop Entry]\n", "\nType=Application\n", "\nName=Delvora\n", "\nExec=delvora\n",
-                             "\nIcon=delvora\n", "\nTerminal=false\n", "\nCategories=Game;ArcadeGame;\n"})
-        EXPECT_NE(std::string::npos, text.find(line)) << line;
-    if (shell("command -v desktop-file-validate >/dev/null") == 0)
-    {
-        EXPECT_EQ(0, shell("desktop-file-validate '" + entry + "' >'" + scratch + "/validate.txt' 2>&1"))
-            << readFile(scratch + "/validate.txt");
-    }
+    InstalledFiles::expectDesktopEntry(prefix, scratch);
+}
+
+TEST_F(InstallTest, TheMetainfoAndTheManualPageDescribeThisVersion)
+{
+    InstalledFiles::expectMetainfo(prefix, scratch);
+    InstalledFiles::expectManPage(prefix, scratch);
 }
 
 TEST_F(InstallTest, RunsFromAnyFolderWithItsFilesInTheHomeConfigFolder)

@@ -182,6 +182,29 @@ TEST(MenuRun, GamesStartFromTheMenuAndComeBackToIt)
     EXPECT_NE(std::string::npos, r.file("config.cfg").find("last_bg_scene = cave\n"));
 }
 
+TEST(MenuRun, AnAdventureChosenAfterInfiniteEndsOnItsLevelsEndFloor)
+{
+    // At 20 ms a frame: the first level made the current one on the level
+    // page, back to the modes, Infinite to the difficulty page and back, then
+    // Adventure on that level. Its first frame is the 232nd; from there on it
+    // is the recorded game of that level, frame for frame.
+    std::vector<std::string> lines = {"3 key ESCAPE",   "120 key RETURN", "126 key LEFT",   "132 key RETURN",
+                                      "138 key RIGHT",  "144 key ESCAPE", "150 key RETURN", "156 key ESCAPE",
+                                      "162 key LEFT",   "168 key RETURN", "180 key RETURN"};
+    for (const std::string& line : GameRun::diggingScript(36, 231))
+        lines.push_back(line);
+    GameRun r = GameRun::run("menu_adventure_after_infinite", "--frame-ms 20 --seed 1", lines);
+    ASSERT_EQ(0, r.status) << r.err;
+    EXPECT_EQ(1u, r.logLines({"Menu: starting a game of mode 0"}).size()) << r.log();
+    std::string played;
+    for (const std::string& line : r.logLines({"DUMP "}))
+        played += line + "\n";
+    // Burrow has three boards: the game ends on the end floor below the third.
+    EXPECT_NE(std::string::npos, played.find("finished 1 depth 81")) << played;
+    EXPECT_EQ(readFile(std::string(DELVORA_TEST_SOURCE_DIR) + "/e2e/golden/adventure_burrow.txt"), played);
+    EXPECT_EQ(std::string::npos, r.log().find("burrow3.png"));
+}
+
 TEST(MenuRun, TheHighScoreBrowserShowsAResultJustMade)
 {
     Script s;

@@ -36,10 +36,11 @@ TEST(Readme, QuickStartComesFirstAndNamesTheMakefilesTargets)
     }
     ASSERT_FALSE(headings.empty());
     EXPECT_EQ("## Quick start (Debian 12)", headings[0]);
-    EXPECT_EQ((std::vector<std::string>{"make run", "make test"}), commands);
+    EXPECT_EQ((std::vector<std::string>{"make run", "make test", "make deb"}), commands);
     std::string makefile = readFile(DELVORA_TEST_SOURCE_DIR "/../Makefile");
     EXPECT_NE(std::string::npos, makefile.find("\nrun: build\n"));
     EXPECT_NE(std::string::npos, makefile.find("\ntest: build\n"));
+    EXPECT_NE(std::string::npos, makefile.find("\ndeb: build\n"));
 }
 
 TEST(Readme, ListsTheCommandLineOptionsExactlyAsTheGamePrintsThem)

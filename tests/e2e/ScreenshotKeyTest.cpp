@@ -1,5 +1,6 @@
 // F12 writes the window as a PNG into the player's pictures folder, on any
 // screen, and logs where; a folder that cannot be written costs a log line only.
+#include "support/DesktopSession.h"
 #include "support/GameRun.h"
 #include "support/PngFile.h"
 #include "support/TestEngine.h"
@@ -26,17 +27,6 @@ int runWithHome(const std::string& dir, const std::string& home, const std::stri
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
 }
 
-/// The paths of the "Screenshot saved to" lines, in order.
-std::vector<std::string> savedPaths(const std::string& log)
-{
-    std::vector<std::string> paths;
-    std::istringstream in(log);
-    const std::string marker = "Screenshot saved to ";
-    for (std::string line; std::getline(in, line);)
-        if (size_t at = line.find(marker); at != std::string::npos)
-            paths.push_back(line.substr(at + marker.size()));
-    return paths;
-}
 }
 
 TEST(ScreenshotKey, WritesNumberedPicturesIntoTheDesktopsPicturesFolder)
@@ -49,7 +39,7 @@ TEST(ScreenshotKey, WritesNumberedPicturesIntoTheDesktopsPicturesFolder)
     // Three on the intro in consecutive frames, one in a game (on top of the HUD).
     ASSERT_EQ(0, runWithHome(dir, home, "", "3 key F12\n4 key F12\n5 key F12\n6 log after\n")) << readFile(dir + "/err.txt");
     std::string log = readFile(dir + "/cfg/delvora.log");
-    std::vector<std::string> paths = savedPaths(log);
+    std::vector<std::string> paths = DesktopSession::savedScreenshots(log);
     ASSERT_EQ(3u, paths.size()) << log;
     const std::regex name(".*/Bilder/Delvora/delvora-[0-9]{8}-[0-9]{6}(-[23])?\\.png");
     for (const std::string& path : paths)
@@ -65,7 +55,7 @@ TEST(ScreenshotKey, WritesNumberedPicturesIntoTheDesktopsPicturesFolder)
     EXPECT_NE(std::string::npos, log.find("Script: after"));
 
     ASSERT_EQ(0, runWithHome(dir, home, "--play infinite:easy --seed 5", "40 key F12\n41 quit\n"));
-    paths = savedPaths(readFile(dir + "/cfg/delvora.log"));
+    paths = DesktopSession::savedScreenshots(readFile(dir + "/cfg/delvora.log"));
     ASSERT_EQ(1u, paths.size());
     Ogre::Image game = PngFile::read(paths[0]);
     // The play screen: not the intro's dark backdrop, and the picture is whole.
@@ -79,7 +69,7 @@ TEST(ScreenshotKey, WithoutAPicturesFolderSettingThePicturesGoToTheHomePicturesF
 {
     std::string dir = TestEngine::scratchDir("screenshot_home");
     ASSERT_EQ(0, runWithHome(dir, dir + "/home", "", "3 key F12\n4 quit\n"));
-    std::vector<std::string> paths = savedPaths(readFile(dir + "/cfg/delvora.log"));
+    std::vector<std::string> paths = DesktopSession::savedScreenshots(readFile(dir + "/cfg/delvora.log"));
     ASSERT_EQ(1u, paths.size());
     EXPECT_EQ(dir + "/home/Pictures/Delvora/", paths[0].substr(0, dir.size() + 23));
     EXPECT_EQ(640u, PngFile::read(paths[0]).getWidth());
@@ -93,7 +83,7 @@ TEST(ScreenshotKey, AFolderThatCannotBeWrittenIsLoggedAndTheGameGoesOn)
     ASSERT_EQ(0, runWithHome(dir, dir + "/home", "", "3 key F12\n4 key F12\n6 log still running\n"))
         << readFile(dir + "/err.txt");
     std::string log = readFile(dir + "/cfg/delvora.log");
-    EXPECT_TRUE(savedPaths(log).empty());
+    EXPECT_TRUE(DesktopSession::savedScreenshots(log).empty());
     std::string why = "Screenshot not saved: cannot write to the folder " + dir + "/home/Pictures/Delvora";
     EXPECT_NE(std::string::npos, log.find(why)) << log;
     EXPECT_NE(std::string::npos, log.find("Script: still running"));

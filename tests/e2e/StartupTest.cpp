@@ -67,6 +67,18 @@ TEST(Startup, AnEditedSettingsFileIsRepairedNotFatal)
     EXPECT_EQ(std::string::npos, saved.find("shoe_size"));
 }
 
+TEST(Startup, AnEditedPlayerModelPlaysAndStoresTheFirstModel)
+{
+    GameRun first = GameRun::run("bogus_model", "", {"1 quit"});
+    ASSERT_EQ(0, first.status);
+    std::ofstream(first.configDir + "/config.cfg") << "player_model = bogus\n";
+    GameRun r = GameRun::run("bogus_model", "--play infinite:easy --frame-ms 20", {"30 dump", "31 quit"}, false);
+    ASSERT_EQ(0, r.status) << r.err;
+    EXPECT_EQ(1u, r.logLines({"Unknown player_model \"bogus\" in the settings, using tux"}).size()) << r.log();
+    EXPECT_EQ(1u, r.logLines({"DUMP player"}).size()) << r.log();
+    EXPECT_NE(std::string::npos, r.file("config.cfg").find("player_model = tux\n"));
+}
+
 TEST(Startup, MissingDefaultsEndWithAClearMessageAndAFailureStatus)
 {
     GameRun r = GameRun::run("nodefaults", "--data-dir /nonexistent", {"1 quit"});

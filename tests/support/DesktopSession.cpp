@@ -3,6 +3,7 @@
 #include "support/TestEngine.h"
 
 #include <fstream>
+#include <sstream>
 #include <sys/wait.h>
 
 namespace
@@ -51,4 +52,15 @@ int DesktopSession::run(const std::string& dir, const std::string& script, bool 
                       "/session.txt' 2>&1";
     int raw = std::system(cmd.c_str());
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+}
+
+std::vector<std::string> DesktopSession::savedScreenshots(const std::string& log)
+{
+    std::vector<std::string> paths;
+    std::istringstream in(log);
+    const std::string marker = "Screenshot saved to ";
+    for (std::string line; std::getline(in, line);)
+        if (size_t at = line.find(marker); at != std::string::npos)
+            paths.push_back(line.substr(at + marker.size()));
+    return paths;
 }

@@ -2,6 +2,7 @@
 #define DELVORA_DESKTOP_SESSION_H
 
 #include <string>
+#include <vector>
 
 /// A shell script run on an X server of its own (Xvfb, 1024 x 768), where no
 /// other test's window can take the focus, optionally under a small window
@@ -16,6 +17,9 @@
 struct DesktopSession
 {
     static int run(const std::string& dir, const std::string& script, bool windowManager, int deadlineSeconds = 240);
+
+    /// The paths of the game's "Screenshot saved to" log lines, in order.
+    static std::vector<std::string> savedScreenshots(const std::string& log);
 };
 
 #endif

@@ -68,28 +68,29 @@ std::vector<std::string> GameRun::logLines(const std::vector<std::string>& needl
 
 /// Digs: a blow downward every 300 ms, walking left and right now and then, with a dump
 /// of the board and the player every second of game time (50 frames of 20 ms).
-std::vector<std::string> GameRun::diggingScript(int seconds)
+std::vector<std::string> GameRun::diggingScript(int seconds, int firstFrame)
 {
     std::vector<std::string> lines;
+    auto at = [firstFrame](int frame) { return std::to_string(firstFrame + frame); };
     for (int frame = 10; frame < seconds * 50; frame += 15)
     {
-        lines.push_back(std::to_string(frame) + " keydown DOWN");
-        lines.push_back(std::to_string(frame + 1) + " key SPACE");
-        lines.push_back(std::to_string(frame + 2) + " keyup DOWN");
+        lines.push_back(at(frame) + " keydown DOWN");
+        lines.push_back(at(frame + 1) + " key SPACE");
+        lines.push_back(at(frame + 2) + " keyup DOWN");
     }
     for (int frame = 200; frame < seconds * 50; frame += 400)
     {
-        lines.push_back(std::to_string(frame) + " keydown LEFT");
-        lines.push_back(std::to_string(frame + 20) + " keyup LEFT");
-        lines.push_back(std::to_string(frame + 200) + " keydown RIGHT");
-        lines.push_back(std::to_string(frame + 215) + " keyup RIGHT");
+        lines.push_back(at(frame) + " keydown LEFT");
+        lines.push_back(at(frame + 20) + " keyup LEFT");
+        lines.push_back(at(frame + 200) + " keydown RIGHT");
+        lines.push_back(at(frame + 215) + " keyup RIGHT");
     }
     for (int frame = 50; frame <= seconds * 50; frame += 50)
-        lines.push_back(std::to_string(frame) + " dump");
+        lines.push_back(at(frame) + " dump");
     std::stable_sort(lines.begin(), lines.end(), [](const std::string& x, const std::string& y) {
         return std::atoi(x.c_str()) < std::atoi(y.c_str());
     });
-    lines.push_back(std::to_string(seconds * 50 + 1) + " quit");
+    lines.push_back(at(seconds * 50 + 1) + " quit");
     return lines;
 }
 

@@ -26,8 +26,9 @@ struct GameRun
     /// Digs: a blow downward every 300 ms, walking left and right now and
     /// then, with a dump every second of game time at 20 ms frames. With
     /// "--play adventure:burrow --seed 1 --frame-ms 20", 36 seconds reach the
-    /// end floor with a new record and go back to the menu.
-    static std::vector<std::string> diggingScript(int seconds);
+    /// end floor with a new record and go back to the menu. A game that
+    /// starts later than the first frame digs from `firstFrame` on.
+    static std::vector<std::string> diggingScript(int seconds, int firstFrame = 0);
 
     std::string log() const;
     /// The log lines that begin with any of the needles, in file order, without time stamps.

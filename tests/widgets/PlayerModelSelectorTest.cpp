@@ -127,4 +127,5 @@ TEST_F(PlayerModelSelectorTest, ASettingThatNamesNoModelShowsTheFirst)
     PlayerModelSelector selector;
     EXPECT_EQ(selector.getModelName(), "Tux");
     EXPECT_EQ(sceneMgr->getEntity("ModelSelectorEnt")->getMesh()->getName(), "tux.mesh");
+    EXPECT_EQ(config->getValue("player_model"), "tux") << "the next game plays the model shown";
 }

@@ -1,17 +1,28 @@
-#include "app/FocusWatcher.h"
+#include "app/DesktopWindow.h"
 
 #include <OgreRenderWindow.h>
 #include <X11/Xlib.h>
 
-bool FocusWatcher::focusLost(Ogre::RenderWindow* window)
+namespace
 {
+/// The window's X connection and id; false for a closed or foreign window.
+bool xWindow(Ogre::RenderWindow* window, Display*& display, Window& xid)
+{
+    display = nullptr;
+    xid = 0;
     if (!window || window->isClosed())
         return false;
-    Display* display = nullptr;
-    Window xid = 0;
     window->getCustomAttribute("XDISPLAY", &display);
     window->getCustomAttribute("WINDOW", &xid);
-    if (!display || !xid)
+    return display && xid;
+}
+}
+
+bool DesktopWindow::focusLost(Ogre::RenderWindow* window)
+{
+    Display* display;
+    Window xid;
+    if (!xWindow(window, display, xid))
         return false;
     // The events come in the order the server sent them, and the last one
     // tells where the focus went. Taking the focus from a desktop without
@@ -29,4 +40,14 @@ bool FocusWatcher::focusLost(Ogre::RenderWindow* window)
         lost = event.type == FocusOut;
     }
     return lost;
+}
+
+void DesktopWindow::requestSize(Ogre::RenderWindow* window, unsigned int width, unsigned int height)
+{
+    Display* display;
+    Window xid;
+    if (!xWindow(window, display, xid) || width == 0 || height == 0)
+        return;
+    XResizeWindow(display, xid, width, height);
+    XFlush(display);
 }

@@ -1,0 +1,455 @@
+#include "rules/PlayerRules.h"
+
+#include "rules/BoardRules.h"
+#include "rules/BrickKinds.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+const float kFriction = 0.0001f; // units per ms per ms
+const float kGravity = 0.0001f; // units per ms per ms
+const float kFallSpeed = 0.004f; // units per ms, 4 cells a second
+const float kAcceleration = 0.0005f; // units per ms per ms
+const float kTopSpeed = 0.004f; // units per ms on the ground, 4 cells a second
+const float kAirSpeed = 0.002f; // units per ms: a run in the air that passes the top speed drops to this
+const float kStandHeight = 1.0001f; // above the centre of the brick stood on
+const float kWallDistance = 0.9001f; // from the centre of the brick walked into
+const float kHopSpeed = 0.015f; // units per ms upward, a hop of about 1.1 units
+const float kPushToClimb = 0.5f; // seconds of pushing against a step
+const float kTurnSpeed = 2.0f; // degrees per ms
+const float kCapsuleAir = 0.2f;
+const float kRockBlowAir = 0.05f;
+const float kAirDuration = 100000.0f; // ms from full air to none
+const int kLongFallMs = 700; // in the air before the fall shows and sounds
+const float kOnColumn = 0.2f; // how far off a column centre a sideways blow still reaches
+const int kMostLives = 6;
+
+float roundHalfAway(float x) { return x >= 0 ? std::floor(x + 0.5f) : std::ceil(x - 0.5f); }
+}
+
+int PlayerRules::rows() const { return mBoard ? mBoard->getRows() : 0; }
+
+int PlayerRules::columns() const { return mBoard ? mBoard->getColumns() : 0; }
+
+void PlayerRules::beginFrame(unsigned long a)
+{
+    probeHead();
+    checkCrushed();
+    if (mState.alive)
+        turn(a);
+    if (mState.alive && !mState.finished)
+        move(a);
+    if (!mState.alive && !mState.finished)
+        fallDead(a);
+    if (mState.endSequence)
+        checkEndSequence();
+}
+
+void PlayerRules::endFrame(unsigned long a)
+{
+    const float ms = static_cast<float>(a);
+    mState.x += mState.velocityX * ms;
+    mState.y += mState.velocityY * ms;
+    mState.leftInput = false;
+    mState.rightInput = false;
+    breathe(a);
+}
+
+// A brick pressing on the head while the player stands stops any hop and
+// measures how far the player is flattened; capsules and hearts are caught.
+void PlayerRules::probeHead()
+{
+    PlayerState& p = mState;
+    int brick = probe(p.x - 0.01f, p.x + 0.01f, p.y, p.y + 0.3f);
+    if (brick < 0)
+        return;
+    if (isPickUp(brick))
+        collect(brick);
+    else if (!p.inAir)
+    {
+        p.velocityY = 0;
+        p.squash = std::min(p.squash, std::fabs(mBoard->brick(brick).y - p.y));
+    }
+}
+
+void PlayerRules::checkCrushed()
+{
+    if (mState.squash < 1 && mState.alive)
+    {
+        mState.alive = false;
+        mState.lives -= 1;
+        mState.velocityX = 0;
+        mEvents.push_back({PlayerSquashed});
+    }
+}
+
+void PlayerRules::turn(unsigned long a)
+{
+    float target = 0;
+    if (mState.facing == FacingLeft)
+        target = -90;
+    else if (mState.facing == FacingRight)
+        target = 90;
+    float step = kTurnSpeed * a;
+    if (mState.yaw < target)
+        mState.yaw = std::min(target, mState.yaw + step);
+    else
+        mState.yaw = std::max(target, mState.yaw - step);
+}
+
+// The order of the probes matters: each one starts from where the previous
+// ones left the player in this frame.
+void PlayerRules::move(unsigned long a)
+{
+    float slowDown = kFriction * a;
+    if (mState.velocityX > 0)
+        mState.velocityX = std::max(0.0f, mState.velocityX - slowDown);
+    else if (mState.velocityX < 0)
+        mState.velocityX = std::min(0.0f, mState.velocityX + slowDown);
+    applyGravity(a);
+    probeFloor(a);
+    if (mState.leftInput)
+        accelerate(-1, a);
+    probeUpper(a);
+    probeLeftWall(a);
+    // The borders look one unit of velocity ahead, not one frame.
+    if (mState.x + mState.velocityX < -4)
+    {
+        mState.velocityX = 0;
+        mState.x = -3.999f;
+        mState.z = 0;
+    }
+    if (mState.rightInput)
+        accelerate(1, a);
+    probeRightWall(a);
+    keepInside();
+    if (mState.inAir)
+        mState.airTime += static_cast<int>(a);
+    climb(a);
+}
+
+void PlayerRules::applyGravity(unsigned long a)
+{
+    mState.velocityY = std::max(-kFallSpeed, mState.velocityY - kGravity * a);
+}
+
+void PlayerRules::probeFloor(unsigned long a)
+{
+    PlayerState& p = mState;
+    float dy = p.velocityY * a;
+    int brick = probe(p.x - 0.4f, p.x + 0.4f, p.y - 0.5f + dy, p.y + dy);
+    if (brick >= 0 && isPickUp(brick))
+    {
+        collect(brick);
+        p.inAir = true;
+    }
+    else if (brick >= 0)
+        land(mBoard->brick(brick).y + kStandHeight);
+    else if (endBrickCarries() && p.y + dy < 1 - rows())
+        land(static_cast<float>(1 - rows()));
+    else
+        p.inAir = true;
+}
+
+// Direction -1 is left, 1 is right. Past the top speed a run on the ground is
+// held at it, a run in the air drops back to half of it.
+void PlayerRules::accelerate(float direction, unsigned long a)
+{
+    PlayerState& p = mState;
+    p.velocityX += direction * kAcceleration * a;
+    float top = kTopSpeed * p.speedFactor;
+    if (p.velocityX * direction > top && !p.inAir)
+        p.velocityX = direction * top;
+    if (p.velocityX * direction > top && p.inAir)
+        p.velocityX = direction * kAirSpeed * p.speedFactor;
+}
+
+// Capsules and hearts just over the player are caught while it rises into them.
+void PlayerRules::probeUpper(unsigned long a)
+{
+    PlayerState& p = mState;
+    float dy = p.velocityY * a;
+    int brick = probe(p.x - 0.4f, p.x + 0.4f, p.y + dy, p.y + 0.2f + dy);
+    if (brick >= 0 && isPickUp(brick))
+    {
+        collect(brick);
+        p.inAir = true;
+    }
+}
+
+void PlayerRules::probeLeftWall(unsigned long a)
+{
+    PlayerState& p = mState;
+    float dx = p.velocityX * a;
+    int brick = probe(p.x - 0.4f + dx, p.x + dx, p.y - 0.5f, p.y + 0.1f);
+    if (brick >= 0 && isPickUp(brick))
+        collect(brick);
+    else if (brick >= 0)
+    {
+        p.velocityX = 0;
+        p.x = mBoard->brick(brick).x + kWallDistance;
+        p.z = 0;
+        if (!p.inAir)
+            p.pushTimer -= 0.001f * a;
+    }
+    else if (p.pushTimer < 0)
+        p.pushTimer = 0;
+}
+
+void PlayerRules::probeRightWall(unsigned long a)
+{
+    PlayerState& p = mState;
+    float dx = p.velocityX * a;
+    int brick = probe(p.x + dx, p.x + 0.4f + dx, p.y - 0.5f, p.y + 0.1f);
+    if (brick >= 0 && isPickUp(brick))
+        collect(brick);
+    else if (brick >= 0)
+    {
+        p.velocityX = 0;
+        p.x = mBoard->brick(brick).x - kWallDistance;
+        p.z = 0;
+        if (!p.inAir)
+            p.pushTimer += 0.001f * a;
+    }
+    else if (p.pushTimer > 0)
+        p.pushTimer = 0;
+}
+
+void PlayerRules::keepInside()
+{
+    if (!mBoard)
+        return;
+    float right = static_cast<float>(columns() - 5);
+    if (mState.x + mState.velocityX > right)
+    {
+        mState.velocityX = 0;
+        mState.x = right - 0.001f;
+        mState.z = 0;
+    }
+}
+
+// Half a second of pushing against a step hops onto it, when the space over
+// the head and the cell over the step are free (a capsule or a heart there
+// does not stop the hop).
+void PlayerRules::climb(unsigned long a)
+{
+    PlayerState& p = mState;
+    if (std::fabs(p.pushTimer) <= kPushToClimb)
+        return;
+    float dx = p.velocityX * a;
+    int found = probe(p.x + dx, p.x + 0.4f + dx, p.y + 0.9f, p.y + 1.1f);
+    if (found < 0)
+    {
+        if (p.pushTimer > 0)
+            found = probe(p.x + 1.0f + dx, p.x + 1.4f + dx, p.y + 0.9f, p.y + 1.1f);
+        else
+            found = probe(p.x - 1.4f + dx, p.x - 1.0f + dx, p.y + 0.9f, p.y + 1.1f);
+    }
+    if (found < 0 || isPickUp(found))
+    {
+        p.velocityY = kHopSpeed;
+        mEvents.push_back({PlayerJumped});
+    }
+    p.pushTimer = 0;
+}
+
+// A dead player only drops onto whatever is below, without settling on it.
+void PlayerRules::fallDead(unsigned long a)
+{
+    applyGravity(a);
+    PlayerState& p = mState;
+    float dy = p.velocityY * a;
+    int brick = probe(p.x - 0.4f, p.x + 0.4f, p.y - 0.5f + dy, p.y + dy);
+    if (brick >= 0 || (endBrickCarries() && -p.y > rows() - 1))
+    {
+        p.velocityY = 0;
+        p.inAir = false;
+        p.airTime = 0;
+    }
+    else
+        p.inAir = true;
+}
+
+void PlayerRules::checkEndSequence()
+{
+    PlayerState& p = mState;
+    if (p.y >= p.endTarget + 1)
+        return;
+    p.y = p.endTarget + 1;
+    p.finished = true;
+    p.velocityX = p.velocityY = 0;
+    p.inAir = false;
+    p.airTime = 0;
+    p.facing = FacingDown;
+}
+
+// Depth counts rows from the top of the board; full air lasts 100 seconds.
+void PlayerRules::breathe(unsigned long a)
+{
+    PlayerState& p = mState;
+    if (!p.finished)
+    {
+        p.previousDepth = p.depth;
+        p.depth = std::max(0, static_cast<int>(-p.y) + 1);
+        setAir(p.air - a / kAirDuration);
+    }
+    if (p.air <= 0 && p.alive)
+    {
+        p.alive = false;
+        p.lives -= 1;
+        p.velocityX = 0;
+        p.facing = FacingDown;
+        mEvents.push_back({PlayerOutOfAir});
+    }
+}
+
+void PlayerRules::moveLeft(float speed)
+{
+    if (!mState.alive || mState.finished)
+        return;
+    mState.leftInput = true;
+    mState.facing = FacingLeft;
+    mState.speedFactor = std::fabs(speed);
+}
+
+void PlayerRules::moveRight(float speed)
+{
+    if (!mState.alive || mState.finished)
+        return;
+    mState.rightInput = true;
+    mState.facing = FacingRight;
+    mState.speedFactor = std::fabs(speed);
+}
+
+void PlayerRules::faceUp()
+{
+    if (mState.alive && !mState.finished)
+        mState.facing = FacingUp;
+}
+
+void PlayerRules::faceDown()
+{
+    if (mState.alive && !mState.finished)
+        mState.facing = FacingDown;
+}
+
+int PlayerRules::dig()
+{
+    PlayerState& p = mState;
+    if (!p.alive || p.finished || !mBoard)
+        return -2;
+    int type = -2;
+    // Sideways the player only reaches a brick when it stands at a column centre.
+    bool onColumn = std::fabs(roundHalfAway(p.x) - p.x) < kOnColumn;
+    switch (p.facing)
+    {
+    case FacingLeft:
+        if (onColumn)
+            type = mBoard->digLeft(p.x, p.y);
+        break;
+    case FacingRight:
+        if (onColumn)
+            type = mBoard->digRight(p.x, p.y);
+        break;
+    case FacingDown: type = mBoard->digDown(p.x, p.y); break;
+    case FacingUp: type = mBoard->digUp(p.x, p.y); break;
+    }
+    if (type == -1)
+        mEndLocked = false;
+    mEvents.push_back({PlayerDug, p.facing});
+    if (type == BrickAir)
+        setAir(p.air + kCapsuleAir);
+    else if (type == BrickRock)
+        setAir(p.air - kRockBlowAir);
+    else if (type == BrickHeart)
+        addLife(1);
+    p.boredom = 0;
+    return type;
+}
+
+void PlayerRules::respawn()
+{
+    PlayerState& p = mState;
+    if (p.lives <= 0)
+    {
+        p.finished = true;
+        return;
+    }
+    p.alive = true;
+    p.squash = 1;
+    p.air = 1;
+    p.facing = FacingDown;
+    p.x = roundHalfAway(p.x);
+    p.y = roundHalfAway(p.y);
+    p.z = roundHalfAway(p.z);
+    mEvents.push_back({PlayerRespawned});
+}
+
+void PlayerRules::startEndSequence()
+{
+    mState.endSequence = true;
+    mState.endTarget = mState.y - 10;
+}
+
+void PlayerRules::setAir(float air)
+{
+    if (air > mState.air)
+        mEvents.push_back({PlayerAirGained});
+    mState.air = std::min(1.0f, std::max(0.0f, air));
+}
+
+void PlayerRules::addLife(int count)
+{
+    mState.lives += count;
+    if (mState.lives > kMostLives - 1)
+        mState.lives = kMostLives;
+    mEvents.push_back({PlayerLifeUp});
+}
+
+void PlayerRules::setPosition(float x, float y, float z)
+{
+    mState.x = x;
+    mState.y = y;
+    mState.z = z;
+}
+
+int PlayerRules::probe(float x0, float x1, float y0, float y1) const
+{
+    if (!mBoard)
+        return -1;
+    float z = mState.z;
+    int brick = mBoard->findCollision(Box{x0, y0, z - 0.5f, x1, y1, z + 0.5f});
+    // A brick broken earlier in this frame still sits in the board's grid until
+    // the board's next step; it is gone for the player already.
+    return brick >= 0 && mBoard->brick(brick).present ? brick : -1;
+}
+
+bool PlayerRules::isPickUp(int brick) const { return BrickKinds::isPickUp(mBoard->brick(brick).type); }
+
+void PlayerRules::collect(int brick)
+{
+    int type = mBoard->brick(brick).type;
+    mBoard->breakNow(brick, CausePickUp);
+    if (type == BrickAir)
+        setAir(mState.air + kCapsuleAir);
+    else
+        addLife(1);
+}
+
+// Standing on something: the fall is over.
+void PlayerRules::land(float y)
+{
+    PlayerState& p = mState;
+    if (p.inAir)
+    {
+        p.inAir = false;
+        if (p.airTime > kLongFallMs)
+            mEvents.push_back({PlayerLandedFromFall});
+    }
+    p.airTime = 0;
+    p.velocityY = 0;
+    p.y = y;
+    p.z = 0;
+}

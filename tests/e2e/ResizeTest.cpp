@@ -1,0 +1,159 @@
+// The window takes the size the window manager (or "Apply") gives it, and the
+// picture follows at once: checked with xwininfo, the screenshot key and the
+// settings file, on X servers of the test's own.
+#include "support/DesktopSession.h"
+#include "support/GameRun.h"
+#include "support/PngFile.h"
+#include "support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <vector>
+
+namespace
+{
+/// Takes a picture with the real F12 key once the window has the focus.
+const char* kShot = R"SH(
+shot() {
+    n=$1
+    sleep 0.3
+    xdotool key F12
+    wait_for "$n" 100 "Screenshot saved"
+}
+size_of() {
+    xwininfo -id "$wid" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w " x " h}' > "$1"
+}
+)SH";
+
+std::string setting(const std::string& configFile, const std::string& key)
+{
+    std::smatch m;
+    std::string text = readFile(configFile);
+    return std::regex_search(text, m, std::regex("\n" + key + " = ([^\n]*)\n")) ? m[1].str() : "";
+}
+
+bool lit(const Ogre::ColourValue& c) { return c.r + c.g + c.b > 0.15f; }
+bool red(const Ogre::ColourValue& c) { return c.r > 0.75f && c.g < 0.3f && c.b < 0.3f; }
+bool heart(const Ogre::ColourValue& c) { return c.r > 0.75f && c.g < 0.4f && c.b < 0.55f; }
+
+/// The share of the picture's pixels in the box that are drawn (not black).
+float litShare(const Ogre::Image& image, float left, float top, float right, float bottom)
+{
+    float all = (right - left) * image.getWidth() * (bottom - top) * image.getHeight();
+    return PngFile::count(image, left, top, right, bottom, lit) / all;
+}
+}
+
+TEST(Resize, TheWindowManagerResizesTheWindowAndThePictureFollows)
+{
+    std::string dir = TestEngine::scratchDir("resize_wm");
+    std::string script = std::string(kShot) + R"SH(
+printf '30 log frames running\n1000000 quit\n' > marker.txt
+start_game --play infinite:easy --seed 3 --frame-ms 16 --script marker.txt
+wid=$(game_window)
+echo "$wid" > window
+xdotool windowactivate --sync "$wid" 2>>xdotool.txt
+if wait_for 1 600 "Script: frames running"; then
+    shot 1; size_of before_size
+    xdotool windowsize --sync "$wid" 960 540 2>>xdotool.txt
+    wait_for 1 100 "The window is now 960 x 540" && echo yes > resized
+    shot 2; size_of wide_size
+    # Paused, then made smaller: the frozen game and its blur fill the new size.
+    xdotool key p
+    sleep 0.5
+    xdotool windowsize --sync "$wid" 800 600 2>>xdotool.txt
+    wait_for 1 100 "The window is now 800 x 600" && echo yes > resized_paused
+    shot 3; size_of paused_size
+fi
+stop_game
+cp cfg/delvora.log first.log
+cp cfg/config.cfg first.cfg
+# The next start opens the window at the size it was left at.
+printf '20 log started again\n1000000 quit\n' > marker.txt
+start_game --frame-ms 16 --script marker.txt
+wid=$(game_window)
+wait_for 1 600 "Script: started again" && size_of next_size
+stop_game
+)SH";
+    ASSERT_EQ(0, DesktopSession::run(dir, script, true)) << readFile(dir + "/session.txt");
+    ASSERT_NE("\n", readFile(dir + "/window")) << "no game window: " << readFile(dir + "/err.txt");
+    std::string why = readFile(dir + "/session.txt") + readFile(dir + "/xdotool.txt");
+    EXPECT_EQ("yes\n", readFile(dir + "/resized")) << why;
+    EXPECT_EQ("yes\n", readFile(dir + "/resized_paused")) << why;
+    EXPECT_EQ("0\n", readFile(dir + "/status"));
+    // The X window and the picture agree at every step.
+    EXPECT_EQ("640 x 480\n", readFile(dir + "/before_size"));
+    EXPECT_EQ("960 x 540\n", readFile(dir + "/wide_size"));
+    EXPECT_EQ("800 x 600\n", readFile(dir + "/paused_size"));
+    std::vector<std::string> shots = DesktopSession::savedScreenshots(readFile(dir + "/first.log"));
+    ASSERT_EQ(3u, shots.size());
+    Ogre::Image before = PngFile::read(shots[0]), wide = PngFile::read(shots[1]), paused = PngFile::read(shots[2]);
+    ASSERT_EQ(960u, wide.getWidth());
+    ASSERT_EQ(540u, wide.getHeight());
+    ASSERT_EQ(800u, paused.getWidth());
+    ASSERT_EQ(600u, paused.getHeight());
+    // The scene reaches the new right and bottom edges, beyond the old 640 x 480.
+    EXPECT_LT(0.9f, litShare(wide, 0.7f, 0.1f, 1.0f, 0.85f)) << shots[1];
+    EXPECT_LT(0.9f, litShare(paused, 0.82f, 0.82f, 1.0f, 1.0f)) << shots[2];
+    // The HUD keeps its places: the hearts in the top right corner.
+    EXPECT_LT(100, PngFile::count(before, 0.85f, 0.0f, 1.0f, 0.08f, heart));
+    EXPECT_LT(100, PngFile::count(wide, 0.85f, 0.0f, 1.0f, 0.08f, heart)) << shots[1];
+    // The pause title at the top of the smaller window.
+    EXPECT_LT(200, PngFile::count(paused, 0.3f, 0.03f, 0.7f, 0.15f, red)) << shots[2];
+    // The size the player gave the window is the one the next start opens.
+    EXPECT_EQ("800 x 600", setting(dir + "/first.cfg", "resolution"));
+    EXPECT_EQ("800 x 600\n", readFile(dir + "/next_size"));
+}
+
+namespace
+{
+struct ApplyCase
+{
+    const char* name;
+    bool windowManager;
+};
+
+class ApplyResize : public ::testing::TestWithParam<ApplyCase>
+{
+};
+}
+
+// "Apply" with 800 x 600 windowed: the X window grows too, and nothing is cut off.
+TEST_P(ApplyResize, TheWindowAndThePictureAgreeAfterApply)
+{
+    std::string dir = TestEngine::scratchDir(std::string("apply_") + GetParam().name);
+    // Intro skipped, Options, Graphic Options, Resolution to 800 x 600, Apply.
+    std::string script = std::string(kShot) + R"SH(
+printf '3 key ESCAPE\n80 key DOWN\n82 key RETURN\n84 key RETURN\n90 key RIGHT\n92 key DOWN\n94 key DOWN\n96 key DOWN\n98 key RETURN\n100 log applied\n1000000 quit\n' > marker.txt
+start_game --frame-ms 16 --script marker.txt
+wid=$(game_window)
+echo "$wid" > window
+xdotool windowactivate --sync "$wid" 2>>xdotool.txt || xdotool windowfocus --sync "$wid" 2>>xdotool.txt
+if wait_for 1 600 "Script: applied"; then
+    wait_for 1 100 "The window is now 800 x 600" && echo yes > resized
+    sleep 0.5
+    shot 1; size_of applied_size
+fi
+stop_game
+)SH";
+    ASSERT_EQ(0, DesktopSession::run(dir, script, GetParam().windowManager)) << readFile(dir + "/session.txt");
+    ASSERT_NE("\n", readFile(dir + "/window")) << "no game window: " << readFile(dir + "/err.txt");
+    EXPECT_EQ("yes\n", readFile(dir + "/resized")) << readFile(dir + "/session.txt");
+    EXPECT_EQ("800 x 600\n", readFile(dir + "/applied_size")) << "xwininfo";
+    std::vector<std::string> shots = DesktopSession::savedScreenshots(readFile(dir + "/cfg/delvora.log"));
+    ASSERT_EQ(1u, shots.size()) << readFile(dir + "/session.txt");
+    Ogre::Image applied = PngFile::read(shots[0]);
+    EXPECT_EQ(800u, applied.getWidth());
+    EXPECT_EQ(600u, applied.getHeight());
+    // The menu's backdrop fills the whole window, its far corner included.
+    EXPECT_LT(0.9f, litShare(applied, 0.82f, 0.82f, 1.0f, 1.0f)) << shots[0];
+    EXPECT_EQ("800 x 600", setting(dir + "/cfg/config.cfg", "resolution"));
+    EXPECT_EQ("0\n", readFile(dir + "/status"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, ApplyResize,
+                         ::testing::Values(ApplyCase{"bare", false}, ApplyCase{"openbox", true}),
+                         [](const ::testing::TestParamInfo<ApplyCase>& info) { return info.param.name; });

@@ -1,0 +1,245 @@
+// The board's and the player's rules from a random layout through a random
+// sequence of steps, blows, pick-ups and player inputs, checked after every
+// call: the bricks stay in their columns, no two resting bricks share a cell,
+// every brick that leaves the board was broken by a blow, a join of four or
+// more or a pick-up, a living player is never inside a resting brick, and the
+// quick step (only what can change) agrees with the rules run in full.
+#include "rules/BoardRules.h"
+#include "rules/BrickKinds.h"
+#include "rules/PlayerRules.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <memory>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <vector>
+
+namespace
+{
+void fail(const char* what, int brick)
+{
+    std::fprintf(stderr, "rules invariant broken: %s (brick %d)\n", what, brick);
+    std::abort();
+}
+
+BoardLayout randomLayout(FuzzedDataProvider& data)
+{
+    BoardLayout layout;
+    layout.columns = 9;
+    layout.rows = data.ConsumeBool() ? data.ConsumeIntegralInRange(1, 16) : data.ConsumeIntegralInRange(1, 120);
+    const int kinds = data.ConsumeIntegralInRange(2, 10); // 9 is a kind the game does not know
+    for (int i = 0; i < layout.rows * layout.columns; ++i)
+        layout.cells.push_back(data.ConsumeIntegralInRange(0, kinds - 1));
+    return layout;
+}
+
+struct Checker
+{
+    std::vector<char> present;
+    std::set<int> scheduled; // bricks a join of four or more has scheduled
+
+    explicit Checker(const BoardRules& board)
+    {
+        for (int i = 0; i < board.brickCount(); ++i)
+            present.push_back(board.brick(i).present);
+    }
+
+    void check(const BoardRules& board, const BoardEvents& events)
+    {
+        std::set<int> broken;
+        for (const BoardEvent& e : events)
+        {
+            if (e.kind == EventJoined && e.count < 4)
+                fail("a group of fewer than four joined", e.brick);
+            if (e.kind == EventBroke)
+            {
+                if (e.cause == CauseJoin && !scheduled.count(e.brick))
+                    fail("a join broke a brick no join scheduled", e.brick);
+                broken.insert(e.brick);
+            }
+        }
+        std::set<long> resting;
+        for (int i = 0; i < board.brickCount(); ++i)
+        {
+            const BrickState& b = board.brick(i);
+            if (b.breakDelay > 0)
+                scheduled.insert(i);
+            if (present[i] && !b.present && !broken.count(i))
+                fail("a brick left the board without being broken", i);
+            if (!present[i] && b.present)
+                fail("a broken brick came back", i);
+            present[i] = b.present;
+            if (b.type == BrickEmpty)
+                continue;
+            if (b.x != static_cast<float>(i % board.getColumns() - 4))
+                fail("a brick left its column", i);
+            if (!b.present)
+                continue;
+            // Between two rows a brick occupies the upper one.
+            const float row = std::trunc(-b.y);
+            if (row < 0.0f || row > board.getRows() - 1)
+                fail("a brick is outside the board's rows", i);
+            if (b.motion == MotionStill && b.y == std::trunc(b.y))
+            {
+                long cell = static_cast<long>(-b.y) * board.getColumns() + i % board.getColumns();
+                if (!resting.insert(cell).second)
+                    fail("two resting bricks share a cell", i);
+            }
+        }
+    }
+};
+
+void checkPlayer(const BoardRules& board, const PlayerState& p)
+{
+    if (!p.alive)
+        return;
+    for (int i = 0; i < board.brickCount(); ++i)
+    {
+        const BrickState& b = board.brick(i);
+        if (!b.present || b.motion != MotionStill || b.y != std::trunc(b.y))
+            continue;
+        if (std::fabs(b.x - p.x) < 0.45f && std::fabs(b.y - p.y) < 0.45f)
+            fail("the player is inside a resting brick", i);
+    }
+}
+
+void samePlayer(const PlayerState& a, const PlayerState& b)
+{
+    if (a.x != b.x || a.y != b.y || a.velocityX != b.velocityX || a.velocityY != b.velocityY || a.lives != b.lives ||
+        a.air != b.air || a.alive != b.alive || a.finished != b.finished)
+        fail("the player moves differently on the quick board", -1);
+}
+
+void same(const BoardRules& full, const BoardRules& quick)
+{
+    for (int i = 0; i < full.brickCount(); ++i)
+    {
+        const BrickState& a = full.brick(i);
+        const BrickState& b = quick.brick(i);
+        if (a.present != b.present || a.motion != b.motion || a.y != b.y || a.breakDelay != b.breakDelay ||
+            a.vanishTimer != b.vanishTimer || a.hitPoints != b.hitPoints)
+            fail("the quick step differs from the full rules", i);
+    }
+    if (full.getDeepestRow() != quick.getDeepestRow())
+        fail("the quick step reached another deepest row", -1);
+}
+
+/// A board with a player on it, as the play state runs them.
+struct Game
+{
+    BoardRules board;
+    PlayerRules player;
+    int deadMs = 0;
+
+    explicit Game(const BoardLayout& layout) : board(layout)
+    {
+        player.setBoard(&board);
+        player.setPosition(0, 2, 0);
+    }
+
+    void frame(unsigned long ms, int input)
+    {
+        board.step(ms);
+        switch (input)
+        {
+        case 1: player.moveLeft(1); break;
+        case 2: player.moveRight(1); break;
+        case 3: player.faceUp(); break;
+        case 4: player.faceDown(); break;
+        default: break;
+        }
+        player.setEndLocked(board.isEndLocked());
+        player.step(ms);
+        // Three seconds after a death the column above is cleared and the player returns.
+        deadMs = player.state().alive ? 0 : deadMs + static_cast<int>(ms);
+        if (deadMs > 3000)
+        {
+            board.clearColumnAbove(player.state().x, player.state().y);
+            player.respawn();
+        }
+        player.events().clear();
+    }
+
+    void act(int what, float x, float y, float half, unsigned long ms, int input)
+    {
+        switch (what)
+        {
+        case 0: board.digDown(x, y); break;
+        case 1: board.digLeft(x, y); break;
+        case 2: board.digRight(x, y); break;
+        case 3: board.digUp(x, y); break;
+        case 4: board.clearColumnAbove(x, y); break;
+        case 5:
+        {
+            // Something walks into whatever the probe finds and collects pick-ups.
+            int b = board.findCollision(Box{x - half, y - half, -0.5f, x + half, y + half, 0.5f});
+            if (b >= 0 && board.brick(b).present && BrickKinds::isPickUp(board.brick(b).type))
+                board.breakNow(b, CausePickUp);
+            break;
+        }
+        case 6:
+        case 7: player.dig(); break;
+        case 8: board.step(ms); break;
+        default: frame(ms, input); break;
+        }
+    }
+};
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
+{
+    FuzzedDataProvider data(bytes, size);
+    BoardLayout layout = randomLayout(data);
+    Game quick(layout);
+    // On a tall board the rules run in full would walk a tall group from
+    // every one of its cells: only the quick board is played there.
+    std::unique_ptr<Game> reference;
+    if (layout.rows <= 16)
+    {
+        reference.reset(new Game(layout));
+        reference->board.setFullScans(true);
+    }
+    Game& full = reference ? *reference : quick;
+    Checker checker(full.board);
+    BoardEvents events, ignored;
+    auto checkAll = [&] {
+        events.clear();
+        full.board.takeEvents(events);
+        if (reference)
+        {
+            quick.board.takeEvents(ignored);
+            ignored.clear();
+            same(full.board, quick.board);
+            samePlayer(full.player.state(), quick.player.state());
+        }
+        checker.check(full.board, events);
+        checkPlayer(full.board, full.player.state());
+    };
+    const int rows = layout.rows;
+    for (int call = 0; call < 3000 && data.remaining_bytes() > 0; ++call)
+    {
+        int what = data.ConsumeIntegralInRange(0, 15);
+        float x = data.ConsumeFloatingPointInRange(-5.0f, 5.0f);
+        float y = data.ConsumeFloatingPointInRange(-rows - 2.0f, 3.0f);
+        float half = data.ConsumeFloatingPointInRange(0.0f, 0.6f);
+        unsigned long ms = data.ConsumeIntegralInRange(0, 100);
+        int input = data.ConsumeIntegralInRange(0, 5);
+        full.act(what, x, y, half, ms, input);
+        if (reference)
+            quick.act(what, x, y, half, ms, input);
+        checkAll();
+    }
+    // Then the game runs on by itself until the board rests.
+    for (int frame = 0; frame < 250; ++frame)
+    {
+        full.frame(16, 0);
+        if (reference)
+            quick.frame(16, 0);
+        checkAll();
+    }
+    return 0;
+}

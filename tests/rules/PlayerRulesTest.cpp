@@ -1,0 +1,119 @@
+// The player's rules on the board's rules, with no engine and no model.
+#include "RulesLayout.h"
+#include "rules/PlayerRules.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+namespace
+{
+const float kStand = 1.0001f; // over the centre of the brick stood on
+
+/// A board and a player on it, stepped as a game steps them: the board first.
+struct Game
+{
+    BoardRules board;
+    PlayerRules player;
+
+    explicit Game(const Rows& rows) : board(layoutOf(rows))
+    {
+        player.setBoard(&board);
+        board.step(0);
+    }
+    /// The player standing on the brick of cell (column, row).
+    void standOn(int column, int row) { player.setPosition(column - 4.0f, -row + kStand, 0.0f); }
+    void run(int frames, unsigned long ms, const std::function<void()>& input = {})
+    {
+        for (int f = 0; f < frames; ++f)
+        {
+            board.step(ms);
+            if (input)
+                input();
+            player.step(ms);
+        }
+    }
+    int count(int kind) const
+    {
+        int n = 0;
+        for (const PlayerEvent& e : const_cast<PlayerRules&>(player).events())
+            n += e.kind == kind;
+        return n;
+    }
+};
+}
+
+TEST(PlayerRules, StandsWalksIntoWallsAndClimbsSteps)
+{
+    Game game({".........", ".........", "......g..", "ggggggggg"});
+    game.standOn(4, 3);
+    game.run(50, 16);
+    EXPECT_FLOAT_EQ(-3 + kStand, game.player.state().y) << "it stands";
+    EXPECT_FALSE(game.player.state().inAir);
+    // Walking right meets the step at column 6 and stops 0.9001 from its centre.
+    game.run(30, 16, [&] { game.player.moveRight(1); });
+    EXPECT_NEAR(2.0f - 0.9001f, game.player.state().x, 1e-4f);
+    EXPECT_LE(game.player.state().velocityX, 0.004f);
+    // Half a second of pushing more makes it hop onto the step.
+    game.player.events().clear();
+    for (int frame = 0; frame < 60 && game.count(PlayerJumped) == 0; ++frame)
+        game.run(1, 16, [&] { game.player.moveRight(1); });
+    EXPECT_EQ(1, game.count(PlayerJumped));
+    game.run(1, 16, [&] { game.player.moveRight(1); });
+    for (int frame = 0; frame < 60 && game.player.state().inAir; ++frame)
+        game.run(1, 16, [&] { game.player.moveRight(1); });
+    EXPECT_NEAR(-2 + kStand, game.player.state().y, 1e-4f) << "on top of the step";
+    EXPECT_GT(game.player.state().x, 1.0f);
+}
+
+TEST(PlayerRules, AirRunsOutAfterAHundredSecondsAndCapsulesRefillIt)
+{
+    Game game({".........", "ggggggggg"});
+    game.standOn(4, 1);
+    game.run(10, 16);
+    game.player.setAir(0.9f);
+    game.player.setAir(game.player.state().air + 0.2f);
+    EXPECT_FLOAT_EQ(1.0f, game.player.state().air) << "never more than full";
+    EXPECT_EQ(1, game.count(PlayerAirGained));
+    game.run(999, 100);
+    EXPECT_TRUE(game.player.state().alive);
+    game.run(2, 100);
+    EXPECT_FALSE(game.player.state().alive);
+    EXPECT_EQ(2, game.player.state().lives);
+    EXPECT_EQ(1, game.count(PlayerOutOfAir));
+}
+
+TEST(PlayerRules, AHeartCollectedByWalkingIsNotPaidAgainByABlowOnTheNextFrame)
+{
+    // The heart stands in the player's row, right of it. Walking into it
+    // collects it; a blow to the right on the very next frame, before the
+    // board's next step, finds its cell empty.
+    Game game({".........", "....h....", "ggggggggg"});
+    game.standOn(3, 2);
+    game.run(5, 16);
+    ASSERT_EQ(3, game.player.state().lives);
+    for (int frame = 0; frame < 30 && game.player.state().lives == 3; ++frame)
+        game.run(1, 16, [&] { game.player.moveRight(1); });
+    ASSERT_EQ(4, game.player.state().lives) << "collected";
+    ASSERT_EQ(FacingRight, game.player.state().facing);
+    ASSERT_LT(std::fabs(game.player.state().x - -1.0f), 0.2f) << "near enough to its column to strike sideways";
+    EXPECT_EQ(-2, game.player.dig());
+    EXPECT_EQ(4, game.player.state().lives) << "one heart, one life";
+}
+
+TEST(PlayerRules, ARespawnOnTheTopRowKeepsTheBrickUnderThePlayer)
+{
+    // As the play state brings a player back: the column above is cleared, then the player returns.
+    Game game({"ggggggggg", "rrrrrrrrr", "bbbbbbbbb"});
+    game.standOn(4, 0);
+    game.run(5, 16);
+    game.player.state().alive = false;
+    game.player.state().lives = 2;
+    const float y = game.player.state().y;
+    game.board.clearColumnAbove(game.player.state().x, y);
+    game.player.respawn();
+    game.run(60, 16);
+    EXPECT_TRUE(game.board.brick(game.board.brickAt(4, 0)).present);
+    EXPECT_NEAR(kStand, game.player.state().y, 1e-3f) << "still standing on the top row";
+}
