@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 XVFB = xvfb-run -a -s "-screen 0 1024x768x24 -noreset"
 
-.PHONY: all setup configure build run test bench screenshot install deb clean asan-build test-asan fuzz
+.PHONY: all setup configure build run test bench bench-frame screenshot install deb clean asan-build test-asan fuzz
 
 all: build
 
@@ -58,6 +58,10 @@ fuzz: asan-build
 
 bench: build
 	@if [ -n "$$DISPLAY" ]; then $(BUILD)/benchmarks/delvora_bench; else $(XVFB) $(BUILD)/benchmarks/delvora_bench; fi
+
+# The game's frame against the bare engine's: make bench-frame CORES=0,1
+bench-frame: build
+	@./scripts/bench-frame.sh $(BUILD)
 
 screenshot: build
 	@cmake --build $(BUILD) --target screenshot

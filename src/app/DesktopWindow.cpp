@@ -2,6 +2,7 @@
 
 #include <OgreRenderWindow.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace
 {
@@ -49,5 +50,24 @@ void DesktopWindow::requestSize(Ogre::RenderWindow* window, unsigned int width, 
     if (!xWindow(window, display, xid) || width == 0 || height == 0)
         return;
     XResizeWindow(display, xid, width, height);
+    XFlush(display);
+}
+
+void DesktopWindow::setMinimumSize(Ogre::RenderWindow* window, unsigned int width, unsigned int height)
+{
+    Display* display;
+    Window xid;
+    if (!xWindow(window, display, xid))
+        return;
+    XSizeHints* hints = XAllocSizeHints();
+    if (!hints)
+        return;
+    long supplied = 0;
+    XGetWMNormalHints(display, xid, hints, &supplied); // keeps the engine's own hints
+    hints->flags |= PMinSize;
+    hints->min_width = static_cast<int>(width);
+    hints->min_height = static_cast<int>(height);
+    XSetWMNormalHints(display, xid, hints);
+    XFree(hints);
     XFlush(display);
 }

@@ -24,8 +24,20 @@ void FrameStats::add(double updateMs, double renderMs)
     mRender.push_back(renderMs);
 }
 
+void FrameStats::restart()
+{
+    mUpdate.clear();
+    mRender.clear();
+}
+
 void FrameStats::print(std::ostream& out) const
 {
+    if (mFirstFrameMs >= 0)
+    {
+        char line[80];
+        std::snprintf(line, sizeof(line), "first frame after %.0f ms\n", mFirstFrameMs);
+        out << line;
+    }
     std::vector<double> total(mUpdate.size());
     for (size_t i = 0; i < total.size(); ++i)
         total[i] = mUpdate[i] + mRender[i];

@@ -11,12 +11,18 @@ class FrameStats
 public:
     void add(double updateMs, double renderMs);
     size_t frames() const { return mUpdate.size(); }
-    /// "frames N", then min/median/p99/max of update, render and the whole pass.
+    /// Forgets the frames so far (the loading and warm-up frames of a benchmark).
+    void restart();
+    /// The time from the start of the process to the end of its first frame.
+    void setFirstFrame(double ms) { mFirstFrameMs = ms; }
+    /// "first frame after N ms", "frames N", then min/median/p99/max of update,
+    /// render and the whole pass.
     void print(std::ostream& out) const;
 
 private:
     std::vector<double> mUpdate;
     std::vector<double> mRender;
+    double mFirstFrameMs = -1;
 };
 
 #endif

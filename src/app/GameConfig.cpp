@@ -35,6 +35,14 @@ GameConfig::GameConfig(const std::string& path) : mPath(path) { msSingleton = th
 
 GameConfig* GameConfig::getSingletonPtr() { return msSingleton; }
 
+std::string GameConfig::defaultValue(const std::string& key)
+{
+    for (const Setting& setting : kSettings)
+        if (key == setting.key)
+            return setting.defaultValue;
+    return "";
+}
+
 const std::string& GameConfig::getDataFolder() { return msDataFolder; }
 
 void GameConfig::setDataFolder(const std::string& folder) { msDataFolder = folder; }

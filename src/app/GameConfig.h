@@ -22,6 +22,8 @@ public:
     };
     /// The keys and their defaults, in the order the file is written.
     static const Setting kSettings[14];
+    /// A key's default; "" for a key outside the table.
+    static std::string defaultValue(const std::string& key);
 
     explicit GameConfig(const std::string& path);
     static GameConfig* getSingletonPtr();

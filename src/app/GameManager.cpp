@@ -1,13 +1,15 @@
 #include "app/GameManager.h"
 
+#include "app/DesktopWindow.h"
 #include "app/EngineRandom.h"
 #include "app/Fader.h"
-#include "app/DesktopWindow.h"
 #include "app/GameConfig.h"
 #include "app/GameState.h"
 #include "app/Platform.h"
 #include "app/Screenshots.h"
+#include "app/TextureLoading.h"
 #include "app/Utilities.h"
+#include "app/VideoMode.h"
 #include "audio/SoundManager.h"
 #include "board/LevelLoader.h"
 #include "input/InputManager.h"
@@ -30,7 +32,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
-#include <regex>
 
 GameManager* GameManager::msSingleton = nullptr;
 // The version is the build's own, set once in the top CMakeLists.txt.
@@ -45,14 +46,9 @@ double msSince(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-/// A video mode the window system accepts: "W x H", both positive.
-bool isUsableResolution(const std::string& mode)
-{
-    static const std::regex pattern("^ *([1-9][0-9]{1,4}) +x +([1-9][0-9]{1,4}) *$");
-    return std::regex_match(mode, pattern);
-}
-
 OIS::KeyEvent madeKeyEvent(OIS::KeyCode key) { return OIS::KeyEvent(nullptr, key, 1); }
+
+const unsigned int kMinimumWindowWidth = 640, kMinimumWindowHeight = 480; // pixels
 }
 
 std::string GameManager::titleText() { return std::string("Delvora v") + kVersion; }
@@ -183,13 +179,13 @@ void GameManager::createRenderSystem()
                     "The OpenGL render system is not available; check " + mConfigFolder + "/plugins.cfg",
                     "GameManager::startUp");
     GameConfig* config = GameConfig::getSingletonPtr();
-    // The window system kills the process outright on a malformed mode, so an
-    // edited settings file must never reach it unchecked.
+    // An edited settings file must never reach the window system unchecked.
     std::string resolution = config->getValue("resolution");
-    if (!isUsableResolution(resolution))
+    VideoMode mode;
+    if (!VideoMode::fromSetting(resolution, VideoMode::largestListed(rs), mode))
     {
-        log() << "Unusable resolution \"" << resolution << "\" in the settings, using 640 x 480";
-        resolution = "640 x 480";
+        resolution = GameConfig::defaultValue("resolution");
+        log() << "Using the resolution " << resolution;
         config->setValue("resolution", resolution);
     }
     rs->setConfigOption("Full Screen", config->getValue("fullscreen"));
@@ -212,8 +208,12 @@ void GameManager::registerResourceLocations()
 void GameManager::createWindowAndScene()
 {
     mWindow = mRoot->initialise(true, titleText());
+    // The screens are laid out for the smallest size the options offer.
+    DesktopWindow::setMinimumSize(mWindow, kMinimumWindowWidth, kMinimumWindowHeight);
     OgreBites::WindowEventUtilities::_addRenderWindow(mWindow);
+    TextureLoading::start();
     Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
+    TextureLoading::finish();
     Ogre::SceneManager* sceneMgr = mRoot->createSceneManager("DefaultSceneManager", "ST_GENERIC");
     sceneMgr->addRenderQueueListener(mOverlaySystem);
 }
@@ -286,6 +286,8 @@ void GameManager::runPass(unsigned long elapsedMs)
     start = std::chrono::steady_clock::now();
     mRoot->renderOneFrame();
     mStats.add(updateMs, msSince(start));
+    if (mFrame == 1)
+        mStats.setFirstFrame(Platform::msSinceProcessStart());
     if (mScreenshotRequest)
     {
         mScreenshotRequest = false;
@@ -293,6 +295,13 @@ void GameManager::runPass(unsigned long elapsedMs)
     }
     if (mScript)
         mScript->afterRender(mFrame, mWindow);
+}
+
+void GameManager::reportFrameStats()
+{
+    if (mOptions.stats)
+        mStats.print(std::cout);
+    mStats.restart();
 }
 
 /// Shutdown, in this order: every screen on the stack leaves, input goes,

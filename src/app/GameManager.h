@@ -55,6 +55,9 @@ public:
     /// What the process ends with when start() returned without a fatal error.
     int getExitStatus() const { return mExitStatus; }
 
+    /// Prints the frame statistics so far (with --stats) and starts them over.
+    void reportFrameStats();
+
     const std::string& getConfigFolder() const { return mConfigFolder; }
     const std::string& getDataFolder() const { return mDataFolder; }
 

@@ -6,7 +6,10 @@
 #include <csignal>
 #include <dlfcn.h>
 #include <cstdlib>
+#include <ctime>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <unistd.h>
 #include <climits>
 
@@ -116,4 +119,26 @@ void Platform::installSignalHandlers()
 bool Platform::pollShutdownSignal()
 {
     return gShutdownSignal != 0;
+}
+
+double Platform::msSinceProcessStart()
+{
+    // Field 22 of /proc/self/stat: the start time in clock ticks since boot.
+    // The command name (field 2) may hold spaces, so count from its ")".
+    std::ifstream in("/proc/self/stat");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    size_t close = text.rfind(')');
+    if (close == std::string::npos)
+        return -1;
+    std::istringstream fields(text.substr(close + 2));
+    std::string field;
+    for (int i = 3; i < 22 && fields >> field; ++i)
+    {
+    }
+    unsigned long long startTicks = 0;
+    timespec now{};
+    if (!(fields >> startTicks) || clock_gettime(CLOCK_BOOTTIME, &now) != 0)
+        return -1;
+    double startMs = 1000.0 * static_cast<double>(startTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return now.tv_sec * 1000.0 + now.tv_nsec / 1e6 - startMs;
 }

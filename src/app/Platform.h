@@ -38,6 +38,10 @@ public:
     /// main loop can end the way it always does and save the player's files.
     static void installSignalHandlers();
     static bool pollShutdownSignal();
+
+    /// Milliseconds since the kernel started this process (10 ms steps), or
+    /// -1 when it cannot tell: start-up measured as a player waits for it.
+    static double msSinceProcessStart();
 };
 
 #endif

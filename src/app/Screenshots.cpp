@@ -92,7 +92,12 @@ std::string Screenshots::take(Ogre::RenderWindow* window, const std::string& con
 
 void Screenshots::writeWindow(Ogre::RenderWindow* window, const std::string& path)
 {
+    // The engine leaves a window undrawn while another one covers it, and a
+    // swap leaves the back buffer undefined: the scene of this frame is drawn
+    // once more, unshown, and that picture is the one read.
+    window->update(false);
     Ogre::Image image(Ogre::PF_BYTE_RGB, window->getWidth(), window->getHeight());
-    window->copyContentsToMemory(Ogre::Box(0, 0, window->getWidth(), window->getHeight()), image.getPixelBox());
+    window->copyContentsToMemory(Ogre::Box(0, 0, window->getWidth(), window->getHeight()), image.getPixelBox(),
+                                 Ogre::RenderTarget::FB_BACK);
     image.save(path);
 }

@@ -26,7 +26,7 @@ public:
     /// logs the path, or logs why it could not; returns the path or "".
     static std::string take(Ogre::RenderWindow* window, const std::string& configFolder);
 
-    /// The window's last drawn picture as a PNG; the engine's exception on failure.
+    /// The picture of the frame just drawn as a PNG; the engine's exception on failure.
     static void writeWindow(Ogre::RenderWindow* window, const std::string& path);
 };
 

@@ -102,7 +102,7 @@ bool ScriptPlayer::read(std::istream& in, const std::string& path, std::string& 
 {
     static const std::map<std::string, size_t> arity = {
         {"keydown", 1}, {"keyup", 1}, {"key", 1}, {"type", 1}, {"joybutton", 2}, {"joyaxis", 2},
-        {"mouse", 2}, {"screenshot", 1}, {"dump", 0}, {"log", 0}, {"quit", 0}};
+        {"mouse", 2}, {"screenshot", 1}, {"dump", 0}, {"log", 0}, {"stats", 0}, {"quit", 0}};
     std::string text;
     for (int line = 1; std::getline(in, text); ++line)
     {
@@ -155,7 +155,7 @@ void ScriptPlayer::playInput(unsigned long frame)
     for (; mNextInput < mCommands.size() && mCommands[mNextInput].frame <= frame; ++mNextInput)
     {
         const Command& c = mCommands[mNextInput];
-        if (c.verb != "screenshot" && c.verb != "dump" && c.verb != "quit")
+        if (c.verb != "screenshot" && c.verb != "dump" && c.verb != "stats" && c.verb != "quit")
             run(c);
     }
 }
@@ -181,6 +181,8 @@ void ScriptPlayer::afterRender(unsigned long frame, Ogre::RenderWindow* window)
             for (std::string line; std::getline(lines, line);)
                 Ogre::LogManager::getSingleton().logMessage("DUMP " + line);
         }
+        else if (c.verb == "stats")
+            GameManager::getSingletonPtr()->reportFrameStats();
         else if (c.verb == "quit")
             GameManager::getSingletonPtr()->requestShutdown();
     }

@@ -24,6 +24,8 @@ class RenderWindow;
 ///   screenshot FILE.png   the window after this frame is drawn
 ///   dump                  writes what the screen on top can tell into the log
 ///   log TEXT              a marker line in the log
+///   stats                 prints the frame statistics so far (with --stats) and
+///                         starts them over, so loading frames stay out of them
 ///   quit                  asks the game to shut down
 /// KEY is an OIS key name without "KC_" (SPACE, LEFT, P, ...) or its code.
 /// The game shuts down after the last line has run.

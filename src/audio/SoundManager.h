@@ -24,7 +24,8 @@ enum SoundId
     SoundMenu4 = 10, // back or refused
     SoundJump = 11,
     SoundLifeUp = 12,
-    SoundCount = 13
+    SoundAirLow = 13, // the air is running out
+    SoundCount = 14
 };
 
 /// Opens the audio device from the settings, plays the effects on the mixer's
@@ -42,7 +43,7 @@ public:
 
     static SoundManager* getSingletonPtr();
 
-    /// Decodes the thirteen effects from the sounds folder.
+    /// Decodes the fourteen effects from the sounds folder.
     void loadSounds();
 
     /// Starts one copy; at most four of an effect at once, and one falling sound.

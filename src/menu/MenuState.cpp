@@ -72,6 +72,7 @@ void MenuState::enter()
 {
     mPage = PageMain;
     mSelected = 0;
+    mLeaving = false;
     mRoot = Ogre::Root::getSingletonPtr();
     mOverlayMgr = Ogre::OverlayManager::getSingletonPtr();
     mSceneMgr = mRoot->getSceneManager("ST_GENERIC");
@@ -162,7 +163,9 @@ void MenuState::createOverlay()
     mScreenshotShadow =
         createPanel("LevelScreenshot_shadow", "level_screenshot_shadow", -0.02f, -0.23f, 0.44f, 0.46f, true);
     mScreenshot = createPanel("LevelScreenshot", "level_screenshot", 0, -0.2f, 0.4f, 0.4f, true);
-    mBigImage = createPanel("mBigImage", "keyboard_layout", -0.3f, 0.2f, 0.6f, 0.2f, true);
+    // The controls picture fills the page under "Not configurable", large enough
+    // that its words read at 640 x 480.
+    mBigImage = createPanel("mBigImage", "keyboard_layout", -0.45f, 0.03f, 0.9f, 0.42f, true);
     mInfoCard =
         createPanel("LevelInfoCard", MenuCard::material("LevelInfoCard", 256, 128), 0.03f, 0.285f, 0.33f, 0.14f, false);
     // Under the headers and all ten rows, clear of the "Level" button above.

@@ -64,6 +64,8 @@ public:
     void mouseMoved(const OIS::MouseEvent&) override {}
     void mousePressed(const OIS::MouseEvent&, OIS::MouseButtonID) override {}
     void mouseReleased(const OIS::MouseEvent&, OIS::MouseButtonID) override {}
+    /// The graphics page shows the size the window manager gave the window.
+    void windowResized() override;
 
     /// Tears the current page down and builds the given one.
     void showMenu(MenuPage page);
@@ -132,6 +134,8 @@ private:
     void chooseMode();
     void chooseDifficulty();
     void startGame();
+    /// Fades out to `next`; from then on the menu takes no keys.
+    void leaveFor(GameState* next);
 
     // The high-score browser (MenuStateHighScores.cpp).
     void buildHighScores();
@@ -168,6 +172,7 @@ private:
     TextInput* mNameInput;
     MenuPage mPage;
     int mSelected;
+    bool mLeaving = false; // a change of screen is under way
 };
 
 #endif

@@ -2,6 +2,7 @@
 #include "menu/MenuState.h"
 
 #include "app/DesktopWindow.h"
+#include "app/VideoMode.h"
 #include "menu/MenuStateShared.h"
 #include "menu/MenuValues.h"
 #include "scores/TextInput.h"
@@ -124,16 +125,23 @@ void MenuState::changePlayer(bool right)
     play(SoundMenu3);
 }
 
+void MenuState::windowResized()
+{
+    if (mPage != PageGraphics)
+        return;
+    for (MenuButton* button : mItems)
+        if (button->getCaption() == "Resolution")
+            button->setOptionText(config()->getValue("resolution"));
+}
+
 void MenuState::applyWindowSettings()
 {
     bool fullscreen = config()->getValue("fullscreen") == "Yes";
-    MenuValues::WindowSize size = MenuValues::parseResolution(config()->getValue("resolution"));
-    // The window system ends the process on a window of no size.
-    if (size.width == 0 || size.height == 0)
-    {
-        logLine("Menu: the resolution \"" + config()->getValue("resolution") + "\" is not a window size");
+    VideoMode size;
+    // The start-up rule: a mode the window system could not make leaves the window as it is.
+    if (!VideoMode::fromSetting(config()->getValue("resolution"), VideoMode::largestListed(mRoot->getRenderSystem()),
+                                size))
         return;
-    }
     Ogre::RenderWindow* window = mRoot->getAutoCreatedWindow();
     window->setFullscreen(fullscreen, size.width, size.height);
     // For a window the engine changes only the size it draws at; the window

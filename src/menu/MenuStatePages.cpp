@@ -157,6 +157,9 @@ void MenuState::placeArrows(bool immediate)
 
 void MenuState::keyPressed(const OIS::KeyEvent& e)
 {
+    // The fade to another screen takes a second; a key then would choose again.
+    if (mLeaving)
+        return;
     if (mNameInput && mSelected == 0 && mNameInput->processKey(e))
         mItems[0]->setOptionText(mNameInput->getText());
 
@@ -220,7 +223,10 @@ void MenuState::choose()
             play(SoundMenu4);
         }
         else
+        {
+            mLeaving = true;
             requestShutdown();
+        }
         break;
     case PageLevel:
         startGame();
@@ -255,7 +261,7 @@ void MenuState::choosePageMain(const std::string& caption)
     else if (caption == "Options")
         showMenu(PageOptions);
     else if (caption == "Credits")
-        fadeToState(CreditsState::getInstance());
+        leaveFor(CreditsState::getInstance());
     else if (caption == "High Scores")
         showMenu(PageHighScores);
     else

@@ -128,5 +128,11 @@ void MenuState::chooseDifficulty()
 void MenuState::startGame()
 {
     logLine("Menu: starting a game of mode " + Ogre::StringConverter::toString(levels()->getMode()));
-    fadeToState(PlayState::getInstance());
+    leaveFor(PlayState::getInstance());
+}
+
+void MenuState::leaveFor(GameState* next)
+{
+    mLeaving = true;
+    fadeToState(next);
 }

@@ -2,10 +2,6 @@
 
 #include "rules/GameModes.h"
 
-#include <OgreStringConverter.h>
-
-#include <sstream>
-
 namespace
 {
 /// The entry after (or before) `shown` in a ring of values; "" when it is none of them.
@@ -98,13 +94,5 @@ std::string levelDifficultyName(const std::string& catalogueValue)
 std::string levelInfo(const std::string& numBoards, const std::string& difficulty)
 {
     return "Number of boards: " + numBoards + "\n\nDifficulty: " + levelDifficultyName(difficulty) + "\n\n";
-}
-
-WindowSize parseResolution(const std::string& resolution)
-{
-    std::istringstream words(resolution);
-    std::string width, by, height;
-    words >> width >> by >> height;
-    return {Ogre::StringConverter::parseUnsignedInt(width), Ogre::StringConverter::parseUnsignedInt(height)};
 }
 }

@@ -29,14 +29,6 @@ int stepIndex(int index, int count, bool right);
 std::string levelInfo(const std::string& numBoards, const std::string& difficulty);
 /// "easy" -> "Easy", "normal" -> "Normal", "hard" -> "Hard", anything else "".
 std::string levelDifficultyName(const std::string& catalogueValue);
-
-struct WindowSize
-{
-    unsigned int width;
-    unsigned int height;
-};
-/// "W x H": the first and the third word; a missing word reads as 0.
-WindowSize parseResolution(const std::string& resolution);
 }
 
 #endif

@@ -88,6 +88,26 @@ void PlayHud::setAir(float air)
     }
 }
 
+void PlayHud::setAirWarning(bool lit)
+{
+    auto* bottle = findPanel(mOverlayMgr, "BottlePanel");
+    auto* glow = findPanel(mOverlayMgr, "BottleWarning");
+    if (!bottle)
+        return;
+    if (!glow)
+    {
+        glow = panel(mOverlayMgr, "BottleWarning", 0, 0, 0, 0, "bottle_warning");
+        mOverlay->add2D(glow);
+    }
+    // Wherever the bottle stands, the glow lies over it.
+    glow->setPosition(bottle->getLeft(), bottle->getTop());
+    glow->setDimensions(bottle->getWidth(), bottle->getHeight());
+    if (lit)
+        glow->show();
+    else
+        glow->hide();
+}
+
 void PlayHud::setDepth(int depth)
 {
     if (mOverlayMgr->hasOverlayElement("TextAreaDepth"))
@@ -120,7 +140,7 @@ void PlayHud::hide() { mOverlay->hide(); }
 void PlayHud::destroyElements()
 {
     for (const char* name : {"TextAreaDepth", "TextAreaClock", "Arrow", "Skull", "Clock", "LivesPanel", "BottlePanel",
-                             "BottlePanelAir", "PlayStateOverlayPanel"})
+                             "BottlePanelAir", "PlayStateOverlayPanel", "BottleWarning"})
         if (mOverlayMgr->hasOverlayElement(name))
         {
             Ogre::OverlayElement* element = mOverlayMgr->getOverlayElement(name);

@@ -20,6 +20,8 @@ public:
     void setLives(int lives);
     /// air 0..1: full air fills the bottom 80 % of the bottle.
     void setAir(float air);
+    /// The red glow over the bottle while the air is low, lit or dark.
+    void setAirWarning(bool lit);
     void setDepth(int depth);
     void setSeconds(int seconds);
     void showSkull();

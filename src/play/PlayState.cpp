@@ -13,6 +13,8 @@
 #include "play/BigMessageSlot.h"
 #include "play/BoardText.h"
 #include "play/CameraController.h"
+#include "play/ChainLabel.h"
+#include "play/ControlsHint.h"
 #include "play/PauseState.h"
 #include "play/PlayHud.h"
 #include "player/Player.h"
@@ -30,6 +32,7 @@ PlayState* PlayState::msInstance = nullptr;
 namespace
 {
 const float kStickThird = 32767 / 3.0f; // a third of the stick's travel moves the player
+const float kChainLabelReach = 2.4f; // units either side of the middle, so the label stays in view
 }
 
 PlayState* PlayState::getInstance()
@@ -51,11 +54,15 @@ void PlayState::enter()
     mBoardCounter = mDepthOffset = mTotalDepth = mPlayTime = mShownSeconds = 0;
     mRespawnTimer = mCachedLives = 0;
     mEndTimer = 0;
+    mAirWarning = AirWarning();
     mPauseRequest = mFinished = false;
     LevelLoader::getSingletonPtr()->setBoardIndex(0); // every game starts on the level's first board
 
     buildScene();
 
+    mEventsSeen = 0;
+    mChainLink = 0;
+    mFallLinks.clear();
     mBoard = new Board();
     mPlayer = new Player(mBoard);
     mPlayer->setPosition(0, 10, 0); // drops onto the board from above
@@ -66,6 +73,8 @@ void PlayState::enter()
 
     mHud = new PlayHud(mPlayer->getLives());
     mCachedLives = mPlayer->getLives();
+    if (ControlsHint::isForNewPlayer())
+        mHint = new ControlsHint();
     mBigMessage->show("Start");
     ScriptPlayer::setDumpHandler([this](std::ostream& out) { dump(out); });
 }
@@ -122,6 +131,7 @@ void PlayState::update(unsigned long elapsedMs)
         mKeyboard->capture();
 
     mBoard->update(a);
+    showChains(a);
     mBigMessage->update(a);
     if (!mFinished)
         feedInput();
@@ -134,7 +144,8 @@ void PlayState::update(unsigned long elapsedMs)
         mBoard->clearColumnAbove(p.x, p.y);
         mPlayer->respawn();
     }
-    if (mPlayer->isAlive() && mPlayer->getLives() != mCachedLives && mHud)
+    // A life lost shows at once, not three seconds later when the player comes back.
+    if (mPlayer->getLives() != mCachedLives && mHud)
     {
         mHud->setLives(mPlayer->getLives());
         mCachedLives = mPlayer->getLives();
@@ -143,7 +154,7 @@ void PlayState::update(unsigned long elapsedMs)
     mCameraController->setTarget(mPlayer->getPosition());
     mCameraController->update(a);
     if (!mFinished)
-        updateHud();
+        updateHud(a);
 
     if (mPauseRequest)
         pushState(PauseState::getInstance());
@@ -151,6 +162,50 @@ void PlayState::update(unsigned long elapsedMs)
         nextBoard();
     if (mFinished)
         endGame(a);
+}
+
+/// Labels for the chain joins of this frame; those shown before rise and fade.
+void PlayState::showChains(unsigned long a)
+{
+    for (auto& label : mChainLabels)
+        label->update(a);
+    mChainLabels.erase(std::remove_if(mChainLabels.begin(), mChainLabels.end(),
+                                      [](const std::unique_ptr<ChainLabel>& l) { return l->isFinished(); }),
+                       mChainLabels.end());
+    // The board keeps what its rules reported. A blow is the first link of a
+    // chain; a brick that loses its support takes the link of the break before
+    // it, and a join it lands in is one link further on.
+    if (!mBoard->rules().scannedLastStep())
+        mChainLink = 0; // the board stands still: the next blow starts a new chain
+    mFallLinks.resize(static_cast<size_t>(mBoard->rules().brickCount()), 0);
+    const BoardEvents& events = mBoard->history();
+    if (mEventsSeen > events.size())
+        mEventsSeen = 0; // the board let its old history go
+    for (; mEventsSeen < events.size(); ++mEventsSeen)
+    {
+        const BoardEvent& e = events[mEventsSeen];
+        if (e.kind == EventBroke && (e.cause == CauseBlow || e.cause == CausePickUp))
+            mChainLink = 1;
+        else if (e.brick >= 0 &&
+                 (e.kind == EventShakeStarted || (e.kind == EventFallStarted && mFallLinks[e.brick] == 0)))
+            mFallLinks[e.brick] = mChainLink;
+        else if (e.kind == EventJoined)
+            showChain(e);
+    }
+}
+
+void PlayState::showChain(const BoardEvent& join)
+{
+    int landed = mBoard->rules().brickAt(join.column, join.row);
+    if (landed < 0 || mFallLinks[landed] < 1)
+        return; // nothing broke before it fell
+    int link = mFallLinks[landed] + 1;
+    mChainLink = link; // what its bricks' break sets falling is the next link
+    // Over the group, but never out of the picture beside the outer columns.
+    float x = std::max(-kChainLabelReach, std::min(kChainLabelReach, static_cast<float>(join.column - 4)));
+    mChainLabels.emplace_back(new ChainLabel(mSceneMgr, Ogre::Vector3(x, static_cast<float>(-join.row), 0), link));
+    Ogre::LogManager::getSingleton().logMessage("Play: " + ChainLabel::caption(link) + " at " +
+                                                std::to_string(join.column) + ":" + std::to_string(join.row));
 }
 
 void PlayState::feedInput()
@@ -180,11 +235,14 @@ void PlayState::feedInput()
         mPlayer->faceDown();
 }
 
-void PlayState::updateHud()
+void PlayState::updateHud(unsigned long a)
 {
     if (!mHud)
         return;
     mHud->setAir(mPlayer->getAir());
+    if (mAirWarning.update(mPlayer->getAir(), mPlayer->isAlive(), a))
+        SoundManager::getSingletonPtr()->playSound(SoundAirLow);
+    mHud->setAirWarning(mAirWarning.isFlashLit());
     if (mPlayer->getPreviousDepth() != mPlayer->getDepth())
     {
         mTotalDepth = mDepthOffset + mPlayer->getDepth();
@@ -233,6 +291,8 @@ void PlayState::offerResult(const char* mode, const std::string& level)
 void PlayState::nextBoard()
 {
     ++mBoardCounter;
+    if (mBoardCounter >= ControlsHint::kBoards)
+        dropHint();
     LevelLoader* levels = LevelLoader::getSingletonPtr();
     if (mBoardCounter >= levels->getBoardCount())
     {
@@ -247,6 +307,10 @@ void PlayState::nextBoard()
     Ogre::Vector3 p = mPlayer->getPosition();
     float shift = 10 - p.y;
     mDepthOffset += mPlayer->getDepth();
+    mChainLabels.clear();
+    mEventsSeen = 0;
+    mChainLink = 0;
+    mFallLinks.clear();
     delete mBoard;
     mBoard = nullptr; // a board image that fails to load leaves no board behind
     mBoard = new Board();
@@ -256,7 +320,7 @@ void PlayState::nextBoard()
     mCameraNode->setPosition(0, c.y + shift, 9);
     mCameraController->setTarget(mPlayer->getPosition());
     mCameraController->update(0);
-    mBackgroundNode->translate(0, shift, 0, Ogre::Node::TS_PARENT);
+    BackgroundSceneManager::scrollScene(mBackgroundNode, shift);
     if (levels->getMode() == ModeInfinite)
         mBigMessage->show("Board " + std::to_string(mBoardCounter + 1));
     else
@@ -308,6 +372,8 @@ void PlayState::pause()
 {
     if (mHud)
         mHud->hide();
+    if (mHint)
+        mHint->hide();
     mSceneMgr->setShadowTechnique(Ogre::SHADOWTYPE_NONE);
 }
 
@@ -316,17 +382,27 @@ void PlayState::resume()
     mPauseRequest = false;
     if (mHud)
         mHud->show();
+    if (mHint)
+        mHint->show();
 }
 
 void PlayState::destroyHud()
 {
     if (mHud)
         mHud->destroyElements();
+    dropHint();
+}
+
+void PlayState::dropHint()
+{
+    delete mHint;
+    mHint = nullptr;
 }
 
 /// Also safe after an enter() or a board change that an engine error cut short.
 void PlayState::exit()
 {
+    mChainLabels.clear();
     delete mBoard;
     mBoard = nullptr;
     delete mPlayer;
@@ -339,6 +415,7 @@ void PlayState::exit()
         mHud->destroyOverlay();
     delete mHud;
     mHud = nullptr;
+    dropHint();
     clearScreen(mRoot, mSceneMgr);
     SoundManager::getSingletonPtr()->stopMusic();
     SoundManager::getSingletonPtr()->stopAllSounds();

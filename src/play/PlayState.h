@@ -2,8 +2,11 @@
 #define DELVORA_PLAY_STATE_H
 
 #include "app/GameState.h"
+#include "play/AirWarning.h"
 
+#include <memory>
 #include <ostream>
+#include <vector>
 
 namespace Ogre
 {
@@ -22,6 +25,9 @@ class Keyboard;
 class Board;
 class BigMessageSlot;
 class CameraController;
+class ChainLabel;
+struct BoardEvent;
+class ControlsHint;
 class PlayHud;
 class Player;
 
@@ -69,9 +75,12 @@ private:
     /// Freezes the picture and asks for the pause screen on the next frame.
     void requestPause();
     void feedInput();
-    void updateHud();
+    void updateHud(unsigned long a);
     void endGame(unsigned long a);
     void offerResult(const char* mode, const std::string& level);
+    void dropHint();
+    void showChains(unsigned long a);
+    void showChain(const BoardEvent& join);
 
     static PlayState* msInstance;
 
@@ -99,9 +108,15 @@ private:
     Player* mPlayer = nullptr;
     BigMessageSlot* mBigMessage = nullptr;
     PlayHud* mHud = nullptr;
+    ControlsHint* mHint = nullptr; // for a new player, on the first boards
     int mRespawnTimer = 0; // ms
     int mCachedLives = 0;
     float mEndTimer = 0; // ms
+    AirWarning mAirWarning;
+    std::vector<std::unique_ptr<ChainLabel>> mChainLabels;
+    size_t mEventsSeen = 0; // of the board's history
+    int mChainLink = 0; // of the latest break: 1 for a blow, 0 when the board stands still
+    std::vector<int> mFallLinks; // per brick: the link of the break that made it fall
 };
 
 #endif

@@ -9,9 +9,14 @@
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
+#include <algorithm>
+
 namespace
 {
 const char* const kBurstNames[3] = {"Stars", "Plus20", "Hearts"};
+const float kFlattest = 0.2f; // of the model's height
+const float kSpread = 0.6f; // extra width at the flattest
+const float kPopOut = 0.65f; // units towards the camera when flat: past the brick's front face
 
 bool isLooped(const std::string& name) { return name == "Idle" || name == "Falling" || name == "Walk"; }
 }
@@ -65,8 +70,14 @@ void PlayerModel::setYaw(float degrees)
 
 void PlayerModel::setSquash(float squash)
 {
-    mScaleNode->setScale(1, squash, 1);
-    mScaleNode->setPosition(0, -(1 - squash) / 2, 0);
+    // A cartoon pancake: never flatter than a fifth of the model, wider as it
+    // flattens, and pushed out towards the camera, so it shows in front of the
+    // brick that sinks into its cell instead of vanishing inside it.
+    float shown = std::max(squash, kFlattest);
+    float spread = 1 + (1 - shown) * kSpread;
+    mScaleNode->setScale(spread, shown, spread);
+    Ogre::Vector3 offset(0, -(1 - shown) / 2, (1 - squash) * kPopOut);
+    mScaleNode->setPosition(mNode->getOrientation().Inverse() * offset); // towards the camera whatever the yaw
 }
 
 void PlayerModel::burst(Burst which)

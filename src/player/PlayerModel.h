@@ -38,7 +38,8 @@ public:
     void setPosition(const Ogre::Vector3& position);
     /// Turns the model from its rest orientation by that many degrees about the vertical axis.
     void setYaw(float degrees);
-    /// Height factor of the model, 1 for the normal shape; it stays on the floor while flattened.
+    /// Height factor of the model, 1 for the normal shape; it stays on the floor while
+    /// flattened, and shows in front of what flattens it.
     void setSquash(float squash);
     /// Starts one burst of the effect's first emitter.
     void burst(Burst which);

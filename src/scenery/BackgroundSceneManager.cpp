@@ -13,12 +13,18 @@
 #include <OgreStringConverter.h>
 #include <OgreViewport.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 template <> BackgroundSceneManager* Ogre::Singleton<BackgroundSceneManager>::msSingleton = nullptr;
 
 namespace
 {
+// A strip this far above the board's top (its centre, in units) is out of
+// sight even from the farthest props' depth, and two boards above the player.
+const float kStripOutOfSightAbove = 150.0f;
+
 void log(const std::string& message) { Ogre::LogManager::getSingleton().logMessage(message); }
 
 bool isFinite(const Ogre::ColourValue& c)
@@ -52,7 +58,7 @@ void applySetting(SceneInfo& info, const std::string& key, const std::string& va
         info.fog_end = Ogre::StringConverter::parseInt(value, 0);
     else if (key == "background_color")
         keepFinite(info, key, info.background_color,
-                   Ogre::StringConverter::parseColourValue(value, info.background_color));
+                   Ogre::StringConverter::parseColourValue(value)); // black when it does not parse
     else if (key == "skybox")
         info.skybox = value;
     else if (key == "skybox_quaternion")
@@ -151,4 +157,23 @@ Ogre::SceneNode* BackgroundSceneManager::buildScene(const std::string& name, Ogr
                 ", which does not exist");
     }
     return node;
+}
+
+void BackgroundSceneManager::scrollScene(Ogre::SceneNode* background, float shift)
+{
+    background->translate(0, shift, 0, Ogre::Node::TS_PARENT);
+    std::vector<Ogre::Node*> strips;
+    for (Ogre::Node* child : background->getChildren())
+        if (child->getName().find("_strip_") != std::string::npos)
+            strips.push_back(child);
+    if (strips.size() < 2)
+        return;
+    auto byHeight = [](Ogre::Node* a, Ogre::Node* b) { return a->getPosition().y > b->getPosition().y; };
+    std::sort(strips.begin(), strips.end(), byHeight);
+    // The stack is evenly spaced: its length is one spacing per strip.
+    float top = strips.front()->getPosition().y, bottom = strips.back()->getPosition().y;
+    float length = (top - bottom) * strips.size() / (strips.size() - 1);
+    for (Ogre::Node* strip : strips)
+        if (background->getPosition().y + strip->getPosition().y > kStripOutOfSightAbove)
+            strip->translate(0, -length, 0, Ogre::Node::TS_PARENT);
 }

@@ -53,6 +53,13 @@ public:
     Ogre::SceneNode* buildScene(const std::string& name, Ogre::SceneManager* sceneManager,
                                 Ogre::Viewport* viewport);
 
+    /// Moves a built backdrop up by `shift` units, as the play screen does at
+    /// every new board, and carries the strips that went out of sight above
+    /// the board down to the bottom of their stack: the backdrop goes on
+    /// however deep the player digs, with the same strips, so no frame costs
+    /// more for it. Strips are the direct children named "..._strip_N".
+    static void scrollScene(Ogre::SceneNode* background, float shift);
+
 private:
     void readCatalogue(const Ogre::DataStreamPtr& catalogue);
 

@@ -196,6 +196,15 @@ HighScoreEntry& HighScoreManager::getEntry(const std::string& mode, const std::s
     return none;
 }
 
+bool HighScoreManager::isEveryTableFree() const
+{
+    for (const std::vector<HighScoreEntry>& tables : mTables)
+        for (const HighScoreEntry& entry : tables)
+            if (!entry.name.empty())
+                return false;
+    return true;
+}
+
 void HighScoreManager::sortLevel(const std::string& mode, const std::string& level)
 {
     int m = modeIndex(mode);

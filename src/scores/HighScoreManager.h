@@ -41,6 +41,8 @@ public:
     /// Position 0 to 9 of a table. Outside the tables: a free entry.
     HighScoreEntry& getEntry(const std::string& mode, const std::string& level, int position);
     void sortLevel(const std::string& mode, const std::string& level);
+    /// True while no table of any mode holds a result: a new player.
+    bool isEveryTableFree() const;
 
     const std::string& getFilePath() const { return mPath; }
 

@@ -10,6 +10,9 @@
 #include <OgreOverlayElement.h>
 #include <OgreOverlayManager.h>
 #include <OgreRectangle2D.h>
+#include <OgreTextAreaOverlayElement.h>
+
+#include <algorithm>
 
 #include <ostream>
 
@@ -111,10 +114,18 @@ void CreditsState::showTexts()
         OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND, "The media define no overlay \"CreditsOverlay\"",
                     "CreditsState");
     // The script marks its line breaks, since a caption is one line of the script.
+    mTextsHeight = 0;
     for (const char* name : kTexts)
     {
         Ogre::OverlayElement* text = mOverlayMgr->getOverlayElement(name);
-        text->setCaption(replaceAll(text->getCaption(), "</br>", "\n"));
+        std::string caption = replaceAll(text->getCaption(), "</br>", "\n");
+        text->setCaption(caption);
+        // A text area steps one character height a line.
+        float lines = 1.0f + static_cast<float>(std::count(caption.begin(), caption.end(), '\n'));
+        float charHeight = text->getHeight();
+        if (auto* area = dynamic_cast<Ogre::TextAreaOverlayElement*>(text))
+            charHeight = area->getCharHeight();
+        mTextsHeight = std::max(mTextsHeight, text->getTop() + lines * charHeight);
     }
     mOverlayMgr->getOverlayElement("CreditsOverlay/MobilePanel")->setTop(1); // just below the screen
     mOverlay->setZOrder(100);
@@ -147,6 +158,8 @@ void CreditsState::update(unsigned long elapsedMs)
 {
     Ogre::OverlayElement* panel = mOverlayMgr->getOverlayElement("CreditsOverlay/MobilePanel");
     panel->setTop(panel->getTop() - elapsedMs * kScrollRate); // up and on, without end
+    if (panel->getTop() + mTextsHeight < 0)
+        panel->setTop(1); // the last line has gone: round again from below the screen
 
     mModelAnim->addTime(elapsedMs * kAnimRate);
     if (!mModelAnim->hasEnded())

@@ -19,7 +19,8 @@ class SceneNode;
 class Viewport;
 }
 
-/// The credits: texts scroll up over a sky of clouds while the game's mascot
+/// The credits: texts scroll up over a sky of clouds, and come round again
+/// once they have all gone by, while the game's mascot
 /// turns round once and then walks laps across the scene, right along the back
 /// and left along the front. Escape goes back to the menu, Q quits the game.
 class CreditsState : public GameState
@@ -41,6 +42,8 @@ public:
     void mouseReleased(const OIS::MouseEvent&, OIS::MouseButtonID) override {}
 
     float getWalkSpeed() const { return mWalkSpeed; }
+    /// How far below the panel's top its last line of text ends, in screen heights.
+    float getTextsHeight() const { return mTextsHeight; }
 
 private:
     CreditsState() = default;
@@ -65,6 +68,7 @@ private:
     Ogre::Overlay* mOverlay = nullptr;
     std::unique_ptr<Ogre::Rectangle2D> mBackground;
     float mWalkSpeed = 0; // units per ms, positive to the right
+    float mTextsHeight = 0; // screen heights
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include "screens/IntroState.h"
 
+#include "app/Fader.h"
 #include "app/ScriptPlayer.h"
 #include "audio/SoundManager.h"
 #include "menu/MenuState.h"
@@ -19,7 +20,16 @@ namespace
 const float kLogoStartZ = 36; // behind the camera, which stands at z = 25
 const float kLogoSpeed = 0.01f; // units per ms, 10 a second: 3.6 s to the origin
 const float kLogoTurn = 10; // degrees per unit travelled: one turn on the way in
-const float kPanelFadeRate = 0.001f; // opacity per ms: the flat logo fades in over one second
+const unsigned long kPanelFadeMs = 1000; // the flat logo fades in over one second
+
+/// What the fader does: a change of screen starts it covering ("out").
+const char* faderMode()
+{
+    static const char* names[] = {"idle", "opaque", "in", "out"};
+    Fader* fader = Fader::getSingletonPtr();
+    int mode = fader ? fader->getMode() : Fader::FaderIdle;
+    return mode >= 0 && mode < 4 ? names[mode] : "?";
+}
 }
 
 IntroState* IntroState::getInstance()
@@ -49,7 +59,8 @@ void IntroState::enter()
     }
     ScriptPlayer::setDumpHandler([this](std::ostream& out) {
         out << "intro logo_z=" << mLogoNode->getPosition().z << " panel_alpha=" << mPanelAlpha
-            << " overlay=" << (mOverlay->isVisible() ? "shown" : "hidden");
+            << " overlay=" << (mOverlay->isVisible() ? "shown" : "hidden")
+            << " fader=" << faderMode();
     });
 }
 
@@ -145,7 +156,10 @@ void IntroState::fadeInPanel(unsigned long elapsedMs)
     pass->setSceneBlending(Ogre::SBT_TRANSPARENT_ALPHA);
     pass->getTextureUnitState(0)->setAlphaOperation(Ogre::LBX_MODULATE, Ogre::LBS_MANUAL, Ogre::LBS_TEXTURE,
                                                     mPanelAlpha, 1, 0);
-    mPanelAlpha = std::min(1.0f, mPanelAlpha + elapsedMs * kPanelFadeRate);
+    // Whole milliseconds add up exactly: fifty 20 ms steps of a float's 0.02
+    // would end just short of full and take one frame more.
+    mPanelMs = std::min(kPanelFadeMs, mPanelMs + elapsedMs);
+    mPanelAlpha = static_cast<float>(mPanelMs) / kPanelFadeMs;
 }
 
 void IntroState::keyReleased(const OIS::KeyEvent& e)

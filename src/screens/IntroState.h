@@ -63,6 +63,7 @@ private:
     Ogre::OverlayContainer* mLogoPanel = nullptr;
     // Not reset on enter: the intro is shown once per run.
     float mPanelAlpha = 0;
+    unsigned long mPanelMs = 0; // of the flat logo's fade, counted whole
 };
 
 #endif

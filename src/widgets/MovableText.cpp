@@ -75,6 +75,14 @@ void MovableText::setFontName(const std::string& fontName)
     mNeedsGeometry = true;
 }
 
+void MovableText::setColour(const Ogre::ColourValue& colour)
+{
+    if (colour == mColour)
+        return;
+    mColour = colour;
+    mNeedsColours = true;
+}
+
 void MovableText::buildGeometry()
 {
     size_t vertexCount = 6 * mCaption.size();

@@ -20,6 +20,8 @@ public:
     ~MovableText() override;
 
     void setFontName(const std::string& fontName);
+    /// The colour of every glyph; its alpha fades the text.
+    void setColour(const Ogre::ColourValue& colour);
 
     const Ogre::UTFString& getCaption() const { return mCaption; }
     const std::string& getFontName() const { return mFontName; }

@@ -1,4 +1,5 @@
 #include "app/Screenshots.h"
+#include "app/Utilities.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +63,7 @@ TEST(Screenshots, TheFolderFollowsTheDesktopsPicturesFolder)
     {
         std::string home = dir + "/" + std::to_string(&c - cases);
         std::string configHome = c.xdgConfigHome ? home + "/xdg" : home + "/.config";
-        std::system(("mkdir -p '" + configHome + "'").c_str());
+        makeDirectory(configHome);
         if (c.userDirsLine)
             std::ofstream(configHome + "/user-dirs.dirs") << "# written by xdg-user-dirs-update\n"
                                                            << c.userDirsLine << "\n";

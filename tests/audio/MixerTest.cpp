@@ -140,7 +140,7 @@ TEST_F(MixerTest, AMissingEffectPlaysNothingWhileTheOthersWork)
     LogCapture log;
     SoundManager& sound = openWithSounds();
     EXPECT_EQ(1, log.count("Failed to load sound " + folder + "/squash.ogg"));
-    EXPECT_EQ(13, int(std::count_if(log.lines.begin(), log.lines.end(),
+    EXPECT_EQ(int(SoundCount), int(std::count_if(log.lines.begin(), log.lines.end(),
                                     [](const std::string& l) { return l.rfind("Loading sound ", 0) == 0; })));
 
     log.lines.clear();

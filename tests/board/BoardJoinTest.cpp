@@ -1,5 +1,7 @@
 #include "BoardFixture.h"
 
+#include <vector>
+
 using BoardJoins = BoardTest;
 
 namespace
@@ -105,6 +107,28 @@ TEST_F(BoardJoins, AJoinMakesTheBricksAboveFallAndJoinInAChain)
     for (int c = 0; c < 9; ++c)
         for (int r = 0; r < 4; ++r)
             EXPECT_FALSE(at(c, r)) << c << ":" << r;
+}
+
+TEST_F(BoardJoins, AChainCountsItsJoinsFromTheBlowThatStartedIt)
+{
+    // The same chain as above, as the play screen reads it from the board's
+    // history: the reds are the first join after the blow, the blues the second.
+    Board& board = build({"...bb....", "...rr....", "...yy....", ".rr..bb..", "ggggggggg", "yyyyyyyyy"});
+    board.update(10);
+    EXPECT_EQ(BrickYellow, board.digDown(-0.5f, -1.0f)); // standing on the yellow pair
+    run(5000);
+    std::vector<BoardEvent> joins;
+    for (const BoardEvent& e : board.history())
+        if (e.kind == EventJoined)
+            joins.push_back(e);
+    ASSERT_EQ(2u, joins.size());
+    EXPECT_EQ(1, joins[0].chain);
+    EXPECT_EQ(3, joins[0].row) << "where the red pair landed";
+    EXPECT_TRUE(joins[0].column == 3 || joins[0].column == 4) << joins[0].column;
+    EXPECT_EQ(BrickRed, joins[0].type);
+    EXPECT_EQ(2, joins[1].chain);
+    EXPECT_EQ(3, joins[1].row) << "where the blue pair landed";
+    EXPECT_EQ(BrickBlue, joins[1].type);
 }
 
 TEST_F(BoardJoins, OneBlowBreaksTheWholeGroupOfItsColour)

@@ -92,9 +92,10 @@ TEST_P(FocusPause, AnotherWindowTakingTheFocusPausesTheGame)
     ASSERT_EQ(2u, shots.size());
     Ogre::Image before = PngFile::read(shots[0]), after = PngFile::read(shots[1]);
     ASSERT_EQ(640u, after.getWidth());
-    // The red "Pause" title at the top of the screen, only after the focus came back.
-    EXPECT_EQ(0, PngFile::count(before, 0.3f, 0.03f, 0.7f, 0.15f, red));
-    EXPECT_LT(200, PngFile::count(after, 0.3f, 0.03f, 0.7f, 0.15f, red)) << shots[1];
+    // The red "Pause" title at the top of the screen, only after the focus came back
+    // (the lava cavern behind the game has reds of its own, which both pictures show).
+    int redBefore = PngFile::count(before, 0.3f, 0.03f, 0.7f, 0.15f, red);
+    EXPECT_LT(redBefore + 200, PngFile::count(after, 0.3f, 0.03f, 0.7f, 0.15f, red)) << shots[1];
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, FocusPause,

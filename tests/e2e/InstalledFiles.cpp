@@ -1,20 +1,16 @@
 #include "InstalledFiles.h"
 
+#include "support/ChildProcess.h"
 #include "support/GameRun.h"
 
 #include <gtest/gtest.h>
 
 #include <regex>
 #include <sstream>
-#include <sys/wait.h>
 
 namespace
 {
-int shell(const std::string& cmd)
-{
-    int raw = std::system(cmd.c_str());
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
-}
+int shell(const std::string& cmd) { return runShell(cmd, 600); }
 
 /// The options the manual's OPTIONS section sets in bold, as typed.
 std::set<std::string> manOptions(const std::string& roff)

@@ -1,6 +1,7 @@
 // The Debian package as `make deb` builds it: its fields and files read back
 // with dpkg-deb, then unpacked into a folder of its own and played from there.
 #include "InstalledFiles.h"
+#include "support/ChildProcess.h"
 #include "support/GameRun.h"
 #include "support/PngFile.h"
 #include "support/TestEngine.h"
@@ -9,15 +10,10 @@
 
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
 
 namespace
 {
-int shell(const std::string& cmd)
-{
-    int raw = std::system(cmd.c_str());
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
-}
+int shell(const std::string& cmd) { return runShell(cmd, 600); }
 
 std::string trimmed(std::string text)
 {

@@ -61,6 +61,10 @@ if wait_for 1 600 "Script: frames running"; then
     xdotool windowsize --sync "$wid" 960 540 2>>xdotool.txt
     wait_for 1 100 "The window is now 960 x 540" && echo yes > resized
     shot 2; size_of wide_size
+    # The window manager keeps the window at least as large as the screens are laid out for.
+    xdotool windowsize "$wid" 300 200 2>>xdotool.txt
+    wait_for 1 100 "The window is now 640 x 480"
+    size_of small_size
     # Paused, then made smaller: the frozen game and its blur fill the new size.
     xdotool key p
     sleep 0.5
@@ -87,6 +91,7 @@ stop_game
     // The X window and the picture agree at every step.
     EXPECT_EQ("640 x 480\n", readFile(dir + "/before_size"));
     EXPECT_EQ("960 x 540\n", readFile(dir + "/wide_size"));
+    EXPECT_EQ("640 x 480\n", readFile(dir + "/small_size"));
     EXPECT_EQ("800 x 600\n", readFile(dir + "/paused_size"));
     std::vector<std::string> shots = DesktopSession::savedScreenshots(readFile(dir + "/first.log"));
     ASSERT_EQ(3u, shots.size());
@@ -127,7 +132,10 @@ TEST_P(ApplyResize, TheWindowAndThePictureAgreeAfterApply)
     std::string dir = TestEngine::scratchDir(std::string("apply_") + GetParam().name);
     // Intro skipped, Options, Graphic Options, Resolution to 800 x 600, Apply.
     std::string script = std::string(kShot) + R"SH(
-printf '3 key ESCAPE\n80 key DOWN\n82 key RETURN\n84 key RETURN\n90 key RIGHT\n92 key DOWN\n94 key DOWN\n96 key DOWN\n98 key RETURN\n100 log applied\n1000000 quit\n' > marker.txt
+printf '3 key ESCAPE\n80 key DOWN\n82 key RETURN\n84 key RETURN\n90 key RIGHT\n92 key DOWN\n94 key DOWN\n96 key DOWN\n98 key RETURN\n100 log applied\n' > marker.txt
+# What the page shows, every few frames from then on.
+i=110; while [ $i -lt 20000 ]; do echo "$i dump"; i=$((i + 10)); done >> marker.txt
+echo "1000000 quit" >> marker.txt
 start_game --frame-ms 16 --script marker.txt
 wid=$(game_window)
 echo "$wid" > window
@@ -136,6 +144,9 @@ if wait_for 1 600 "Script: applied"; then
     wait_for 1 100 "The window is now 800 x 600" && echo yes > resized
     sleep 0.5
     shot 1; size_of applied_size
+    # Resized by hand afterwards, the page shows the new size at once.
+    xdotool windowsize --sync "$wid" 900 700 2>>xdotool.txt
+    wait_for 1 100 '"Resolution"="900 x 700"' && echo yes > page_follows
 fi
 stop_game
 )SH";
@@ -150,7 +161,8 @@ stop_game
     EXPECT_EQ(600u, applied.getHeight());
     // The menu's backdrop fills the whole window, its far corner included.
     EXPECT_LT(0.9f, litShare(applied, 0.82f, 0.82f, 1.0f, 1.0f)) << shots[0];
-    EXPECT_EQ("800 x 600", setting(dir + "/cfg/config.cfg", "resolution"));
+    EXPECT_EQ("yes\n", readFile(dir + "/page_follows"));
+    EXPECT_EQ("900 x 700", setting(dir + "/cfg/config.cfg", "resolution"));
     EXPECT_EQ("0\n", readFile(dir + "/status"));
 }
 

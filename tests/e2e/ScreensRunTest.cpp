@@ -22,15 +22,19 @@ TEST(ScreensRun, TheGameOpensOnTheIntroWhichRunsItsCourseAndCanBeSkipped)
 {
     GameRun r = GameRun::run("intro_run", "--frame-ms 20 --seed 3",
                              {"1 dump", "100 dump", "180 dump", "206 dump", "206 screenshot intro.png",
-                              "240 dump", "241 keydown ESCAPE", "250 keyup ESCAPE", "251 dump", "252 quit"});
+                              "230 dump", "231 dump", "240 dump", "241 keydown ESCAPE", "250 keyup ESCAPE",
+                              "251 dump", "252 quit"});
     ASSERT_EQ(0, r.status) << r.err;
     Lines dumps = r.logLines({"DUMP "});
-    ASSERT_EQ(6u, dumps.size()) << r.log();
-    EXPECT_EQ("DUMP intro logo_z=35.8 panel_alpha=0 overlay=hidden", dumps[0]);
+    ASSERT_EQ(8u, dumps.size()) << r.log();
+    EXPECT_EQ("DUMP intro logo_z=35.8 panel_alpha=0 overlay=hidden fader=idle", dumps[0]);
     EXPECT_NEAR(16, value(dumps[1], "logo_z"), 1e-3) << dumps[1];
-    EXPECT_EQ("DUMP intro logo_z=0 panel_alpha=0 overlay=hidden", dumps[2]) << "landed after 3.6 s";
+    EXPECT_EQ("DUMP intro logo_z=0 panel_alpha=0 overlay=hidden fader=idle", dumps[2]) << "landed after 3.6 s";
     EXPECT_NEAR(0.52, value(dumps[3], "panel_alpha"), 1e-4) << dumps[3];
-    EXPECT_EQ("DUMP intro logo_z=0 panel_alpha=1 overlay=shown", dumps[4]);
+    // Full after fifty frames of fading in; the frame after asks for the menu.
+    EXPECT_EQ("DUMP intro logo_z=0 panel_alpha=1 overlay=shown fader=idle", dumps[4]);
+    EXPECT_EQ("DUMP intro logo_z=0 panel_alpha=1 overlay=shown fader=out", dumps[5]);
+    EXPECT_EQ("DUMP intro logo_z=0 panel_alpha=1 overlay=shown fader=out", dumps[6]);
     EXPECT_EQ(1u, r.logLines({"Skipping the intro"}).size()) << "on the release only";
     EXPECT_EQ(1u, r.logLines({"Script: screenshot intro.png"}).size());
     EXPECT_EQ(1u, r.logLines({"Loading music "}).size());

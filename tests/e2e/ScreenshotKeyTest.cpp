@@ -1,5 +1,6 @@
 // F12 writes the window as a PNG into the player's pictures folder, on any
 // screen, and logs where; a folder that cannot be written costs a log line only.
+#include "support/ChildProcess.h"
 #include "support/DesktopSession.h"
 #include "support/GameRun.h"
 #include "support/PngFile.h"
@@ -10,7 +11,6 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
-#include <sys/wait.h>
 
 namespace
 {
@@ -23,8 +23,7 @@ int runWithHome(const std::string& dir, const std::string& home, const std::stri
                       "' DELVORA_NO_ERROR_BOX=1 SDL_AUDIODRIVER=dummy timeout -k 5 120 '" + TestEngine::buildDir() +
                       "/delvora' --config-dir '" + dir + "/cfg' --frame-ms 16 --script '" + dir + "/script.txt' " +
                       args + " >'" + dir + "/out.txt' 2>'" + dir + "/err.txt'";
-    int raw = std::system(cmd.c_str());
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+    return runShell(cmd, 150);
 }
 
 }
@@ -33,7 +32,7 @@ TEST(ScreenshotKey, WritesNumberedPicturesIntoTheDesktopsPicturesFolder)
 {
     std::string dir = TestEngine::scratchDir("screenshot_key");
     std::string home = dir + "/home";
-    std::system(("mkdir -p '" + home + "/.config'").c_str());
+    runShell("mkdir -p '" + home + "/.config'", 10);
     std::ofstream(home + "/.config/user-dirs.dirs") << "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
                                                         "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
     // Three on the intro in consecutive frames, one in a game (on top of the HUD).
@@ -79,7 +78,7 @@ TEST(ScreenshotKey, AFolderThatCannotBeWrittenIsLoggedAndTheGameGoesOn)
 {
     std::string dir = TestEngine::scratchDir("screenshot_blocked");
     // A file where the pictures folder should be: no folder can be made there.
-    std::system(("mkdir -p '" + dir + "/home' && echo x > '" + dir + "/home/Pictures'").c_str());
+    runShell("mkdir -p '" + dir + "/home' && echo x > '" + dir + "/home/Pictures'", 10);
     ASSERT_EQ(0, runWithHome(dir, dir + "/home", "", "3 key F12\n4 key F12\n6 log still running\n"))
         << readFile(dir + "/err.txt");
     std::string log = readFile(dir + "/cfg/delvora.log");

@@ -7,7 +7,9 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <sys/stat.h>
 #include <thread>
+#include <utility>
 
 using Lines = std::vector<std::string>;
 
@@ -65,6 +67,58 @@ TEST(Startup, AnEditedSettingsFileIsRepairedNotFatal)
     EXPECT_NE(std::string::npos, saved.find("resolution = 640 x 480\n"));
     EXPECT_NE(std::string::npos, saved.find("player_name = Zoe: the digger\n"));
     EXPECT_EQ(std::string::npos, saved.find("shoe_size"));
+}
+
+namespace
+{
+/// Width and height from a PNG file's header; 0 x 0 when there is none.
+std::pair<unsigned, unsigned> pngSize(const std::string& path)
+{
+    std::string png = readFile(path);
+    if (png.size() < 24)
+        return {0, 0};
+    auto word = [&png](size_t at) {
+        unsigned value = 0;
+        for (size_t i = at; i < at + 4; ++i)
+            value = value << 8 | static_cast<unsigned char>(png[i]);
+        return value;
+    };
+    return {word(16), word(20)};
+}
+}
+
+TEST(Startup, TheResolutionIsTakenInEveryFormTheEngineOpensUpToTheScreensSize)
+{
+    struct Case
+    {
+        const char* setting;
+        const char* saved; // what config.cfg holds after the run
+        unsigned width, height;
+    };
+    // The test screen is 1024 x 768; a window system asked for more ends the
+    // process or never shows a frame.
+    const Case cases[] = {
+        {"1024 x 768 @ 32-bit colour", "1024 x 768 @ 32-bit colour", 1024, 768},
+        {"800 x  600", "800 x  600", 800, 600},
+        {"1025 x 768", "640 x 480", 640, 480},
+        {"20000 x 20000", "640 x 480", 640, 480},
+        {"65535 x 65535", "640 x 480", 640, 480},
+        {"800x600", "640 x 480", 640, 480},
+    };
+    for (const Case& c : cases)
+    {
+        std::string dir = TestEngine::scratchDir("resolution");
+        mkdir((dir + "/config").c_str(), 0755);
+        std::ofstream(dir + "/config/config.cfg") << "resolution = " << c.setting << "\n";
+        GameRun r = GameRun::run("resolution", "--frame-ms 20", {"2 screenshot shot.png", "3 quit"}, false);
+        ASSERT_EQ(0, r.status) << c.setting << ": " << r.err;
+        EXPECT_EQ(std::make_pair(c.width, c.height), pngSize(dir + "/shot.png")) << c.setting;
+        EXPECT_NE(std::string::npos, r.file("config.cfg").find(std::string("resolution = ") + c.saved + "\n"))
+            << c.setting << ": " << r.file("config.cfg");
+        bool refused = std::string(c.saved) != c.setting;
+        EXPECT_EQ(refused ? 1u : 0u, r.logLines({"Unusable resolution \"" + std::string(c.setting) + "\""}).size())
+            << c.setting;
+    }
 }
 
 TEST(Startup, AnEditedPlayerModelPlaysAndStoresTheFirstModel)

@@ -121,7 +121,7 @@ TEST_F(Gallery, EveryMaterialWithTheFontsSampleText)
         {"bottle", 0.56f, 0.02f, 0.05f, 0.125f},         {"arrow_left", 0.64f, 0.04f, 0.0375f, 0.05f},
         {"arrow_right", 0.64f, 0.13f, 0.0375f, 0.05f},   {"LogoDelvora", 0.02f, 0.2f, 0.4875f, 0.2542f},
         {"logoTorv", 0.52f, 0.22f, 0.464f, 0.1396f},     {"level_screenshot_shadow", 0.78f, 0.02f, 0.2f, 0.21f},
-        {"level_screenshot", 0.789f, 0.034f, 0.182f, 0.182f}, {"keyboard_layout", 0.52f, 0.42f, 0.46f, 0.153f},
+        {"level_screenshot", 0.789f, 0.034f, 0.182f, 0.182f}, {"keyboard_layout", 0.52f, 0.42f, 0.46f, 0.215f},
         {"fondo_nubes", 0.02f, 0.5f, 0.2f, 0.2f},
     };
     int i = 0;
@@ -257,11 +257,11 @@ TEST_F(Gallery, TheMenuFrontPageAndTheControlsOverABlurredScene)
             panel(o, "Media2dMenu/ArrowR", 0.5f + w / 2 + 0.02f, 0.31f, 0.0375f, 0.05f, "arrow_right");
         }
     }
-    panel(o, "Media2dMenu/Keys", 0.2f, 0.78f, 0.6f, 0.2f, "keyboard_layout");
+    panel(o, "Media2dMenu/Keys", 0.05f, 0.53f, 0.9f, 0.42f, "keyboard_layout");
     Ogre::Image shot = shoot("media2d_menu");
     Ogre::CompositorManager::getSingleton().removeCompositor(vp, "gaussian_blur");
-    // The controls picture's white card sits at the bottom.
-    Ogre::ColourValue card = at(shot, 0.23f, 0.8f);
+    // The controls picture's white card fills the bottom; right of "dig!" it is bare.
+    Ogre::ColourValue card = at(shot, 0.92f, 0.67f);
     EXPECT_GT(card.r + card.g + card.b, 2.6f);
 }
 

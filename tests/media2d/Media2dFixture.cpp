@@ -5,7 +5,7 @@
 
 const std::vector<std::string>& MediaNames::hudMaterials()
 {
-    static const std::vector<std::string> names = {"arrow", "clock", "heart", "bottle", "bottle_air", "skull"};
+    static const std::vector<std::string> names = {"arrow", "clock", "heart", "bottle", "bottle_air", "skull", "hint_card", "bottle_warning"};
     return names;
 }
 

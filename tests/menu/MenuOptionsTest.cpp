@@ -133,6 +133,41 @@ TEST_F(MenuTest, ApplySwitchesTheWindowSilently)
     EXPECT_EQ(window()->getWidth(), 640u);
 }
 
+TEST_F(MenuTest, ApplyTakesTheResolutionByTheStartUpRule)
+{
+    // A mode the engine lists with its colour depth switches the window; one
+    // larger than the 1024 x 768 screen is refused as start-up refuses it,
+    // and the window stays as it was.
+    const struct
+    {
+        const char* setting;
+        unsigned width;
+        const char* refusal; // the log line, or null
+    } cases[] = {
+        {"1024 x 768 @ 32-bit colour", 1024, nullptr},
+        {"1025 x 768", 1024, "Unusable resolution \"1025 x 768\": larger than the screen's 1024 x 768"},
+        {"800 x 600", 800, nullptr},
+        {"2048 x 2048", 800, "Unusable resolution \"2048 x 2048\": larger than the screen's 1024 x 768"},
+        {"800x600", 800, "Unusable resolution \"800x600\": not a window size"},
+    };
+    for (const auto& c : cases)
+    {
+        config()->setValue("resolution", c.setting);
+        openPage(PageGraphics);
+        pressTimes(OIS::KC_DOWN, 3);
+        LogLines log;
+        press(OIS::KC_RETURN);
+        EXPECT_EQ(window()->getWidth(), c.width) << c.setting;
+        if (c.refusal)
+        {
+            EXPECT_EQ(log.count(c.refusal), 1) << c.setting;
+        }
+    }
+    window()->setFullscreen(false, 640, 480);
+    TestEngine::get().renderFrame();
+    EXPECT_EQ(window()->getWidth(), 640u);
+}
+
 TEST_F(MenuTest, VolumesStepByTenWithinTheirRange)
 {
     struct Case

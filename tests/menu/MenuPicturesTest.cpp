@@ -166,3 +166,38 @@ TEST_F(MenuPictures, TheLevelPreviewShowsTheLevelsPicture)
     // The preview: centred, 0.4 wide and high, its top at 0.3 of the height.
     EXPECT_GT(changed(level, next, 0.32f, 0.32f, 0.68f, 0.68f), 0.05);
 }
+
+TEST_F(MenuPictures, TheLevelPreviewSitsInsideItsFramesBevel)
+{
+    Ogre::Image page = picture(PageLevel, "level_frame");
+    auto at = [&](float x, float y) {
+        return page.getColourAt(static_cast<Ogre::uint32>(x), static_cast<Ogre::uint32>(y), 0);
+    };
+    auto luminance = [](const Ogre::ColourValue& p) { return 0.3f * p.r + 0.59f * p.g + 0.11f * p.b; };
+    // The preview spans x 0.5 to 0.9 and y 0.3 to 0.7 of the window. Out from the
+    // middle of each of its sides: first the frame's dark margin, then its golden bevel.
+    const float w = static_cast<float>(page.getWidth()), h = static_cast<float>(page.getHeight());
+    const struct
+    {
+        const char* side;
+        float x, y, dx, dy;
+    } sides[] = {{"left", 0.5f * w, 0.5f * h, -1, 0},
+                 {"right", 0.9f * w, 0.5f * h, 1, 0},
+                 {"top", 0.7f * w, 0.3f * h, 0, -1},
+                 {"bottom", 0.7f * w, 0.7f * h, 0, 1}};
+    for (const auto& s : sides)
+    {
+        SCOPED_TRACE(s.side);
+        // The last pixel row or column the preview covers is the one before its edge.
+        float edgeX = s.dx > 0 ? s.x : s.x - 1, edgeY = s.dy > 0 ? s.y : s.y - 1;
+        for (int out = 1; out <= 2; ++out)
+            EXPECT_LT(luminance(at(edgeX + s.dx * out, edgeY + s.dy * out)), 0.3f) << out << " px out: the dark margin";
+        int golden = 0;
+        for (int out = 4; out <= 9; ++out)
+        {
+            Ogre::ColourValue p = at(edgeX + s.dx * out, edgeY + s.dy * out);
+            golden += p.r > 0.8f && p.g > 0.5f && p.b < 0.5f;
+        }
+        EXPECT_GE(golden, 2) << "4 to 9 px out: the bevel";
+    }
+}

@@ -5,6 +5,7 @@
 #include "board/LevelLoader.h"
 #include "menu/MenuValues.h"
 #include "play/PlayState.h"
+#include "screens/CreditsState.h"
 #include "widgets/MenuButton.h"
 #include "widgets/RingSwitcher.h"
 
@@ -216,6 +217,37 @@ TEST_F(MenuTest, ChoosingALevelStartsAnAdventureGame)
     EXPECT_EQ(log.count("Menu: starting a game of mode 0"), 1);
     passes(11, 100);
     EXPECT_EQ(game->topState(), PlayState::getInstance());
+}
+
+TEST_F(MenuTest, WhileItFadesOutToAnotherScreenTheMenuIgnoresKeys)
+{
+    struct Case
+    {
+        MenuPage page;
+        int downs;          // to the button that leaves
+        GameState* next;
+    };
+    const Case cases[] = {
+        {PageLevel, 0, PlayState::getInstance()},
+        {PageDifficulty, 0, PlayState::getInstance()},
+        {PageMain, 2, CreditsState::getInstance()}, // "Credits"
+    };
+    for (const Case& c : cases)
+    {
+        openPage(c.page);
+        pressTimes(OIS::KC_DOWN, c.downs);
+        press(OIS::KC_RETURN);
+        pass(300); // the fade has begun
+        LogLines log;
+        for (OIS::KeyCode key : {OIS::KC_RETURN, OIS::KC_ESCAPE, OIS::KC_DOWN, OIS::KC_UP, OIS::KC_LEFT, OIS::KC_RIGHT})
+            EXPECT_TRUE(soundsOfKey(key).empty()) << "page " << c.page << " key " << key;
+        EXPECT_EQ(menu()->getPage(), c.page);
+        EXPECT_EQ(menu()->getSelected(), c.downs);
+        EXPECT_TRUE(log.lines.empty()) << "nothing was chosen again";
+        settle();
+        EXPECT_EQ(game->topState(), c.next) << "page " << c.page;
+        game->changeState(menu());
+    }
 }
 
 TEST_F(MenuTest, LeavingTheLevelPageHidesThePreview)

@@ -1,10 +1,12 @@
 #include "PlayerFixture.h"
 
 #include "board/SuperBrick.h"
+#include "player/PlayerModel.h"
 #include "support/TestEngine.h"
 
 #include <Ogre.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -49,9 +51,15 @@ TEST_F(PlayerTest, AFallingBrickCrushesAStandingPlayerAndFlattensItAsItSinks)
     {
         run(1, 16, [](Player& p) { p.moveLeft(1); }); // the dead ignore input
         squashes.push_back(player.getSquash());
-        EXPECT_FLOAT_EQ(player.getSquash(), scaleNode()->getScale().y);
-        EXPECT_FLOAT_EQ(-(1 - player.getSquash()) / 2, scaleNode()->getPosition().y);
+        // Flattened onto the floor, but never out of sight inside the brick.
+        float shown = std::max(player.getSquash(), 0.2f);
+        EXPECT_FLOAT_EQ(shown, scaleNode()->getScale().y);
+        EXPECT_FLOAT_EQ(-(1 - shown) / 2, scaleNode()->getPosition().y);
     }
+    // The flat model sticks out in front of the brick that sits in its cell.
+    Ogre::AxisAlignedBox body = player.getModel()->getEntity()->getWorldBoundingBox(true);
+    EXPECT_GT(body.getMaximum().z, red->getPosition().z + 0.55f);
+    EXPECT_GT(body.getSize().x, 0.5f);
     ASSERT_GT(squashes.size(), 5u);
     for (size_t i = 1; i < squashes.size(); ++i)
         EXPECT_LE(squashes[i], squashes[i - 1]);

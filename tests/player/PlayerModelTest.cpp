@@ -124,10 +124,26 @@ TEST_F(PlayerModelTest, FlattenedModelStaysOnTheFloorAndTurnsAboutTheVertical)
     PlayerModel& model = make("testbox.mesh");
     model.setSquash(0.4f);
     Ogre::SceneNode* scale = model.getScaleNode();
-    EXPECT_EQ(Ogre::Vector3(1, 0.4f, 1), scale->getScale());
+    EXPECT_FLOAT_EQ(0.4f, scale->getScale().y);
     EXPECT_FLOAT_EQ(-0.3f, scale->getPosition().y);
     // The model's feet, half a unit under its centre, stay where they were.
     EXPECT_FLOAT_EQ(-0.5f, scale->getPosition().y - 0.5f * scale->getScale().y);
+    // A pancake: wider as it flattens, and pushed out towards the camera.
+    EXPECT_GT(scale->getScale().x, 1.2f);
+    EXPECT_FLOAT_EQ(scale->getScale().x, scale->getScale().z);
+    EXPECT_GT(scale->getPosition().z, 0.3f);
+    // Never flatter than a fifth, so it stays in sight; out past a brick's face.
+    model.setSquash(0.01f);
+    EXPECT_FLOAT_EQ(0.2f, scale->getScale().y);
+    EXPECT_FLOAT_EQ(-0.5f, scale->getPosition().y - 0.5f * scale->getScale().y);
+    EXPECT_GT(scale->_getDerivedPosition().z - model.getNode()->getPosition().z, 0.5f);
+    // Turned sideways, it still comes out towards the camera.
+    model.setSquash(1);
+    model.setYaw(90);
+    model.setSquash(0.01f);
+    EXPECT_GT(scale->_getDerivedPosition().z - model.getNode()->getPosition().z, 0.5f);
+    EXPECT_NEAR(model.getNode()->getPosition().x, scale->_getDerivedPosition().x, 1e-5f);
+    model.setYaw(0);
     model.setSquash(1);
     EXPECT_EQ(Ogre::Vector3::UNIT_SCALE, scale->getScale());
     EXPECT_EQ(Ogre::Vector3::ZERO, scale->getPosition());

@@ -85,4 +85,7 @@ TEST_F(PlayerTest, PictureOfAPlayerFlattenedByABrick)
     EXPECT_LT(player.getSquash(), 0.6f);
     lookAt(Ogre::Vector3(0, -2, 0), 5);
     TestEngine::get().screenshot("player_squashed");
+    // Once the brick has settled in the player's cell, the pancake still shows in front of it.
+    run(40, 16);
+    TestEngine::get().screenshot("player_squashed_flat");
 }

@@ -81,6 +81,15 @@ TEST(BackgroundSceneCatalogue, MissingKeysTakeTheDefaults)
     EXPECT_EQ(odd.background_color, Ogre::ColourValue(0.2f, 0.4f, 0.6f, 1)) << "three values mean alpha 1";
 }
 
+TEST(BackgroundSceneCatalogue, AColourThatDoesNotParseIsOpaqueBlack)
+{
+    auto scenes = catalogue("[retyped]\nbackground_color = 0.1 0.2 0.3\nbackground_color = pink\n"
+                            "[short]\nbackground_color = 1 1\n"
+                            "[words]\nbackground_color = red green blue\n");
+    for (const char* name : {"retyped", "short", "words"})
+        EXPECT_EQ(scenes->getSceneInfo(name).background_color, Ogre::ColourValue::Black) << name;
+}
+
 TEST(BackgroundSceneCatalogue, AnUnknownNameIsAddedAsAPlainWhiteScene)
 {
     auto scenes = catalogue(kThreeScenes);

@@ -15,7 +15,7 @@
 
 namespace
 {
-const char* kScenes[] = {"sky", "cave", "desert", "ice"};
+const char* kScenes[] = {"sky", "cave", "desert", "ice", "lava"};
 
 const Ogre::ColourValue kBrickColours[] = {
     Ogre::ColourValue(0.2f, 0.8f, 0.2f), Ogre::ColourValue(0.9f, 0.15f, 0.15f), Ogre::ColourValue(0.2f, 0.35f, 0.95f),
@@ -251,3 +251,40 @@ TEST_F(BackgroundScenes, TheBackdropGoesOnFarBelowTheFirstBoard)
         EXPECT_GE(visible, 1);
     }
 }
+
+TEST_F(BackgroundScenes, TheBackdropNeverRunsOutHoweverDeepThePlayerDigs)
+{
+    for (const char* name : kScenes)
+    {
+        SCOPED_TRACE(name);
+        SetUp();
+        Ogre::Viewport* viewport = playView(-3);
+        Ogre::SceneNode* background = scenes->buildScene(name, sceneMgr, viewport);
+        Ogre::Camera* camera = sceneMgr->getCamera("Camera");
+        std::vector<Ogre::Entity*> strips;
+        for (auto it = sceneMgr->getMovableObjectIterator("Entity"); it.hasMoreElements(); it.moveNext())
+            if (it.peekNextValue()->getName().find("_strip_") != std::string::npos)
+                strips.push_back(static_cast<Ogre::Entity*>(it.peekNextValue()));
+        ASSERT_GE(strips.size(), 2u);
+        // 300 boards of an endless game, each a little over 30 units deep: far
+        // beyond the stack of strips as the scene file lays it out.
+        for (int board = 1; board <= 300; ++board)
+        {
+            BackgroundSceneManager::scrollScene(background, 33.0f + board % 7);
+            sceneMgr->getRootSceneNode()->_update(true, false); // as a frame would
+            int visible = 0;
+            for (Ogre::Entity* e : strips)
+            {
+                visible += camera->isVisible(e->getWorldBoundingBox(true));
+                // The strips stay around the board: never far above it, never far below.
+                float y = e->getParentSceneNode()->_getDerivedPosition().y;
+                ASSERT_LT(y, 200.0f) << "board " << board;
+                ASSERT_GT(y, -1100.0f) << "board " << board;
+            }
+            ASSERT_GE(visible, 1) << "board " << board << ": the camera sees no strip of the backdrop";
+        }
+        wallOfBricks(3, 0);
+        engine->screenshot("scene_" + std::string(name) + "_board300");
+    }
+}
+

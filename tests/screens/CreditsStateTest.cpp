@@ -12,6 +12,9 @@
 #include <OgreRectangle2D.h>
 #include <SDL_mixer.h>
 
+#include <OgreTextAreaOverlayElement.h>
+
+#include <algorithm>
 #include <map>
 
 namespace
@@ -140,6 +143,59 @@ TEST_F(CreditsTest, TheTextsScrollUpATwentiethOfTheScreenASecondWithoutEnd)
     EXPECT_NEAR(-0.1f, panelTop(), 1e-3f);
     pass(0);
     EXPECT_NEAR(-0.1f, panelTop(), 1e-3f);
+}
+
+TEST_F(CreditsTest, OnceTheLastLineHasGoneByTheCreditsComeRoundAgainFromBelow)
+{
+    // The last line of the texts: the lower of the two, a character height a line.
+    float last = 0;
+    for (const char* name : kTexts)
+    {
+        auto* text = static_cast<Ogre::TextAreaOverlayElement*>(overlays().getOverlayElement(name));
+        std::string caption = text->getCaption();
+        float lines = 1 + static_cast<float>(std::count(caption.begin(), caption.end(), '\n'));
+        last = std::max(last, text->getTop() + lines * text->getCharHeight());
+    }
+    EXPECT_NEAR(last, credits->getTextsHeight(), 1e-4f);
+    if (ScreenMedia::isReal("CreditsOverlay"))
+    {
+        EXPECT_GT(last, 2.5f) << "credits worth a minute";
+        EXPECT_LE(last, overlays().getOverlayElement("CreditsOverlay/MobilePanel")->getHeight() + 1e-4f);
+    }
+
+    // Up until the last line leaves the top, then straight back below the screen.
+    int frames = 0;
+    float lowest = 1;
+    while (panelTop() <= lowest + 1e-6f && frames < 200000)
+    {
+        lowest = panelTop();
+        pass(100);
+        ++frames;
+    }
+    EXPECT_NEAR(-last, lowest, 0.006f);
+    EXPECT_NEAR(1, panelTop(), 1e-6f);
+    EXPECT_NEAR((1 + last) / 0.00005f / 100, frames, 2) << "a twentieth of the screen a second all the way";
+    passes(40, 100);
+    EXPECT_NEAR(0.8f, panelTop(), 1e-4f) << "and on up again";
+
+    // The screen shows credits all the way round: every five seconds of the lap.
+    Ogre::Overlay* overlay = overlays().getByName("CreditsOverlay");
+    TestEngine::get().capture(); // the first picture after the long scroll can be a frame late
+    for (int second = 5; second < (1 + last) * 20; second += 5)
+    {
+        passes(50, 100);
+        Ogre::Image texts = TestEngine::get().capture();
+        overlay->hide();
+        Ogre::Image bare = TestEngine::get().capture();
+        overlay->show();
+        if (second == 10 || second == 45)
+            TestEngine::get().screenshot("credits_second_lap_" + std::to_string(second));
+        if (ScreenMedia::isReal("CreditsOverlay"))
+        {
+            // A single line of the small font changes about half a percent of the window.
+            EXPECT_GT(difference(texts, bare), 0.002) << second << " s into the second lap, top " << panelTop();
+        }
+    }
 }
 
 TEST_F(CreditsTest, TheMascotTurnsRoundStandingThenSpeedsUpToFullPaceInOneSecond)

@@ -142,8 +142,7 @@ TEST_F(IntroTest, TheFlatLogoFadesInOverOneSecondOnceTheLogoHasLanded)
         ASSERT_FLOAT_EQ(alpha, materialAlpha()) << "frame " << frames;
         ASSERT_NEAR(std::min(1.0f, alpha + 0.02f), intro->getPanelAlpha(), 1e-5f);
     }
-    EXPECT_GE(frames, 50);
-    EXPECT_LE(frames, 51);
+    EXPECT_EQ(frames, 50) << "one second of 20 ms frames, not a frame more";
     Ogre::Material* material = Ogre::MaterialManager::getSingleton().getByName("logoTorv").get();
     Ogre::Pass* p = material->getTechnique(0)->getPass(0);
     EXPECT_EQ(Ogre::SBF_SOURCE_ALPHA, p->getSourceBlendFactor());

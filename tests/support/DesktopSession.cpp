@@ -1,10 +1,10 @@
 #include "support/DesktopSession.h"
 
+#include "support/ChildProcess.h"
 #include "support/TestEngine.h"
 
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
 
 namespace
 {
@@ -20,7 +20,10 @@ game_window() {
 }
 wait_for() {
     i=0
-    while [ "$(grep -c "$3" cfg/delvora.log 2>/dev/null)" -lt "$1" ]; do
+    while :; do
+        # Before the game has written its log there is no count at all: that is 0.
+        n=$(grep -c "$3" cfg/delvora.log 2>/dev/null)
+        [ "${n:-0}" -ge "$1" ] && return 0
         i=$((i + 1)); [ $i -gt "$2" ] && return 1; sleep 0.1
     done
 }
@@ -47,11 +50,9 @@ int DesktopSession::run(const std::string& dir, const std::string& script, bool 
     std::ofstream(dir + "/session.sh") << "cd '" << dir << "'\nDELVORA='" << TestEngine::buildDir() << "/delvora'\n"
                                        << kPrelude << (windowManager ? kWindowManager : "") << script
                                        << (windowManager ? "\nkill $wm 2>/dev/null; wait $wm\n" : "\n") << "exit 0\n";
-    std::string cmd = "timeout -k 10 " + std::to_string(deadlineSeconds) +
-                      " xvfb-run -a -s '-screen 0 1024x768x24' sh '" + dir + "/session.sh' >'" + dir +
+    std::string cmd = "xvfb-run -a -s '-screen 0 1024x768x24' sh '" + dir + "/session.sh' >'" + dir +
                       "/session.txt' 2>&1";
-    int raw = std::system(cmd.c_str());
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+    return runShell(cmd, deadlineSeconds);
 }
 
 std::vector<std::string> DesktopSession::savedScreenshots(const std::string& log)

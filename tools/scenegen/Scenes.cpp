@@ -259,6 +259,78 @@ void iceStrip(const std::string& folder, char variant)
     }
     save(m, folder, "ice", variant);
 }
+
+// --- lava: dark basalt, molten rivulets, glowing shards and embers ----------
+ColourValue basalt(MeshBuilder& m, const Vector3& p, const Vector3& n)
+{
+    ColourValue base = rgb(0.30f, 0.14f, 0.11f);
+    if (n.y > 0.45f)
+        base = rgb(0.44f, 0.22f, 0.13f);  // warm ash on the ledges
+    float streak = 0.85f + 0.15f * std::sin(p.y * 1.1f + p.x * 0.5f);
+    ColourValue c = base * streak;
+    // The lake below lights every face that looks down.
+    c += rgb(0.45f, 0.14f, 0.02f) * std::max(0.0f, -n.y);
+    c.a = 1;
+    return m.vary(c, 0.1f);
+}
+
+/// A thread of molten rock running down the wall from (u, top), just off its face.
+void lavaRivulet(MeshBuilder& m, const Wall& wall, float u, float top, float length)
+{
+    m.setMaterial("Scenery/Glow");
+    const float step = 0.7f;
+    Vector3 out;
+    Vector3 previous = wall.anchor(u, top, &out) + out * 0.12f;
+    for (float y = top - step; y > top - length; y -= step)
+    {
+        float wander = 0.25f * std::sin(y * 1.7f + u * 3.0f);
+        Vector3 next = wall.anchor(u + wander, y, &out) + out * 0.12f;
+        float heat = (top - y) / length;  // hottest where it wells out
+        ColourValue c = rgb(1.0f, 0.85f - 0.45f * heat, 0.35f - 0.3f * heat);
+        m.along(previous, next, 0.15f, 0.15f, 5, c, 0.0f, false);
+        previous = next;
+    }
+}
+
+void lavaStrip(const std::string& folder, char variant)
+{
+    static const ColourValue glows[] = {rgb(1.0f, 0.55f, 0.1f), rgb(1.0f, 0.28f, 0.12f), rgb(1.0f, 0.85f, 0.3f),
+                                        rgb(1.0f, 0.4f, 0.55f)};
+    MeshBuilder m(500 + variant);
+    WallStyle style{6.4f, -7.0f, 8.0f, 1.1f, 1.9f, "Scenery/Lit", basalt};
+    for (int side = -1; side <= 1; side += 2)
+    {
+        Wall wall(style, side);
+        wall.build(m);
+        for (float y : spread(m, 5))
+        {
+            float top = std::min(y + 4.0f, kHalf - 1.0f);
+            lavaRivulet(m, wall, m.random(0.4f, 2.4f), top, std::min(m.random(6.0f, 11.0f), top + kHalf - 1.0f));
+        }
+        for (float y : spread(m, 7))
+        {
+            Vector3 out;
+            Vector3 at = wall.anchor(m.random(0.4f, 2.5f), y, &out);
+            props::crystals(m, at, out + Vector3(0, 0.3f, 0.5f), m.random(1.2f, 2.0f),
+                            glows[static_cast<int>(m.random(0, 3.999f))], "Scenery/Glow");
+        }
+        for (float y : spread(m, 4))
+        {
+            Vector3 at = wall.anchor(m.random(0.6f, 2.0f), y);
+            props::rock(m, at + Vector3(-side * 0.5f, -0.2f, 0.3f), 0.9f, rgb(0.28f, 0.13f, 0.1f));
+            // Embers glowing in the cracks of the boulder.
+            m.setMaterial("Scenery/Glow");
+            for (int k = 0; k < 3; ++k)
+                m.blob(at + Vector3(-side * m.random(0.2f, 0.9f), 0.35f, m.random(0.2f, 0.7f)),
+                       Vector3(0.16f, 0.12f, 0.16f), glows[k % 2], 0.2f, 0);
+            m.setMaterial("Scenery/Lit");
+            for (int k = 0; k < 3; ++k)
+                props::hangingSpike(m, at + Vector3(-side * m.random(0.0f, 0.8f), -0.6f, m.random(0.0f, 0.5f)),
+                                    m.random(0.8f, 1.6f), 0.18f, rgb(0.26f, 0.12f, 0.1f));
+        }
+    }
+    save(m, folder, "lava", variant);
+}
 }
 
 void buildSceneStrips(const std::string& modelsFolder)
@@ -269,5 +341,6 @@ void buildSceneStrips(const std::string& modelsFolder)
         caveStrip(modelsFolder, variant);
         desertStrip(modelsFolder, variant);
         iceStrip(modelsFolder, variant);
+        lavaStrip(modelsFolder, variant);
     }
 }

@@ -8,7 +8,7 @@
 /// on them differ between the variants a, b and c.
 const float kStripHeight = 60.0f;  // world units
 
-/// Writes scenery_<scene>_strip_<variant>.mesh for the four scenes.
+/// Writes scenery_<scene>_strip_<variant>.mesh for the five scenes.
 void buildSceneStrips(const std::string& modelsFolder);
 
 #endif

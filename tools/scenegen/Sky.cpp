@@ -92,11 +92,14 @@ void paintSky(const std::string& folder, const std::string& scene, const SkyFunc
 {
     static const char* faces[6] = {"fr", "bk", "lf", "rt", "up", "dn"};
     std::vector<std::future<void>> painting;
+    // Play and the menus look straight ahead: the front face fills most of the
+    // screen at about a texel a pixel and gets the painted details; the sides,
+    // the top and the bottom show only at the edges and the back never, so
+    // they are smaller and load faster (each face is a picture of its own).
+    static const int sizes[6] = {1024, 256, 512, 512, 512, 512};
     for (int f = 0; f < 6; ++f)
-        // The engine makes one cube map of the faces, so they share one size; play and
-        // the menus look straight ahead, so only the front face gets painted details.
         painting.push_back(std::async(std::launch::async, [=] {
-            writeFace(folder + "/scenery_" + scene + "_" + faces[f] + ".png", 1024, f, sky, extra, foreground);
+            writeFace(folder + "/scenery_" + scene + "_" + faces[f] + ".png", sizes[f], f, sky, extra, foreground);
         }));
     for (auto& face : painting)
         face.get();
@@ -240,6 +243,45 @@ ColourValue iceSky(const Vector3& d)
     return c;
 }
 
+ColourValue lavaSky(const Vector3& d)
+{
+    static const Noise rock(51), veins(52), teeth(53), crust(54);
+    float n = rock.fbm(d.x * 5, d.y * 5, d.z * 5, 5);
+    float e = elevation(d);
+    float az = std::atan2(d.x, -d.z);
+    // The far wall: dark red basalt, warmer lower down where the lake lights it.
+    ColourValue c = mix(rgb(0.22f, 0.07f, 0.05f), rgb(0.48f, 0.16f, 0.08f), 0.45f + 0.8f * n);
+    c += rgb(0.34f, 0.1f, 0.02f) * smoothstep(0.3f, -0.25f, e);
+    // Glowing cracks of molten rock through the wall.
+    float v = std::fabs(veins.fbm(d.x * 3.5f, d.y * 3.5f, d.z * 3.5f, 4));
+    c += rgb(1.0f, 0.5f, 0.1f) * (0.75f * smoothstep(0.016f, 0.0f, v));
+    c += rgb(1.0f, 0.3f, 0.05f) * (0.2f * smoothstep(0.06f, 0.0f, v));
+
+    // Basalt teeth hanging from the roof, dark against the glow.
+    float phase = az * 8.0f + 2.0f * teeth.fbm(az * 3, 0, 1, 3);
+    float spike = std::pow(std::fabs(std::sin(phase)), 3.0f);
+    float ceiling = 0.38f - 0.2f * spike * (0.6f + 0.4f * teeth.value(std::floor(phase / Ogre::Math::PI), 0, 2));
+    if (e > ceiling)
+        c = mix(rgb(0.30f, 0.10f, 0.06f), rgb(0.14f, 0.05f, 0.04f), smoothstep(ceiling, ceiling + 0.2f, e)) *
+            (0.85f + 0.3f * n);
+
+    // The lava lake: a glowing red crust broken by bright cracks of molten rock.
+    float shore = -0.28f + 0.08f * std::pow(std::fabs(std::sin(az * 6.0f + 1.3f)), 4.0f);
+    if (e < shore)
+    {
+        float plates = crust.fbm(d.x * 14, d.z * 14, 0.5f, 4);
+        float crack = smoothstep(0.07f, 0.0f, std::fabs(plates));
+        ColourValue molten = mix(rgb(1.0f, 0.9f, 0.4f), rgb(1.0f, 0.55f, 0.1f), smoothstep(shore, shore - 0.4f, e));
+        ColourValue cooled = mix(rgb(0.5f, 0.12f, 0.05f), rgb(0.72f, 0.22f, 0.06f), 0.5f + 0.5f * n);
+        c = mix(cooled, molten, crack);
+        c = mix(c, molten, smoothstep(shore - 0.04f, shore, e)); // the shore line glows
+    }
+    // A red-orange haze over the lake.
+    c += rgb(0.45f, 0.14f, 0.03f) * std::exp(-(e + 0.2f) * (e + 0.2f) / 0.03f) * 0.35f;
+    c.a = 1;
+    return c;
+}
+
 // --- painted details of the front faces ------------------------------------
 void mesas(cairo_t* cr, int size)
 {
@@ -316,6 +358,37 @@ void caveCrystals(cairo_t* cr, int size)
             cairo_set_source_rgba(cr, std::min(1.0, r + 0.3), std::min(1.0, g + 0.3), 1.0, 0.9);
             cairo_fill(cr);
         }
+    }
+}
+
+void lavaFalls(cairo_t* cr, int size)
+{
+    // Streams of lava pouring from cracks in the far wall into the lake, each in its own glow.
+    const double falls[][4] = {{0.22, 0.26, 0.016, 0.9}, {0.78, 0.24, 0.022, 1.0}, {0.40, 0.3, 0.01, 0.7},
+                               {0.63, 0.28, 0.012, 0.8}};
+    const double lake = 0.64 * size;
+    for (const auto& f : falls)
+    {
+        double x = f[0] * size, top = f[1] * size, w = f[2] * size, a = f[3];
+        cairo_pattern_t* glow = cairo_pattern_create_radial(x, (top + lake) / 2, 0, x, (top + lake) / 2, (lake - top));
+        cairo_pattern_add_color_stop_rgba(glow, 0, 1.0, 0.45, 0.1, 0.3 * a);
+        cairo_pattern_add_color_stop_rgba(glow, 1, 1.0, 0.3, 0.05, 0);
+        cairo_set_source(cr, glow);
+        cairo_arc(cr, x, (top + lake) / 2, lake - top, 0, 2 * M_PI);
+        cairo_fill(cr);
+        cairo_pattern_destroy(glow);
+        // The stream widens as it falls, bright at its heart.
+        cairo_pattern_t* body = cairo_pattern_create_linear(x - w, 0, x + w, 0);
+        cairo_pattern_add_color_stop_rgba(body, 0, 1.0, 0.35, 0.05, 0);
+        cairo_pattern_add_color_stop_rgba(body, 0.5, 1.0, 0.9, 0.45, a);
+        cairo_pattern_add_color_stop_rgba(body, 1, 1.0, 0.35, 0.05, 0);
+        cairo_set_source(cr, body);
+        cairo_move_to(cr, x - w * 0.5, top);
+        cairo_curve_to(cr, x - w * 0.6, top + (lake - top) * 0.4, x - w, lake - (lake - top) * 0.3, x - w * 1.1, lake);
+        cairo_line_to(cr, x + w * 1.1, lake);
+        cairo_curve_to(cr, x + w, lake - (lake - top) * 0.3, x + w * 0.6, top + (lake - top) * 0.4, x + w * 0.5, top);
+        cairo_close_path(cr);
+        cairo_fill(cr);
     }
 }
 
@@ -406,6 +479,7 @@ void paintSkies(const std::string& folder)
     paintSky(folder, "cave", caveSky, caveCrystals);
     paintSky(folder, "desert", desertSky, mesas, [](const Vector3& d) { return elevation(d) < duneLine(d); });
     paintSky(folder, "ice", iceSky);
+    paintSky(folder, "lava", lavaSky, lavaFalls);
 }
 
 void paintSprites(const std::string& folder)

@@ -86,9 +86,11 @@ void writeSkyMaterial(std::ofstream& out, const std::string& scene, const std::s
         << "            lighting off\n            depth_write off\n            fog_override true\n"
         << "            texture_unit\n            {\n"
         << "                cubic_texture " << f << "fr.png " << f << "bk.png " << f << "lf.png " << f << "rt.png "
-        << f << "up.png " << f << "dn.png combinedUVW\n"
+        << f << "up.png " << f << "dn.png separateUV\n"
         << "                tex_address_mode clamp\n"
-        // The camera sees the faces about one texel to a pixel: no need to blur them with mipmaps.
+        // The camera sees the faces about one texel to a pixel: no need to blur them with
+        // mipmaps, so they load without any. Six flat pictures cost a software renderer
+        // far less per pixel than one cube map.
         << "                filtering linear linear none\n            }\n        }\n    }\n}\n";
 }
 
@@ -110,6 +112,7 @@ void writeMaterials(const std::string& path)
     writeSkyMaterial(out, "cave", "Scenery/CaveSky");
     writeSkyMaterial(out, "desert", "Scenery/DesertSky");
     writeSkyMaterial(out, "ice", "Scenery/IceSky");
+    writeSkyMaterial(out, "lava", "Scenery/LavaSky");
     writeSpriteMaterial(out, "Scenery/Petal", "scenery_petal.png", false);
     writeSpriteMaterial(out, "Scenery/Mote", "scenery_glow_dot.png", true);
     writeSpriteMaterial(out, "Scenery/Dust", "scenery_glow_dot.png", false);

@@ -309,6 +309,18 @@ Signal lifeUpSound()
     return s;
 }
 
+Signal airLowSound()
+{
+    // Two quick, round pips high up: short of air, find a capsule.
+    Voice v;
+    v.wave = dsp::Wave::Square;
+    v.duty = 0.5f;
+    v.env = {0.002f, 0.05f, 0.5f, 0.04f};
+    v.cutoff = 1800.0f;
+    v.cutoffEnv = 2500.0f;
+    return blip({86, 86}, 0.11, v, 0.3); // D6 twice
+}
+
 Effect master(const std::string& name, Signal s)
 {
     // Effects are mono: the game's mixer places them in the middle.
@@ -334,6 +346,6 @@ std::vector<Effect> makeEffects()
         master("falling.ogg", fallingSound()), master("menu_1.ogg", menuMoved()),
         master("menu_2.ogg", menuChosen()),    master("menu_3.ogg", menuChanged()),
         master("menu_4.ogg", menuBack()),      master("jump.ogg", jumpSound()),
-        master("lifeup.ogg", lifeUpSound()),
+        master("lifeup.ogg", lifeUpSound()),   master("air_low.ogg", airLowSound()),
     };
 }

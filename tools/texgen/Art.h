@@ -36,5 +36,6 @@ void paintKeyboard(const std::string& dir, const Fonts& fonts);
 void paintLogos(const std::string& dir, const Fonts& fonts);
 void paintBackdrops(const std::string& dir, const Fonts& fonts);
 void paintParticles(const std::string& dir, const Fonts& fonts);
+void paintHints(const std::string& dir, const Fonts& fonts);
 
 #endif

@@ -207,6 +207,22 @@ void paintBottleAir(const std::string& dir)
     c.writePng(dir + "/hud_bottle_air.png");
 }
 
+// Laid over the bottle when the air runs low, blinking: a red glow round the
+// glass and a red wash inside it.
+void paintBottleWarning(const std::string& dir)
+{
+    Canvas c(128, 256);
+    cairo_t* cr = c.cr();
+    bottleBody(cr);
+    c.outline(Rgba{1, 0.2, 0.15, 0.35}, 24);
+    bottleBody(cr);
+    c.outline(Rgba{1, 0.3, 0.2, 0.95}, 11);
+    bottleBody(cr);
+    c.setColour(Rgba{1, 0.15, 0.1, 0.4});
+    cairo_fill(cr);
+    c.writePng(dir + "/hud_bottle_warning.png");
+}
+
 void bone(Canvas& c, double angle)
 {
     cairo_t* cr = c.cr();
@@ -290,5 +306,6 @@ void paintHud(const std::string& dir, const Fonts&)
     paintHeart(dir);
     paintBottle(dir);
     paintBottleAir(dir);
+    paintBottleWarning(dir);
     paintSkull(dir);
 }

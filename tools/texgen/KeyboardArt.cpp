@@ -55,57 +55,93 @@ void label(Canvas& c, const std::string& font, double size, const std::string& t
     cairo_fill(cr);
 }
 
-// The same, starting at x instead of centred on it.
+// Starting at x instead of centred on it, shrunk when it would run past `width`.
 void leftLabel(Canvas& c, const std::string& font, double size, const std::string& text, double x, double baseline,
-               const Rgba& fill)
+               const Rgba& fill, double width = 1e9)
 {
+    while (size > 10 && c.textWidth(font, size, text) > width)
+        size -= 1;
     label(c, font, size, text, x + c.textWidth(font, size, text) / 2, baseline, fill, 0);
 }
 
-void swatch(Canvas& c, double x, double y, const Rgba& colour)
+// Two walking keys or two facing keys side by side, their arrows at the given angles.
+void keyPair(Canvas& c, double x, double y, const Rgba& colour, double first, double second)
 {
-    c.roundedRect(x, y, 30, 30, 8);
-    c.fillAndOutline(colour, ink, 4);
+    const double w = 84, h = 80;
+    keyCap(c, x, y, w, h, colour);
+    keyCap(c, x + w + 10, y, w, h, colour);
+    keyArrow(c, x + w / 2, y + h / 2 - 2, first);
+    keyArrow(c, x + w * 1.5 + 10, y + h / 2 - 2, second);
+}
+
+// A little step of two bricks and a hop onto it: pushing into a step climbs it.
+void climbPicture(Canvas& c, double x, double floor)
+{
+    cairo_t* cr = c.cr();
+    c.roundedRect(x + 44, floor - 40, 40, 40, 7);
+    c.fillAndOutline(red, ink, 4);
+    c.roundedRect(x + 84, floor - 40, 40, 40, 7);
+    c.fillAndOutline(yellow, ink, 4);
+    cairo_move_to(cr, x + 8, floor - 12);
+    cairo_curve_to(cr, x + 14, floor - 80, x + 56, floor - 84, x + 66, floor - 50);
+    c.outline(ink, 11);
+    cairo_move_to(cr, x + 8, floor - 12);
+    cairo_curve_to(cr, x + 14, floor - 80, x + 56, floor - 84, x + 66, floor - 50);
+    c.outline(white, 5);
+    // The arrow head where the hop lands.
+    cairo_move_to(cr, x + 54, floor - 58);
+    cairo_line_to(cr, x + 68, floor - 44);
+    cairo_line_to(cr, x + 76, floor - 62);
+    cairo_close_path(cr);
+    c.fillAndOutline(white, ink, 3);
 }
 }
 
+// Four cells, each a key or two with a big word and a short note: walk (and
+// climb), dig, face up or down, pause. Drawn for 0.9 x 0.42 of the screen, so
+// the big words stand about 19 pixels tall at 640 x 480 and the notes 13.
 void paintKeyboard(const std::string& dir, const Fonts& fonts)
 {
-    Canvas c(1024, 256);
+    Canvas c(1024, 360);
     cairo_t* cr = c.cr();
-    c.roundedRect(10, 10, 1004, 236, 30);
-    c.setVerticalGradient(10, white, 246, rgb(0xe6f4ff));
+    c.roundedRect(8, 8, 1008, 344, 30);
+    c.setVerticalGradient(8, white, 352, rgb(0xe6f4ff));
     cairo_fill_preserve(cr);
     c.outline(ink, 7);
-
-    // Arrow keys: green walks, blue faces up or down and turns the view.
-    const double k = 70, top = 34, bottom = 120;
-    keyCap(c, 104, top, k, 74, blue);
-    keyCap(c, 28, bottom, k, 74, green);
-    keyCap(c, 104, bottom, k, 74, blue);
-    keyCap(c, 180, bottom, k, 74, green);
-    keyArrow(c, 139, top + 34, 0);
-    keyArrow(c, 139, bottom + 34, M_PI);
-    keyArrow(c, 63, bottom + 34, -M_PI / 2);
-    keyArrow(c, 215, bottom + 34, M_PI / 2);
+    cairo_move_to(cr, 40, 180);
+    cairo_line_to(cr, 984, 180);
+    cairo_move_to(cr, 560, 30);
+    cairo_line_to(cr, 560, 330);
+    c.outline(rgb(0xb8d8f0), 4);
 
     const std::string& f = fonts.display;
-    swatch(c, 276, 52, green);
-    leftLabel(c, f, 40, "walk", 322, 80, ink);
-    swatch(c, 276, 118, blue);
-    leftLabel(c, f, 36, "face up / down", 322, 146, ink);
-    leftLabel(c, f, 30, "and turn the view", 322, 192, rgb(0x2e86de));
+    const double top = 30, bottom = 196;
 
-    keyCap(c, 618, 84, 200, 74, yellow);
-    label(c, f, 34, "SPACE", 718, 132, white, 7);
-    label(c, f, 40, "dig!", 718, 218, red, 8);
+    // Walk, and climb by pushing into a step.
+    keyPair(c, 34, top, green, -M_PI / 2, M_PI / 2);
+    leftLabel(c, f, 58, "walk", 232, top + 58, ink, 160);
+    climbPicture(c, 400, top + 86);
+    leftLabel(c, f, 36, "push into a step to climb", 36, top + 136, rgb(0x1f9e3a), 500);
 
-    keyCap(c, 842, 84, 58, 74, orange);
-    label(c, f, 40, "P", 871, 134, white, 7);
-    keyCap(c, 944, 84, 58, 74, orange);
-    label(c, f, 26, "Esc", 973, 130, white, 6);
-    label(c, f, 40, "pause", 922, 218, rgb(0xff7f00), 8);
-    label(c, f, 26, "or", 922, 130, ink, 0);
+    // Dig the way you face.
+    keyCap(c, 584, top, 220, 80, yellow);
+    label(c, f, 38, "SPACE", 694, top + 51, white, 7);
+    label(c, f, 64, "dig!", 900, top + 62, red, 9);
+    leftLabel(c, f, 36, "the way you face", 590, top + 136, rgb(0xd63031), 400);
+
+    // Face up or down, which also turns the view.
+    keyPair(c, 34, bottom, blue, 0, M_PI);
+    leftLabel(c, f, 46, "face up / down", 232, bottom + 54, ink, 310);
+    leftLabel(c, f, 36, "to dig up or down, and look", 36, bottom + 124, rgb(0x2e86de), 500);
+
+    // Pause.
+    keyCap(c, 584, bottom, 70, 80, orange);
+    label(c, f, 44, "P", 619, bottom + 54, white, 7);
+    label(c, f, 30, "or", 682, bottom + 50, ink, 0);
+    keyCap(c, 710, bottom, 90, 80, orange);
+    label(c, f, 30, "Esc", 755, bottom + 50, white, 6);
+    label(c, f, 60, "pause", 900, bottom + 60, rgb(0xff7f00), 9);
+    leftLabel(c, f, 36, "and carry on", 590, bottom + 124, rgb(0xe17000), 400);
 
     c.dropShadow(5, 7, 12, 0.5);
     c.writePng(dir + "/menu_keyboard.png");

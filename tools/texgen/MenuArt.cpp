@@ -43,26 +43,28 @@ void paintArrow(const std::string& dir, bool right)
 
 void paintPreviewFrame(const std::string& dir)
 {
-    // The preview covers all but a 4.5 % (sides) and 6.5 % (top, bottom) rim.
+    // The preview covers all but a 4.5 % (sides) and 6.5 % (top, bottom) rim, that
+    // is x 23.3 to 488.7 and y 26.1 to 373.9 of this picture. The bevel stays clear
+    // of it, and a dark margin of 7 (sides) and 10 (top, bottom) texels shows all
+    // round, so the preview reads as set into the frame even at 640 x 480.
     Canvas c(512, 400);
     cairo_t* cr = c.cr();
-    c.roundedRect(6, 6, 500, 388, 26);
-    c.setVerticalGradient(6, rgb(0xfff27a), 394, orange);
+    c.roundedRect(4, 4, 504, 392, 22);
+    c.setVerticalGradient(4, rgb(0xfff27a), 396, orange);
     cairo_fill_preserve(cr);
-    c.outline(ink, 8);
-    c.roundedRect(14, 14, 484, 372, 20);
-    c.outline(Rgba{1, 1, 1, 0.8}, 4);
-    c.roundedRect(20, 22, 472, 356, 8);
+    c.outline(ink, 5);
+    c.roundedRect(8.5, 8.5, 495, 383, 18);
+    c.outline(Rgba{1, 1, 1, 0.8}, 2);
+    c.roundedRect(16, 16, 480, 368, 8);
     c.setColour(ink);
     cairo_fill(cr);
-    // Rivets in the corners.
-    const double rivets[][2] = {{14, 14}, {498, 14}, {14, 386}, {498, 386}};
+    // Rivets in the corners of the bevel.
+    const double rivets[][2] = {{11, 11}, {501, 11}, {11, 389}, {501, 389}};
     for (const auto& r : rivets)
     {
-        c.circle(r[0], r[1], 7);
-        c.fillAndOutline(white, ink, 3);
+        c.circle(r[0], r[1], 5);
+        c.fillAndOutline(white, ink, 2.5);
     }
-    c.dropShadow(6, 8, 14, 0.6);
     c.writePng(dir + "/menu_preview_frame.png");
 }
 

@@ -22,6 +22,7 @@ int main(int argc, char** argv)
         paintLogos(dir, fonts);
         paintBackdrops(dir, fonts);
         paintParticles(dir, fonts);
+        paintHints(dir, fonts);
     }
     catch (const std::exception& e)
     {
