@@ -179,8 +179,15 @@ void CDotScene::processNode(TiXmlElement* element, Ogre::SceneNode* parent)
         node->setPosition(v);
     if (TiXmlElement* rotation = element->FirstChildElement("rotation"))
         if (hasAttributes(rotation, {"qx", "qy", "qz", "qw"}, mFileName))
-            node->setOrientation(Ogre::Quaternion(real(rotation, "qw"), real(rotation, "qx"),
-                                                  real(rotation, "qy"), real(rotation, "qz")));
+        {
+            Ogre::Quaternion q(real(rotation, "qw"), real(rotation, "qx"), real(rotation, "qy"), real(rotation, "qz"));
+            // The engine normalises it: a zero (or overflowing) one would turn into no numbers at all.
+            if (std::isfinite(q.Norm()) && q.Norm() > 1e-12f)
+                node->setOrientation(q);
+            else
+                log("[dotSceneLoader] " + mFileName + " line " + Ogre::StringConverter::toString(rotation->Row()) +
+                    ": <rotation> of length 0 skipped");
+        }
     if (readVector(element->FirstChildElement("scale"), mFileName, v))
         node->setScale(v);
 

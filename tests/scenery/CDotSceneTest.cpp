@@ -284,6 +284,7 @@ TEST_F(CDotSceneTest, RepeatedNamesAndNonFiniteNumbersAreSkippedWithALogLineNeve
           "<scene><nodes><node name='twice'/><node name='other'><camera name='eye'/>"
           "<light name='l'/></node><node name='third'><light name='l'/>"
           "<position x='nan' y='inf' z='2'/><scale x='1' y='-inf' z='1'/>"
+          "<rotation qx='0' qy='0' qz='0' qw='0'/>"
           "<billboardSet type='point' name='NoSuchMaterial' width='1' height='1'/></node></nodes></scene>");
     LogCapture log;
     CDotScene loader;
@@ -296,4 +297,6 @@ TEST_F(CDotSceneTest, RepeatedNamesAndNonFiniteNumbersAreSkippedWithALogLineNeve
     Ogre::SceneNode* third = sceneMgr->getSceneNode("background_third");
     EXPECT_EQ(Ogre::Vector3(0, 0, 2), third->getPosition());
     EXPECT_EQ(Ogre::Vector3(1, 0, 1), third->getScale());
+    EXPECT_EQ(Ogre::Quaternion::IDENTITY, third->getOrientation());
+    EXPECT_TRUE(log.contains("<rotation> of length 0 skipped"));
 }
