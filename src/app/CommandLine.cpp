@@ -30,6 +30,8 @@ const char* CommandLine::usage()
            "  --seed N             seed the random boards with N instead of the time\n"
            "  --frame-ms N         every frame lasts exactly N ms (deterministic runs)\n"
            "  --script FILE        play a timed script of input events, then quit\n"
+           "  --replay FILE        play a recorded game again and check that it ends the same\n"
+           "  --autoplay MODE      as --play, with the digger playing by itself\n"
            "  --stats              print frame time statistics at exit\n";
 }
 
@@ -58,6 +60,16 @@ bool CommandLine::parse(int argc, char** argv, std::string& error)
         else if (arg == "--script")
         {
             if (!value(scriptFile))
+                return false;
+        }
+        else if (arg == "--autoplay")
+        {
+            if (!value(autoplay))
+                return false;
+        }
+        else if (arg == "--replay")
+        {
+            if (!value(replayFile))
                 return false;
         }
         else if (arg == "--config-dir")

@@ -13,6 +13,8 @@ struct CommandLine
     unsigned int seed = 0;
     unsigned long frameMs = 0; // 0: the real timer
     std::string scriptFile;
+    std::string replayFile; // play this recorded game again, then quit
+    std::string autoplay;   // as play, with the digger playing by itself
     std::string configDir;
     std::string dataDir;
     std::string play; // "infinite:easy", "adventure:SECTION"; empty: intro and menu

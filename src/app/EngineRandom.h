@@ -12,6 +12,7 @@ class EngineRandom : public Ogre::Math::RandomValueProvider
 {
 public:
     explicit EngineRandom(unsigned int seed) : mGenerator(seed) {}
+    void reseed(unsigned int seed) { mGenerator.seed(seed); }
     Ogre::Real getRandomUnit() override
     {
         return std::uniform_real_distribution<float>(0.0f, 1.0f)(mGenerator);

@@ -18,6 +18,7 @@
 #include "play/PauseState.h"
 #include "play/PlayState.h"
 #include "play/QuickStart.h"
+#include "replay/ReplaySession.h"
 #include "scenery/BackgroundSceneManager.h"
 #include "scores/HighScoreManager.h"
 #include "screens/CreditsState.h"
@@ -74,6 +75,21 @@ void GameManager::start(GameState* first)
         }
         first = PlayState::getInstance();
     }
+    if (!mOptions.autoplay.empty())
+    {
+        std::string error;
+        if (!QuickStart::apply(mOptions.autoplay, error))
+        {
+            std::cerr << "delvora: " << error << std::endl;
+            mExitStatus = 2;
+            return;
+        }
+        PlayState::getInstance()->setNextPilot(PlayState::PilotAutoPlayer);
+        first = PlayState::getInstance();
+    }
+    startPlayback(first);
+    if (mExitStatus)
+        return;
     log() << "Entering IntroState...";
     if (first)
         changeState(first);
@@ -102,14 +118,15 @@ void GameManager::startUp()
             OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS, error, "GameManager::startUp");
     }
     copyDefaultFiles();
+    mReplays.reset(new ReplaySession(mConfigFolder));
 
     GameConfig::setDataFolder(mDataFolder);
     (new GameConfig(mConfigFolder + "/config.cfg"))->load();
     PlayerModelSelector::settleSetting();
 
     mRoot = createRoot(mConfigFolder + "/plugins.cfg");
-    static EngineRandom engineRandom(static_cast<unsigned int>(std::rand()));
-    Ogre::Math::SetRandomValueProvider(&engineRandom);
+    Ogre::Math::SetRandomValueProvider(&mEngineRandom);
+    dealRandom(mOptions.seed);
     mOverlaySystem = new Ogre::OverlaySystem();
     createRenderSystem();
 
@@ -135,6 +152,77 @@ void GameManager::startUp()
     new RumbleManager();
     // The overlay system owns the factory from here on and deletes it itself.
     Ogre::OverlayManager::getSingleton().addOverlayElementFactory(new ColoredTextAreaOverlayElementFactory());
+}
+
+/// --replay FILE: the recorded game starts at once, as --play would start it.
+void GameManager::startPlayback(GameState*& first)
+{
+    if (mOptions.replayFile.empty())
+        return;
+    std::string error;
+    if (!mReplays->startPlayback(mOptions.replayFile, false, error) ||
+        !QuickStart::apply(mReplays->getPlayback()->play, error))
+    {
+        std::cerr << "delvora: " << error << std::endl;
+        log() << error;
+        mExitStatus = 2;
+        return;
+    }
+    first = PlayState::getInstance();
+}
+
+/// The boards draw from rand(), the engine's dice from their own generator,
+/// which the seed's first draw starts.
+void GameManager::dealRandom(unsigned int seed)
+{
+    std::srand(seed);
+    mEngineRandom.reseed(static_cast<unsigned int>(std::rand()));
+}
+
+unsigned int GameManager::nextGameSeed()
+{
+    if (mOptions.hasSeed && !mFirstGameSeeded)
+    {
+        mFirstGameSeeded = true;
+        return mOptions.seed;
+    }
+    return static_cast<unsigned int>(std::rand());
+}
+
+/// A watched game is over: the game closes (--replay), or the menu comes
+/// back to the high-score browser.
+void GameManager::endPlayback()
+{
+    if (!mReplays->returnsToBrowser())
+    {
+        mExitStatus = mReplays->getPlaybackStatus();
+        requestShutdown();
+        return;
+    }
+    mReplays->stopPlayback();
+    mInputManager->setDevicesIgnored(false);
+    if (topState() == PauseState::getInstance())
+        popState();
+    if (topState() == PlayState::getInstance())
+        Fader::getSingletonPtr()->setNextState(MenuState::getInstance());
+}
+
+ReplaySession* GameManager::getReplaySession()
+{
+    if (!mReplays)
+        mReplays.reset(new ReplaySession(""));
+    return mReplays.get();
+}
+
+void GameManager::recordInput(ReplayEvent::Kind kind, int code, long value)
+{
+    if (mReplays)
+        mReplays->record(kind, code, value);
+}
+
+bool GameManager::isDeviceInputDuringPlayback() const
+{
+    return mReplays && mReplays->isPlayingBack() && !mReplays->isInjecting();
 }
 
 /// When a plugin throws while the root loads it, the root unloads it again as
@@ -267,14 +355,23 @@ void GameManager::runPass(unsigned long elapsedMs)
     auto start = std::chrono::steady_clock::now();
     if (Platform::pollShutdownSignal())
         requestShutdown();
+    if (mReplays)
+        elapsedMs = mReplays->passElapsed(elapsedMs);
     mInputManager->capture();
     if (mScript)
         mScript->playInput(mFrame);
+    if (mReplays)
+        mReplays->injectInput(*mInputManager, *this, *this, [this] {
+            if (GameState* top = topState())
+                top->focusLost();
+        });
     if (GameState* top = topState())
         top->update(elapsedMs);
     Fader::getSingletonPtr()->update(elapsedMs);
-    if (DesktopWindow::focusLost(mWindow))
+    if (DesktopWindow::focusLost(mWindow) && !(mReplays && mReplays->isPlayingBack()))
     {
+        if (mReplays)
+            mReplays->recordFocusLost();
         log() << "The window lost the keyboard focus";
         if (GameState* top = topState())
             top->focusLost();
@@ -295,6 +392,8 @@ void GameManager::runPass(unsigned long elapsedMs)
     }
     if (mScript)
         mScript->afterRender(mFrame, mWindow);
+    if (mReplays && mReplays->isPlaybackOver() && !mQuit)
+        endPlayback();
 }
 
 void GameManager::reportFrameStats()
@@ -321,6 +420,8 @@ GameManager::~GameManager()
     for (GameState* state : mStateSingletons)
         shutdownStep("deleting a screen", [state] { delete state; });
     mStateSingletons.clear();
+    if (mReplays)
+        mReplays->stopPlayback(); // the player's own model is what is saved
     if (GameConfig::getSingletonPtr())
         shutdownStep("saving the settings", [] { GameConfig::getSingletonPtr()->save(); });
     if (HighScoreManager::getSingletonPtr())
@@ -393,6 +494,9 @@ bool GameManager::keyPressed(const OIS::KeyEvent& e)
         mScreenshotRequest = true;
         return true;
     }
+    if (isDeviceInputDuringPlayback())
+        return true;
+    recordInput(ReplayEvent::KeyDown, e.key, static_cast<long>(e.text));
     if (GameState* top = topState())
         top->keyPressed(e);
     return true;
@@ -400,8 +504,9 @@ bool GameManager::keyPressed(const OIS::KeyEvent& e)
 
 bool GameManager::keyReleased(const OIS::KeyEvent& e)
 {
-    if (e.key == OIS::KC_F12)
+    if (e.key == OIS::KC_F12 || isDeviceInputDuringPlayback())
         return true;
+    recordInput(ReplayEvent::KeyUp, e.key, static_cast<long>(e.text));
     if (GameState* top = topState())
         top->keyReleased(e);
     return true;
@@ -409,6 +514,8 @@ bool GameManager::keyReleased(const OIS::KeyEvent& e)
 
 bool GameManager::mouseMoved(const OIS::MouseEvent& e)
 {
+    if (isDeviceInputDuringPlayback())
+        return true;
     if (GameState* top = topState())
         top->mouseMoved(e);
     return true;
@@ -416,6 +523,9 @@ bool GameManager::mouseMoved(const OIS::MouseEvent& e)
 
 bool GameManager::mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id)
 {
+    if (isDeviceInputDuringPlayback())
+        return true;
+    recordInput(ReplayEvent::MouseDown, id, 0);
     if (GameState* top = topState())
         top->mousePressed(e, id);
     return true;
@@ -423,6 +533,9 @@ bool GameManager::mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id)
 
 bool GameManager::mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id)
 {
+    if (isDeviceInputDuringPlayback())
+        return true;
+    recordInput(ReplayEvent::MouseUp, id, 0);
     if (GameState* top = topState())
         top->mouseReleased(e, id);
     return true;
@@ -443,6 +556,9 @@ bool buttonKey(int button, OIS::KeyCode& key)
 
 bool GameManager::buttonPressed(const OIS::JoyStickEvent&, int button)
 {
+    if (isDeviceInputDuringPlayback())
+        return true;
+    recordInput(ReplayEvent::PadDown, button, 0);
     OIS::KeyCode key;
     if (buttonKey(button, key) && topState())
         topState()->keyPressed(madeKeyEvent(key));
@@ -451,6 +567,9 @@ bool GameManager::buttonPressed(const OIS::JoyStickEvent&, int button)
 
 bool GameManager::buttonReleased(const OIS::JoyStickEvent&, int button)
 {
+    if (isDeviceInputDuringPlayback())
+        return true;
+    recordInput(ReplayEvent::PadUp, button, 0);
     OIS::KeyCode key;
     if (buttonKey(button, key) && topState())
         topState()->keyReleased(madeKeyEvent(key));
@@ -461,8 +580,9 @@ bool GameManager::buttonReleased(const OIS::JoyStickEvent&, int button)
 /// 0.3 it opens both directions of its axis again.
 bool GameManager::axisMoved(const OIS::JoyStickEvent& e, int axis)
 {
-    if (axis < 0 || static_cast<size_t>(axis) >= e.state.mAxes.size())
+    if (axis < 0 || static_cast<size_t>(axis) >= e.state.mAxes.size() || isDeviceInputDuringPlayback())
         return true;
+    recordInput(ReplayEvent::PadAxis, axis, e.state.mAxes[static_cast<size_t>(axis)].abs);
     const double press = 0.6 * 32767, release = 0.3 * 32767;
     double v = e.state.mAxes[static_cast<size_t>(axis)].abs;
     OIS::KeyCode key = OIS::KC_UNASSIGNED;

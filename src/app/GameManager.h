@@ -2,8 +2,10 @@
 #define DELVORA_GAME_MANAGER_H
 
 #include "app/CommandLine.h"
+#include "app/EngineRandom.h"
 #include "app/FrameStats.h"
 #include "app/ScriptPlayer.h"
+#include "replay/Replay.h"
 
 #include <OISJoyStick.h>
 #include <OISKeyboard.h>
@@ -25,6 +27,7 @@ class Root;
 }
 class GameState;
 class InputManager;
+class ReplaySession;
 
 /// Brings the game up, runs the main loop and takes it down again. It also
 /// holds the stack of screens and hands every input event to the one on top.
@@ -55,6 +58,14 @@ public:
     /// What the process ends with when start() returned without a fatal error.
     int getExitStatus() const { return mExitStatus; }
 
+    /// Records every game and plays back a recorded one (--replay).
+    /// Before start-up (screens tried on their own) it keeps no files.
+    ReplaySession* getReplaySession();
+    /// The seed a new game is dealt with: the command line's for the first
+    /// game of a run started with --seed, so seeded runs stay the same.
+    unsigned int nextGameSeed();
+    /// Deals every random draw of the game from one seed.
+    void dealRandom(unsigned int seed);
     /// Prints the frame statistics so far (with --stats) and starts them over.
     void reportFrameStats();
 
@@ -116,7 +127,17 @@ private:
     int mExitStatus = 0;
     std::vector<GameState*> mStates;
 
+    /// Input from the real devices while a replay is played back: ignored.
+    bool isDeviceInputDuringPlayback() const;
+    void startPlayback(GameState*& first);
+    void recordInput(ReplayEvent::Kind kind, int code, long value);
+    void endPlayback();
+
     std::unique_ptr<ScriptPlayer> mScript;
+    std::unique_ptr<ReplaySession> mReplays;
+    bool mFirstGameSeeded = false;
+    EngineRandom mEngineRandom{0};
+
     FrameStats mStats;
     unsigned long mFrame = 0;
 

@@ -48,7 +48,9 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    std::srand(options.hasSeed ? options.seed : static_cast<unsigned int>(std::time(nullptr)));
+    if (!options.hasSeed)
+        options.seed = static_cast<unsigned int>(std::time(nullptr));
+    std::srand(options.seed);
     Platform::prepareDisplay();
     GameManager* game = GameManager::getSingletonPtr();
     game->setCommandLine(options);

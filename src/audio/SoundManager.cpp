@@ -19,6 +19,7 @@ const int kMaxCopies = 4; // of one effect at once; the falling whistle only onc
 const char* const kSoundFiles[SoundCount] = {
     "break.ogg", "join.ogg", "kick.ogg", "air.ogg", "squash.ogg", "resurrect.ogg", "falling.ogg",
     "menu_1.ogg", "menu_2.ogg", "menu_3.ogg", "menu_4.ogg", "jump.ogg", "lifeup.ogg", "air_low.ogg",
+    "air_out.ogg",
 };
 
 void log(const std::string& message) { Ogre::LogManager::getSingleton().logMessage(message); }

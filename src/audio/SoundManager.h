@@ -25,7 +25,8 @@ enum SoundId
     SoundJump = 11,
     SoundLifeUp = 12,
     SoundAirLow = 13, // the air is running out
-    SoundCount = 14
+    SoundAirOut = 14, // the air has run out
+    SoundCount = 15
 };
 
 /// Opens the audio device from the settings, plays the effects on the mixer's
@@ -43,7 +44,7 @@ public:
 
     static SoundManager* getSingletonPtr();
 
-    /// Decodes the fourteen effects from the sounds folder.
+    /// Decodes the fifteen effects from the sounds folder.
     void loadSounds();
 
     /// Starts one copy; at most four of an effect at once, and one falling sound.

@@ -158,7 +158,7 @@ OIS::JoyStick* InputManager::getJoystick(unsigned int index)
 
 bool InputManager::isKeyDown(OIS::KeyCode key) const
 {
-    return mScriptedKeys.count(key) != 0 || (mKeyboard && mKeyboard->isKeyDown(key));
+    return mScriptedKeys.count(key) != 0 || (!mDevicesIgnored && mKeyboard && mKeyboard->isKeyDown(key));
 }
 
 void InputManager::injectKeyDown(OIS::KeyCode key, unsigned int text)

@@ -56,6 +56,8 @@ public:
     /// Scripted input: a held key as seen by isKeyDown, then the same event fan-out.
     void injectKeyDown(OIS::KeyCode key, unsigned int text);
     void injectKeyUp(OIS::KeyCode key, unsigned int text);
+    /// While a recorded game is played back, held keys are the recorded ones only.
+    void setDevicesIgnored(bool ignored) { mDevicesIgnored = ignored; }
 
     bool keyPressed(const OIS::KeyEvent& e) override;
     bool keyReleased(const OIS::KeyEvent& e) override;
@@ -78,6 +80,7 @@ private:
     OIS::Keyboard* mKeyboard = nullptr;
     std::vector<OIS::JoyStick*> mJoysticks;
     std::set<OIS::KeyCode> mScriptedKeys;
+    bool mDevicesIgnored = false;
 
     std::map<std::string, OIS::KeyListener*> mKeyListeners;
     std::map<std::string, OIS::MouseListener*> mMouseListeners;

@@ -1,12 +1,17 @@
 #include "menu/MenuState.h"
 
 #include "app/Fader.h"
+#include "app/GameManager.h"
 #include "app/ScriptPlayer.h"
 #include "menu/MenuCard.h"
 #include "menu/MenuStateShared.h"
+#include "play/PlayState.h"
+#include "replay/ReplaySession.h"
+#include "rules/GameModes.h"
 #include "scenery/BackgroundSceneManager.h"
 #include "scores/HighScoreTable.h"
 #include "scores/TextInput.h"
+#include "widgets/OverlayCaption.h"
 #include "widgets/ArrowsOverlay.h"
 #include "widgets/MenuButton.h"
 #include "widgets/PlayerModelSelector.h"
@@ -30,6 +35,8 @@ using namespace MenuShared;
 
 namespace
 {
+const float kScoreCardTop = 0.34f, kScoreCardHeight = 0.625f; // screen heights
+const float kFourthRowTop = 0.6f; // the table's rows are 0.05 high from 0.45 down
 const Ogre::ushort kCardZOrder = 99; // under the high-score table's own overlay, which the menu does not order
 
 /// A font used by elements made in code must be loaded before they lay out their text.
@@ -55,7 +62,7 @@ MenuState::MenuState()
       mScreenshotShadow(nullptr), mInfoText(nullptr), mInfoCard(nullptr), mScoreCard(nullptr), mScoreShadowPanel(nullptr),
       mScoreShadow(nullptr), mBigImage(nullptr),
       mTitle(nullptr), mArrows(nullptr), mRing(nullptr), mModelSelector(nullptr), mHighScoreTable(nullptr),
-      mNameInput(nullptr), mPage(PageMain), mSelected(0)
+      mNameInput(nullptr), mNameHint(nullptr), mPage(PageMain), mSelected(0)
 {
 }
 
@@ -72,6 +79,8 @@ void MenuState::enter()
 {
     mPage = PageMain;
     mSelected = 0;
+    mIdleMs = 0;
+    mDemoAsked = false;
     mLeaving = false;
     mRoot = Ogre::Root::getSingletonPtr();
     mOverlayMgr = Ogre::OverlayManager::getSingletonPtr();
@@ -82,7 +91,11 @@ void MenuState::enter()
     mArrows = new ArrowsOverlay();
     mArrows->hide();
     mTitle = nullptr;
-    showMenu(mPage);
+    std::string watchedMode, watchedLevel;
+    if (GameManager::getSingletonPtr()->getReplaySession()->takeBrowserReturn(watchedMode, watchedLevel))
+        showHighScores(watchedMode, watchedLevel);
+    else
+        showMenu(mPage);
 
     if (SoundManager* sound = SoundManager::getSingletonPtr())
     {
@@ -168,9 +181,12 @@ void MenuState::createOverlay()
     mBigImage = createPanel("mBigImage", "keyboard_layout", -0.45f, 0.03f, 0.9f, 0.42f, true);
     mInfoCard =
         createPanel("LevelInfoCard", MenuCard::material("LevelInfoCard", 256, 128), 0.03f, 0.285f, 0.33f, 0.14f, false);
-    // Under the headers and all ten rows, clear of the "Level" button above.
-    mScoreCard =
-        createPanel("HighScoreCard", MenuCard::material("HighScoreCard", 512, 320), 0.12f, 0.34f, 0.76f, 0.625f, false);
+    // Under the headers and all ten rows, clear of the "Level" button above:
+    // night under the green headers and the red, yellow and green first rows,
+    // cream under the black rows from the fourth on.
+    mScoreCard = createPanel("HighScoreCard",
+                             MenuCard::podiumMaterial("HighScoreCard", 512, 320, (kFourthRowTop - kScoreCardTop) / kScoreCardHeight),
+                             0.12f, kScoreCardTop, 0.76f, kScoreCardHeight, false);
     mScoreCard->hide();
 
     mInfoText = static_cast<Ogre::TextAreaOverlayElement*>(
@@ -212,6 +228,8 @@ void MenuState::exit()
     mArrows = nullptr;
     delete mNameInput;
     mNameInput = nullptr;
+    delete mNameHint;
+    mNameHint = nullptr;
     destroyOverlay();
 
     delete mTitle;
@@ -227,6 +245,8 @@ void MenuState::exit()
     mModelSelector = nullptr;
     delete mHighScoreTable;
     mHighScoreTable = nullptr;
+    delete mWatchHint;
+    mWatchHint = nullptr;
 
     clearScreen(mRoot, mSceneMgr);
     mCamera = nullptr;
@@ -279,6 +299,21 @@ void MenuState::update(unsigned long elapsedMs)
         button->update(elapsedMs);
     if (mTitle)
         mTitle->update(elapsedMs);
+
+    const unsigned long kDemoAfterMs = 30000; // idle on the front page
+    mIdleMs = mPage == PageMain ? mIdleMs + elapsedMs : 0;
+    if (mIdleMs >= kDemoAfterMs && !mDemoAsked)
+        startDemo();
+}
+
+/// The digger plays an Infinite game of its own until a key brings the menu back.
+void MenuState::startDemo()
+{
+    mDemoAsked = mLeaving = true;
+    levels()->setMode(ModeInfinite);
+    levels()->setDifficulty(DifficultyMedium);
+    PlayState::getInstance()->setNextPilot(PlayState::PilotDemo);
+    fadeToState(PlayState::getInstance());
 }
 
 // ---------------------------------------------------------------------------
@@ -296,6 +331,8 @@ void MenuState::dump(std::ostream& out) const
         if (mItems[i]->getHasOptionText())
             out << "=\"" << mItems[i]->getOptionText() << "\"";
     }
+    if (mNameHint && !mNameHint->getCaption().empty())
+        out << " hint=\"" << mNameHint->getCaption() << "\"";
     out << " arrows=" << (mArrows->isShown() ? "shown" : "hidden");
     if (mRing)
         out << " ring=\"" << mRing->getSelectedName() << "\"";

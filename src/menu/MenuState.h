@@ -47,6 +47,7 @@ enum MenuPage
 /// selected value, return chooses and escape goes back one page. From here the
 /// player starts a game, changes the settings, browses the high scores,
 /// watches the credits or quits.
+class OverlayCaption;
 class MenuState : public GameState
 {
 public:
@@ -61,8 +62,8 @@ public:
 
     void keyPressed(const OIS::KeyEvent& e) override;
     void keyReleased(const OIS::KeyEvent&) override {}
-    void mouseMoved(const OIS::MouseEvent&) override {}
-    void mousePressed(const OIS::MouseEvent&, OIS::MouseButtonID) override {}
+    void mouseMoved(const OIS::MouseEvent&) override { mIdleMs = 0; }
+    void mousePressed(const OIS::MouseEvent&, OIS::MouseButtonID) override { mIdleMs = 0; }
     void mouseReleased(const OIS::MouseEvent&, OIS::MouseButtonID) override {}
     /// The graphics page shows the size the window manager gave the window.
     void windowResized() override;
@@ -76,6 +77,11 @@ public:
 
     // What the screen shows, for the game's scripted runs and the tests.
     MenuPage getPage() const { return mPage; }
+    /// R on the high-score browser: the best entry's game, played again.
+    void watchBestReplay();
+    /// The browser on one table, as after watching its best game.
+    void showHighScores(const std::string& mode, const std::string& level);
+    std::string bestReplayPath() const;
     int getSelected() const { return mSelected; }
     const std::vector<MenuButton*>& getItems() const { return mItems; }
     MenuButton* getTitle() const { return mTitle; }
@@ -84,6 +90,7 @@ public:
     PlayerModelSelector* getModelSelector() const { return mModelSelector; }
     HighScoreTable* getHighScoreTable() const { return mHighScoreTable; }
     TextInput* getNameInput() const { return mNameInput; }
+    MenuButton* getNameHint() const { return mNameHint; }
     Ogre::Camera* getCamera() const { return mCamera; }
     Ogre::Viewport* getViewport() const { return mViewport; }
     void dump(std::ostream& out) const;
@@ -120,6 +127,7 @@ private:
     void buildGraphics();
     void buildAudio();
     void buildPlayer();
+    void showNameHint();
     void buildControls();
     void changeGraphics(bool right);
     void changeAudio(bool right);
@@ -169,7 +177,13 @@ private:
     RingSwitcher* mRing;
     PlayerModelSelector* mModelSelector;
     HighScoreTable* mHighScoreTable;
+    OverlayCaption* mWatchHint = nullptr;
+    /// Time on the front page without a key, a button or the mouse; the demo starts after kDemoAfterMs.
+    unsigned long mIdleMs = 0;
+    bool mDemoAsked = false;
+    void startDemo();
     TextInput* mNameInput;
+    MenuButton* mNameHint; // the player page's word on an empty name; made last, so deleted first
     MenuPage mPage;
     int mSelected;
     bool mLeaving = false; // a change of screen is under way

@@ -1,12 +1,21 @@
 // The high-score browser: one table at a time, chosen by mode and level.
 #include "menu/MenuState.h"
 
+#include "app/GameManager.h"
+#include "app/Utilities.h"
+#include "input/InputManager.h"
 #include "menu/MenuStateShared.h"
 #include "menu/MenuValues.h"
+#include "play/PlayState.h"
+#include "play/QuickStart.h"
+#include "replay/ReplaySession.h"
+#include "replay/ReplayStore.h"
 #include "rules/GameModes.h"
 #include "scores/HighScoreTable.h"
+#include "widgets/OverlayCaption.h"
 #include "widgets/MenuButton.h"
 
+#include <OgreLogManager.h>
 #include <OgreOverlay.h>
 #include <OgreOverlayContainer.h>
 #include <OgreOverlayManager.h>
@@ -48,7 +57,59 @@ void MenuState::buildHighScores()
     mHighScoreTable = new HighScoreTable();
     mHighScoreTable->fill(GameModes::modeName(ModeAdventure), levels()->getCurrentLevelName());
     mScoreCard->show();
+    // Under the table's card, at its right edge.
+    mWatchHint = new OverlayCaption("WatchHint", "R: watch the best game",
+                                    {0.88f, 0.968f, 0.03f, OverlayCaption::AlignRight, Ogre::ColourValue(1.0f, 0.93f, 0.45f)});
     followHighScoreTable();
+}
+
+/// The replay of the table's first place, where one was kept.
+std::string MenuState::bestReplayPath() const
+{
+    std::string mode = mItems[0]->getOptionText();
+    std::string level = GameModes::modeId(mode) == ModeInfinite ? mItems[1]->getOptionText()
+                                                                : levels()->getCurrentLevelName();
+    return ReplayStore(GameManager::getSingletonPtr()->getConfigFolder()).tablePath(mode, level, 0);
+}
+
+void MenuState::watchBestReplay()
+{
+    std::string error;
+    ReplaySession* replays = GameManager::getSingletonPtr()->getReplaySession();
+    if (!fileExists(bestReplayPath()))
+    {
+        play(SoundMenu4);
+        return;
+    }
+    if (!replays->startPlayback(bestReplayPath(), true, error) ||
+        !QuickStart::apply(replays->getPlayback()->play, error))
+    {
+        Ogre::LogManager::getSingleton().logMessage("Cannot watch the best game: " + error);
+        replays->stopPlayback();
+        InputManager::getSingletonPtr()->setDevicesIgnored(false);
+        play(SoundMenu4);
+        return;
+    }
+    play(SoundMenu2);
+    mLeaving = true;
+    fadeToState(PlayState::getInstance());
+}
+
+void MenuState::showHighScores(const std::string& mode, const std::string& level)
+{
+    showMenu(PageHighScores);
+    bool infinite = GameModes::modeId(mode) == ModeInfinite;
+    if (GameModes::modeId(mode) < 0 || (infinite && !MenuValues::isDifficultyName(level)))
+        return;
+    mItems[0]->setOptionText(mode);
+    if (infinite)
+        mItems[1]->setOptionText(level);
+    else if (levels()->findLevel(level) >= 0)
+    {
+        levels()->selectLevel(levels()->findLevel(level));
+        mItems[1]->setOptionText(levels()->getLongName());
+    }
+    refillHighScores();
 }
 
 void MenuState::changeHighScores(bool right)
@@ -115,4 +176,6 @@ void MenuState::followHighScoreTable()
     mScoreShadow->setAlignment(table->getAlignment());
     mScoreShadow->setCaption(podiumRows(table->getCaption()));
     mScoreShadowPanel->show();
+    if (mWatchHint)
+        mWatchHint->setVisible(fileExists(bestReplayPath()));
 }

@@ -5,6 +5,7 @@
 #include "app/VideoMode.h"
 #include "menu/MenuStateShared.h"
 #include "menu/MenuValues.h"
+#include "scores/HighScoreEntry.h"
 #include "scores/TextInput.h"
 #include "widgets/MenuButton.h"
 #include "widgets/PlayerModelSelector.h"
@@ -15,6 +16,12 @@
 #include <OgreStringConverter.h>
 
 using namespace MenuShared;
+
+namespace
+{
+const float kNameHintRow = 0.4f; // under the model, above the bottom edge
+const Ogre::ColourValue kNameHintColour(1.0f, 0.55f, 0.1f, 1.0f); // the orange of the values
+}
 
 void MenuState::buildGraphics()
 {
@@ -50,6 +57,19 @@ void MenuState::buildPlayer()
     mNameInput->setText(name);
     addButton("Model", MenuButton::AlignLeft, true, true, kValueColumn, -0.25f)
         ->setOptionText(mModelSelector->getModelName());
+    mNameHint = new MenuButton("", MenuButton::AlignCentre, false, false);
+    mNameHint->setPosition(0, kNameHintRow);
+    mNameHint->setColour(kNameHintColour);
+    showNameHint();
+}
+
+/// Results are never kept under an empty name; the page says what happens instead.
+void MenuState::showNameHint()
+{
+    if (!mNameHint)
+        return;
+    bool empty = mNameInput->getText().empty();
+    mNameHint->setCaption(empty ? std::string("No name: plays as \"") + HighScoreEntry::kDefaultName + "\"" : "");
 }
 
 void MenuState::buildControls()

@@ -6,6 +6,7 @@
 #include "scores/HighScoreTable.h"
 #include "scores/TextInput.h"
 #include "screens/CreditsState.h"
+#include "widgets/OverlayCaption.h"
 #include "widgets/ArrowsOverlay.h"
 #include "widgets/MenuButton.h"
 #include "widgets/PlayerModelSelector.h"
@@ -38,6 +39,8 @@ void MenuState::showMenu(MenuPage page)
 
 void MenuState::clearPage()
 {
+    delete mNameHint;
+    mNameHint = nullptr;
     while (!mItems.empty())
     {
         delete mItems.back();
@@ -51,6 +54,8 @@ void MenuState::clearPage()
     mModelSelector = nullptr;
     delete mHighScoreTable;
     mHighScoreTable = nullptr;
+    delete mWatchHint;
+    mWatchHint = nullptr;
     delete mNameInput;
     mNameInput = nullptr;
 }
@@ -157,11 +162,15 @@ void MenuState::placeArrows(bool immediate)
 
 void MenuState::keyPressed(const OIS::KeyEvent& e)
 {
+    mIdleMs = 0;
     // The fade to another screen takes a second; a key then would choose again.
     if (mLeaving)
         return;
     if (mNameInput && mSelected == 0 && mNameInput->processKey(e))
+    {
         mItems[0]->setOptionText(mNameInput->getText());
+        showNameHint();
+    }
 
     switch (e.key)
     {
@@ -179,6 +188,10 @@ void MenuState::keyPressed(const OIS::KeyEvent& e)
         break;
     case OIS::KC_RETURN: choose(); break;
     case OIS::KC_ESCAPE: goBack(); break;
+    case OIS::KC_R:
+        if (mPage == PageHighScores)
+            watchBestReplay();
+        break;
     default: break;
     }
 }

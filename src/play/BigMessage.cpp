@@ -9,13 +9,14 @@ namespace
 const float kLifeSeconds = 1.5f; // grows from 1x to 2x over this time
 }
 
-BigMessage::BigMessage(Ogre::SceneNode* parent, const std::string& text)
+BigMessage::BigMessage(Ogre::SceneNode* parent, const std::string& text, float raise)
 {
     std::string name = text + "_bigMessage";
     mNode = parent->createChildSceneNode(name + "_Node", Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY);
     mText = new MovableText(name + "_MovableText", text, "CoolFont", 0.5f, Ogre::ColourValue(1, 1, 0, 1));
+    mText->setOutline(); // the yellow letters read on the yellow end floor and the bright skies
     mNode->attachObject(mText);
-    mNode->translate(0, 0, -5, Ogre::Node::TS_PARENT); // five units in front of the camera
+    mNode->translate(0, raise, -5, Ogre::Node::TS_PARENT); // five units in front of the camera
 }
 
 BigMessage::~BigMessage()

@@ -14,7 +14,8 @@ class MovableText;
 class BigMessage
 {
 public:
-    BigMessage(Ogre::SceneNode* parent, const std::string& text);
+    /// `raise` lifts it above the middle of the view, in world units at its distance.
+    BigMessage(Ogre::SceneNode* parent, const std::string& text, float raise = 0);
     ~BigMessage();
 
     void update(unsigned long elapsedMs);

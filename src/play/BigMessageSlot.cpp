@@ -4,12 +4,12 @@
 
 BigMessageSlot::~BigMessageSlot() { delete mMessage; }
 
-void BigMessageSlot::show(const std::string& text)
+void BigMessageSlot::show(const std::string& text, float raise)
 {
     // The old message goes first: the same text again reuses the same node name.
     delete mMessage;
     mMessage = nullptr;
-    mMessage = new BigMessage(mParent, text);
+    mMessage = new BigMessage(mParent, text, raise);
 }
 
 void BigMessageSlot::update(unsigned long elapsedMs)

@@ -18,7 +18,7 @@ public:
     BigMessageSlot(const BigMessageSlot&) = delete;
     BigMessageSlot& operator=(const BigMessageSlot&) = delete;
 
-    void show(const std::string& text);
+    void show(const std::string& text, float raise = 0);
     void update(unsigned long elapsedMs);
     const BigMessage* current() const { return mMessage; }
 

@@ -1,6 +1,7 @@
 #ifndef DELVORA_CAMERA_CONTROLLER_H
 #define DELVORA_CAMERA_CONTROLLER_H
 
+#include <OgreMath.h>
 #include <OgreVector.h>
 
 namespace Ogre
@@ -25,6 +26,12 @@ public:
 
     /// The camera height after one step: a fraction ms / 1000 of the way to the goal.
     static float easeHeight(float cameraY, float targetY, int view, unsigned long elapsedMs);
+
+    /// The vertical field of view for a picture of `aspect` (width / height)
+    /// seen from `distance`: 45 degrees, or wider where the window is too
+    /// narrow for the nine columns to stay left of the HUD's air bottle in
+    /// both views (4:3 and 5:4 windows).
+    static Ogre::Radian fieldOfView(float aspect, float distance);
 
 private:
     Ogre::Camera* mCamera;

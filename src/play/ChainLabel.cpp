@@ -27,6 +27,7 @@ ChainLabel::ChainLabel(Ogre::SceneManager* sceneMgr, const Ogre::Vector3& at, in
     std::string name = "ChainLabel_" + std::to_string(++gLabels);
     mNode = mSceneMgr->getRootSceneNode()->createChildSceneNode(name + "_Node");
     mText = new MovableText(name, caption(level), "CoolFont", kCharHeight, kColour);
+    mText->setOutline();
     mNode->attachObject(mText);
     place();
 }

@@ -5,9 +5,12 @@
 #include "menu/MenuState.h"
 #include "play/PlayState.h"
 #include "widgets/MenuButton.h"
+#include "widgets/TextOutline.h"
 
 #include <Ogre.h>
 #include <OgreCompositorManager.h>
+#include <OgreOverlayManager.h>
+#include <OgreTextAreaOverlayElement.h>
 #include <OgreRectangle2D.h>
 
 PauseState* PauseState::msInstance = nullptr;
@@ -17,6 +20,13 @@ PauseState* PauseState::getInstance()
     if (!msInstance)
         msInstance = new PauseState();
     return msInstance;
+}
+
+std::vector<MenuButton*> PauseState::menuTexts() const
+{
+    std::vector<MenuButton*> texts = mButtons;
+    texts.push_back(mTitle);
+    return texts;
 }
 
 bool PauseState::blurOn() const { return GameConfig::getSingletonPtr()->getInt("compositors") != 0; }
@@ -55,6 +65,9 @@ void PauseState::enter()
         mButtons.back()->setHighlight(i == 0 ? 1 : 0);
     }
     mSelection = 0;
+    // Over the blurred game, bright snow and sky included, the menu's letters get a dark rim.
+    for (MenuButton* button : menuTexts())
+        TextOutline::add(Ogre::OverlayManager::getSingletonPtr(), button->getCaptionElement(), button->getPanel());
 
     SoundManager* sound = SoundManager::getSingletonPtr();
     mMusicVolume = sound->getMusicVolume();
@@ -113,6 +126,8 @@ void PauseState::exit()
     mBackgroundNode = nullptr;
     delete mBackground;
     mBackground = nullptr;
+    for (MenuButton* button : menuTexts())
+        TextOutline::destroy(Ogre::OverlayManager::getSingletonPtr(), button->getCaptionElement()->getName());
     // Buttons number their names from a shared counter: the last made goes first.
     for (auto it = mButtons.rbegin(); it != mButtons.rend(); ++it)
         delete *it;

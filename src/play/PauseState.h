@@ -42,6 +42,8 @@ private:
     PauseState() = default;
     void select(int selection);
     bool blurOn() const;
+    /// The title and the buttons.
+    std::vector<MenuButton*> menuTexts() const;
 
     static PauseState* msInstance;
 

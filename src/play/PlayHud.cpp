@@ -1,5 +1,7 @@
 #include "play/PlayHud.h"
 
+#include "widgets/TextOutline.h"
+
 #include <OgreOverlay.h>
 #include <OgreOverlayContainer.h>
 #include <OgreOverlayManager.h>
@@ -50,12 +52,15 @@ PlayHud::PlayHud(int lives) : mOverlayMgr(Ogre::OverlayManager::getSingletonPtr(
     auto* container = panel(mOverlayMgr, "PlayStateOverlayPanel", 0, 0, 1, 1, "");
     auto* arrow = panel(mOverlayMgr, "Arrow", 0.01f, 0.01f, 0.0375f, 0.05f, "arrow");
     auto* clock = panel(mOverlayMgr, "Clock", 0.4f, 0.01f, 0.0375f, 0.05f, "clock");
-    container->addChild(text(mOverlayMgr, "TextAreaDepth", 0.05f, "0"));
-    container->addChild(text(mOverlayMgr, "TextAreaClock", 0.45f, "00:00"));
+    for (auto* t : {text(mOverlayMgr, "TextAreaDepth", 0.05f, "0"), text(mOverlayMgr, "TextAreaClock", 0.45f, "00:00")})
+    {
+        container->addChild(t);
+        TextOutline::add(mOverlayMgr, t, container); // white letters over the bright skies
+    }
     auto* hearts = panel(mOverlayMgr, "LivesPanel", 0, 0.02f, 0, 0.05f, "heart");
-    auto* air = panel(mOverlayMgr, "BottlePanelAir", 0.9f, 0.72f, 0.1f, 0.25f, "bottle_air");
+    auto* air = panel(mOverlayMgr, "BottlePanelAir", kBottleLeft, kBottleTop, kBottleWidth, kBottleHeight, "bottle_air");
     air->setUV(0, 0, 1, 1);
-    auto* bottle = panel(mOverlayMgr, "BottlePanel", 0.9f, 0.72f, 0.1f, 0.25f, "bottle");
+    auto* bottle = panel(mOverlayMgr, "BottlePanel", kBottleLeft, kBottleTop, kBottleWidth, kBottleHeight, "bottle");
 
     mOverlay = mOverlayMgr->create("PlayStateOverlay");
     for (Ogre::OverlayContainer* element :
@@ -82,8 +87,8 @@ void PlayHud::setAir(float air)
     if (auto* panel = findPanel(mOverlayMgr, "BottlePanelAir"))
     {
         float filled = air * 0.8f; // of the bottle picture
-        panel->setPosition(0.9f, (1 - filled) * 0.25f + 0.72f);
-        panel->setDimensions(0.1f, filled * 0.25f);
+        panel->setPosition(kBottleLeft, (1 - filled) * kBottleHeight + kBottleTop);
+        panel->setDimensions(kBottleWidth, filled * kBottleHeight);
         panel->setUV(0, 1 - filled, 1, 1);
     }
 }
@@ -110,14 +115,12 @@ void PlayHud::setAirWarning(bool lit)
 
 void PlayHud::setDepth(int depth)
 {
-    if (mOverlayMgr->hasOverlayElement("TextAreaDepth"))
-        mOverlayMgr->getOverlayElement("TextAreaDepth")->setCaption(Ogre::StringConverter::toString(depth));
+    TextOutline::setCaption(mOverlayMgr, "TextAreaDepth", Ogre::StringConverter::toString(depth));
 }
 
 void PlayHud::setSeconds(int seconds)
 {
-    if (mOverlayMgr->hasOverlayElement("TextAreaClock"))
-        mOverlayMgr->getOverlayElement("TextAreaClock")->setCaption(clockText(seconds));
+    TextOutline::setCaption(mOverlayMgr, "TextAreaClock", clockText(seconds));
 }
 
 std::string PlayHud::clockText(int seconds)
@@ -139,6 +142,8 @@ void PlayHud::hide() { mOverlay->hide(); }
 
 void PlayHud::destroyElements()
 {
+    TextOutline::destroy(mOverlayMgr, "TextAreaDepth");
+    TextOutline::destroy(mOverlayMgr, "TextAreaClock");
     for (const char* name : {"TextAreaDepth", "TextAreaClock", "Arrow", "Skull", "Clock", "LivesPanel", "BottlePanel",
                              "BottlePanelAir", "PlayStateOverlayPanel", "BottleWarning"})
         if (mOverlayMgr->hasOverlayElement(name))

@@ -34,6 +34,12 @@ public:
     /// "MM:SS", minutes in full above 99.
     static std::string clockText(int seconds);
 
+    // The air bottle's place, in screen widths and heights; the play camera keeps the board left of it.
+    static constexpr float kBottleLeft = 0.9f;
+    static constexpr float kBottleTop = 0.72f;
+    static constexpr float kBottleWidth = 0.1f;
+    static constexpr float kBottleHeight = 0.25f;
+
 private:
     Ogre::OverlayManager* mOverlayMgr;
     Ogre::Overlay* mOverlay;

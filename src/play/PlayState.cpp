@@ -15,9 +15,14 @@
 #include "play/CameraController.h"
 #include "play/ChainLabel.h"
 #include "play/ControlsHint.h"
+#include "play/FrozenPicture.h"
 #include "play/PauseState.h"
 #include "play/PlayHud.h"
+#include "play/ResultCard.h"
 #include "player/Player.h"
+#include "replay/ReplaySession.h"
+#include "rules/AutoPlayer.h"
+#include "widgets/OverlayCaption.h"
 #include "scenery/BackgroundSceneManager.h"
 #include "scores/HighScoreManager.h"
 
@@ -25,6 +30,8 @@
 #include <OgreOverlayManager.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <cstdio>
 
 PlayState* PlayState::msInstance = nullptr;
@@ -32,7 +39,8 @@ PlayState* PlayState::msInstance = nullptr;
 namespace
 {
 const float kStickThird = 32767 / 3.0f; // a third of the stick's travel moves the player
-const float kChainLabelReach = 2.4f; // units either side of the middle, so the label stays in view
+const float kRecordRaise = 0.6f;        // world units above the middle of the view, five units ahead
+const float kChainLabelReach = 2.4f;    // units either side of the middle, so the label stays in view
 }
 
 PlayState* PlayState::getInstance()
@@ -50,6 +58,14 @@ void PlayState::enter()
     mKeyboard = input->getKeyboard();
     mJoystick = input->getNumOfJoysticks() >= 1 ? input->getJoystick(0) : nullptr;
     mSceneMgr = mRoot->getSceneManager("ST_GENERIC");
+    mReplays = GameManager::getSingletonPtr()->getReplaySession();
+    if (mReplays->isPlayingBack())
+        mJoystick = nullptr; // a played-back game steers by the recorded input alone
+    GameManager* game = GameManager::getSingletonPtr();
+    mPilot = mReplays->isPlayingBack() ? PilotPlayer : mNextPilot;
+    mNextPilot = PilotPlayer;
+    game->dealRandom(mReplays->beginGame(gameSetup(), game->nextGameSeed(), [this] { return result(); },
+                                         mPilot == PilotPlayer));
 
     mBoardCounter = mDepthOffset = mTotalDepth = mPlayTime = mShownSeconds = 0;
     mRespawnTimer = mCachedLives = 0;
@@ -76,7 +92,56 @@ void PlayState::enter()
     if (ControlsHint::isForNewPlayer())
         mHint = new ControlsHint();
     mBigMessage->show("Start");
+    if (mPilot != PilotPlayer)
+        mAutoPlayer = new AutoPlayer();
+    if (mPilot == PilotDemo)
+    {
+        // Under the clock, where it hides nothing of the board.
+        mDemoCaption = new OverlayCaption("DemoCaption", "Demo",
+                                          {0.5f, 0.1f, 0.06f, OverlayCaption::AlignCentre, Ogre::ColourValue(1.0f, 0.85f, 0.2f)});
+        mDemoCaption->setVisible(true);
+    }
     ScriptPlayer::setDumpHandler([this](std::ostream& out) { dump(out); });
+}
+
+/// What a recording needs to start this game again.
+Replay PlayState::gameSetup() const
+{
+    LevelLoader* levels = LevelLoader::getSingletonPtr();
+    Replay setup;
+    setup.gameVersion = GameManager::kVersion;
+    if (levels->getMode() == ModeInfinite)
+    {
+        std::string difficulty = GameModes::difficultyName(std::max(0, std::min(2, levels->getDifficulty())));
+        setup.tableMode = GameModes::modeName(ModeInfinite);
+        setup.tableLevel = difficulty;
+        for (char& c : difficulty)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        setup.play = "infinite:" + difficulty;
+    }
+    else
+    {
+        setup.tableMode = GameModes::modeName(ModeAdventure);
+        setup.tableLevel = levels->getCurrentLevelName();
+        setup.play = "adventure:" + setup.tableLevel;
+    }
+    setup.model = GameConfig::getSingletonPtr()->getValue("player_model");
+    return setup;
+}
+
+/// Where the game stands as it is left, for the replay.
+ReplayResult PlayState::result() const
+{
+    ReplayResult r;
+    if (mFinished)
+        r.ending = mPlayer->isAlive() ? "floor" : "over";
+    else
+        r.ending = GameManager::getSingletonPtr()->isShuttingDown() ? "shutdown" : "quit";
+    r.time = mShownSeconds;
+    r.depth = mTotalDepth;
+    r.lives = mPlayer->getLives();
+    r.board = mBoardCounter;
+    return r;
 }
 
 void PlayState::buildScene()
@@ -111,9 +176,11 @@ void PlayState::buildScene()
 
     LevelLoader* levels = LevelLoader::getSingletonPtr();
     GameConfig* config = GameConfig::getSingletonPtr();
-    config->setValue("last_bg_scene", levels->getLevelSetting(levels->getCurrentLevelName(), "background_scene"));
-    mBackgroundNode =
-        BackgroundSceneManager::getSingletonPtr()->buildScene(config->getValue("last_bg_scene"), mSceneMgr, mViewport);
+    std::string scene = levels->getLevelSetting(levels->getCurrentLevelName(), "background_scene");
+    // The menu shows the scene of the player's last game; a demo or a game watched again is not one.
+    if (mPilot == PilotPlayer && !mReplays->isPlayingBack())
+        config->setValue("last_bg_scene", scene);
+    mBackgroundNode = BackgroundSceneManager::getSingletonPtr()->buildScene(scene, mSceneMgr, mViewport);
 }
 
 /// One frame of play, in this order: the board's rules, the announcement,
@@ -133,7 +200,9 @@ void PlayState::update(unsigned long elapsedMs)
     mBoard->update(a);
     showChains(a);
     mBigMessage->update(a);
-    if (!mFinished)
+    if (!mFinished && mAutoPlayer)
+        feedAutoPlayer(a);
+    else if (!mFinished)
         feedInput();
     mPlayer->update(a);
 
@@ -235,6 +304,31 @@ void PlayState::feedInput()
         mPlayer->faceDown();
 }
 
+/// The digger by itself: the keys it asks for, as feedInput and the space key give them.
+void PlayState::feedAutoPlayer(unsigned long a)
+{
+    AutoKeys keys = mAutoPlayer->decide(mBoard->rules(), mPlayer->state(), a);
+    switch (keys.direction)
+    {
+    case AutoKeys::Left: mPlayer->moveLeft(1); break;
+    case AutoKeys::Right: mPlayer->moveRight(1); break;
+    case AutoKeys::Up: mPlayer->faceUp(); break;
+    case AutoKeys::Down: mPlayer->faceDown(); break;
+    case AutoKeys::None: break;
+    }
+    if (keys.dig)
+        mPlayer->dig();
+}
+
+/// Any key, button or click during the demo: back to the menu's front page.
+void PlayState::endDemo() { fadeToState(MenuState::getInstance()); }
+
+void PlayState::mousePressed(const OIS::MouseEvent&, OIS::MouseButtonID)
+{
+    if (mPilot == PilotDemo)
+        endDemo();
+}
+
 void PlayState::updateHud(unsigned long a)
 {
     if (!mHud)
@@ -265,11 +359,13 @@ void PlayState::endGame(unsigned long a)
         destroyHud();
         if (!won && mHud)
             mHud->showSkull();
+        int place = -1;
         if (won && levels->getMode() == ModeAdventure)
-            offerResult(GameModes::modeName(ModeAdventure), levels->getCurrentLevelName());
+            place = offerResult(GameModes::modeName(ModeAdventure), levels->getCurrentLevelName());
         else if (!won && levels->getMode() == ModeInfinite)
-            offerResult(GameModes::modeName(ModeInfinite),
-                        GameModes::difficultyName(std::max(0, std::min(2, levels->getDifficulty()))));
+            place = offerResult(GameModes::modeName(ModeInfinite),
+                                GameModes::difficultyName(std::max(0, std::min(2, levels->getDifficulty()))));
+        showResult(levels->getMode() == ModeAdventure, place);
         return;
     }
     mEndTimer += a;
@@ -277,15 +373,44 @@ void PlayState::endGame(unsigned long a)
         fadeToState(MenuState::getInstance());
 }
 
-void PlayState::offerResult(const char* mode, const std::string& level)
+int PlayState::offerResult(const char* mode, const std::string& level)
 {
     HighScoreEntry entry;
-    entry.name = GameConfig::getSingletonPtr()->getValue("player_name");
+    entry.name = HighScoreEntry::recordedName(GameConfig::getSingletonPtr()->getValue("player_name"));
     entry.time = mShownSeconds;
     entry.lives = mPlayer->getLives();
     entry.depth = mTotalDepth;
-    if (HighScoreManager::getSingletonPtr()->addScore(mode, level, entry))
-        mBigMessage->show("New record!");
+    if (mReplays->isPlayingBack() || mPilot != PilotPlayer)
+        return -1; // a game watched again, or not played by the player, is not a new result
+    HighScoreManager* scores = HighScoreManager::getSingletonPtr();
+    if (!scores->addScore(mode, level, entry))
+        return -1;
+    // Above the skull and the result card, clear of the end floor.
+    mBigMessage->show("New record!", kRecordRaise);
+    // A result that ties with older ones stands behind them: the last equal entry is this one.
+    for (int place = HighScoreManager::kPlaces - 1; place >= 0; --place)
+        if (scores->getEntry(mode, level, place) == entry)
+        {
+            mReplays->enteredTable(place, HighScoreManager::kPlaces);
+            return place;
+        }
+    return -1;
+}
+
+void PlayState::showResult(bool byTime, int place)
+{
+    ResultCard::Result result;
+    result.byTime = byTime;
+    result.seconds = mShownSeconds;
+    result.depth = mTotalDepth;
+    result.lives = mPlayer->getLives();
+    result.place = place;
+    delete mResultCard;
+    mResultCard = new ResultCard(result);
+    std::string text;
+    for (const auto& row : ResultCard::rows(result))
+        text += " " + row.first + " " + row.second;
+    Ogre::LogManager::getSingleton().logMessage("PlayState: result" + text);
 }
 
 void PlayState::nextBoard()
@@ -329,6 +454,10 @@ void PlayState::nextBoard()
 
 void PlayState::keyPressed(const OIS::KeyEvent& e)
 {
+    if (mPilot == PilotDemo)
+        return endDemo();
+    if (e.key == OIS::KC_SPACE && mAutoPlayer)
+        return; // the digger digs by itself
     if (e.key == OIS::KC_SPACE)
         mPlayer->dig();
     else if (e.key == OIS::KC_UP)
@@ -339,12 +468,16 @@ void PlayState::keyPressed(const OIS::KeyEvent& e)
 
 void PlayState::keyReleased(const OIS::KeyEvent& e)
 {
+    if (mPilot == PilotDemo)
+        return; // the press already ended the demo
     if (e.key == OIS::KC_P || e.key == OIS::KC_ESCAPE)
         requestPause();
 }
 
 void PlayState::focusLost()
 {
+    if (mPilot == PilotDemo)
+        return; // nothing to come back to
     Ogre::LogManager::getSingleton().logMessage("Pausing the game while the window has no focus");
     requestPause();
 }
@@ -358,14 +491,7 @@ void PlayState::requestPause()
 void PlayState::freezePicture()
 {
     // The pause screen shows this very picture, frozen and blurred.
-    Ogre::RenderTarget* shot = GameManager::getSingletonPtr()->getScreenShotTarget();
-    shot->removeAllViewports();
-    Ogre::Viewport* vp = shot->addViewport(mCamera, 0);
-    vp->setClearEveryFrame(true, Ogre::FBT_COLOUR | Ogre::FBT_DEPTH);
-    vp->setBackgroundColour(mViewport->getBackgroundColour());
-    vp->setOverlaysEnabled(false);
-    shot->setAutoUpdated(false);
-    shot->update();
+    FrozenPicture::take(mCamera, mViewport, GameManager::getSingletonPtr()->getScreenShotTarget());
 }
 
 void PlayState::pause()
@@ -402,6 +528,12 @@ void PlayState::dropHint()
 /// Also safe after an enter() or a board change that an engine error cut short.
 void PlayState::exit()
 {
+    if (mReplays && mPlayer)
+        mReplays->endGame(result());
+    delete mAutoPlayer;
+    mAutoPlayer = nullptr;
+    delete mDemoCaption;
+    mDemoCaption = nullptr;
     mChainLabels.clear();
     delete mBoard;
     mBoard = nullptr;
@@ -411,6 +543,8 @@ void PlayState::exit()
     mBigMessage = nullptr;
     delete mCameraController;
     mCameraController = nullptr;
+    delete mResultCard;
+    mResultCard = nullptr;
     if (mHud)
         mHud->destroyOverlay();
     delete mHud;

@@ -29,7 +29,13 @@ class ChainLabel;
 struct BoardEvent;
 class ControlsHint;
 class PlayHud;
+class AutoPlayer;
+class OverlayCaption;
+class ResultCard;
 class Player;
+class ReplaySession;
+struct Replay;
+struct ReplayResult;
 
 /// The screen where a game is played, board after board, until the end floor
 /// (Adventure) or the last life (Infinite); then back to the menu.
@@ -37,6 +43,17 @@ class PlayState : public GameState
 {
 public:
     static PlayState* getInstance();
+
+    /// Who plays the next game: the player, the digger by itself (--autoplay)
+    /// or the menu's demo, which any key ends and which never counts.
+    enum Pilot
+    {
+        PilotPlayer,
+        PilotAutoPlayer,
+        PilotDemo
+    };
+    void setNextPilot(Pilot pilot) { mNextPilot = pilot; }
+    Pilot getPilot() const { return mPilot; }
 
     void enter() override;
     void exit() override;
@@ -47,7 +64,7 @@ public:
     void keyPressed(const OIS::KeyEvent& e) override;
     void keyReleased(const OIS::KeyEvent& e) override;
     void mouseMoved(const OIS::MouseEvent&) override {}
-    void mousePressed(const OIS::MouseEvent&, OIS::MouseButtonID) override {}
+    void mousePressed(const OIS::MouseEvent&, OIS::MouseButtonID) override;
     void mouseReleased(const OIS::MouseEvent&, OIS::MouseButtonID) override {}
     /// Pauses as if P had been released, so coming back never finds the game running.
     void focusLost() override;
@@ -77,7 +94,11 @@ private:
     void feedInput();
     void updateHud(unsigned long a);
     void endGame(unsigned long a);
-    void offerResult(const char* mode, const std::string& level);
+    /// The place the result took in that table, or -1 when it entered none.
+    int offerResult(const char* mode, const std::string& level);
+    void showResult(bool byTime, int place);
+    Replay gameSetup() const;
+    ReplayResult result() const;
     void dropHint();
     void showChains(unsigned long a);
     void showChain(const BoardEvent& join);
@@ -108,10 +129,18 @@ private:
     Player* mPlayer = nullptr;
     BigMessageSlot* mBigMessage = nullptr;
     PlayHud* mHud = nullptr;
+    ResultCard* mResultCard = nullptr; // from the end of the game until the menu
     ControlsHint* mHint = nullptr; // for a new player, on the first boards
     int mRespawnTimer = 0; // ms
     int mCachedLives = 0;
     float mEndTimer = 0; // ms
+    ReplaySession* mReplays = nullptr;
+    Pilot mPilot = PilotPlayer;
+    Pilot mNextPilot = PilotPlayer;
+    AutoPlayer* mAutoPlayer = nullptr;
+    OverlayCaption* mDemoCaption = nullptr;
+    void feedAutoPlayer(unsigned long a);
+    void endDemo();
     AirWarning mAirWarning;
     std::vector<std::unique_ptr<ChainLabel>> mChainLabels;
     size_t mEventsSeen = 0; // of the board's history

@@ -64,7 +64,10 @@ void Player::showEvents()
         {
         case PlayerJumped: playSound(SoundJump); break;
         case PlayerSquashed: playSound(SoundSquash); break;
-        case PlayerOutOfAir: playAnimation("Dye"); break;
+        case PlayerOutOfAir: // as plain to hear as a crush
+            playAnimation("Dye");
+            playSound(SoundAirOut);
+            break;
         case PlayerLifeUp:
             playSound(SoundLifeUp);
             mModel->burst(PlayerModel::BurstHearts);

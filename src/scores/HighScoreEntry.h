@@ -13,6 +13,14 @@ struct HighScoreEntry
     std::int32_t depth = 0; // rows dug
 
     bool isFree() const { return name.empty(); }
+
+    /// The name a result is kept under: an empty player name would mark it
+    /// free and lose it, so it plays as "Player".
+    static std::string recordedName(const std::string& playerName)
+    {
+        return playerName.empty() ? kDefaultName : playerName;
+    }
+    static constexpr const char* kDefaultName = "Player";
 };
 
 inline bool operator==(const HighScoreEntry& a, const HighScoreEntry& b)

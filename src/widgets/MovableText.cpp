@@ -19,6 +19,8 @@ const unsigned short kPositionBinding = 0;
 const unsigned short kColourBinding = 1;
 }
 
+const Ogre::ColourValue MovableText::kRimColour(0.12f, 0.05f, 0.2f, 0.95f);
+
 MovableText::MovableText(const std::string& name, const Ogre::UTFString& caption, const std::string& fontName,
                          float charHeight, const Ogre::ColourValue& colour)
     : Ogre::MovableObject(name), mCaption(caption), mColour(colour), mCharHeight(charHeight)
@@ -75,6 +77,13 @@ void MovableText::setFontName(const std::string& fontName)
     mNeedsGeometry = true;
 }
 
+void MovableText::setOutline(const Ogre::ColourValue& colour, float width)
+{
+    mOutlineColour = colour;
+    mOutlineWidth = width;
+    mNeedsGeometry = mNeedsColours = true;
+}
+
 void MovableText::setColour(const Ogre::ColourValue& colour)
 {
     if (colour == mColour)
@@ -85,7 +94,11 @@ void MovableText::setColour(const Ogre::ColourValue& colour)
 
 void MovableText::buildGeometry()
 {
-    size_t vertexCount = 6 * mCaption.size();
+    // Eight copies around the letters and one further down and right, under them.
+    static const float kOutlineSteps[][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0},
+                                             {-1, 1},  {0, 1},  {1, 1},  {2, -2}};
+    const size_t copies = mOutlineWidth > 0 ? 1 + sizeof(kOutlineSteps) / sizeof(kOutlineSteps[0]) : 1;
+    size_t vertexCount = 6 * mCaption.size() * copies;
     delete mRenderOp.vertexData;
     mRenderOp.vertexData = new Ogre::VertexData();
     mRenderOp.indexData = nullptr;
@@ -120,8 +133,8 @@ void MovableText::buildGeometry()
         return w;
     };
 
-    std::vector<float> data;
-    data.reserve(vertexCount * 5);
+    std::vector<float> glyphs; // x, y, u, v of every vertex of the letters
+    glyphs.reserve(mCaption.size() * 6 * 4);
     mPositions.clear();
     float left = 0, top = 1, maxX = 0, maxSquared = 0;
     float shift = lineWidth(0) / 2;
@@ -134,13 +147,13 @@ void MovableText::buildGeometry()
             left = 0;
             top -= height;
             shift = lineWidth(i + 1) / 2;
-            vertexCount -= 6;
+            vertexCount -= 6 * copies;
             continue;
         }
         if (c == kSpace)
         {
             left += spaceWidth;
-            vertexCount -= 6;
+            vertexCount -= 6 * copies;
             continue;
         }
         float width = glyphWidth(c);
@@ -151,18 +164,29 @@ void MovableText::buildGeometry()
                                      {x0, y1, uv.left, uv.bottom}, {x1, y1, uv.right, uv.bottom}};
         for (const auto& v : corners)
         {
-            data.insert(data.end(), {v[0], v[1], -1.0f, v[2], v[3]});
+            glyphs.insert(glyphs.end(), {v[0], v[1], v[2], v[3]});
             mPositions.insert(mPositions.end(), {v[0], v[1], -1.0f});
             maxSquared = std::max(maxSquared, v[0] * v[0] + v[1] * v[1] + 1.0f);
         }
         left += width;
         maxX = std::max(maxX, (left + 1) / 2);
     }
+    std::vector<float> data;
+    data.reserve(vertexCount * 5);
+    const float rim = mOutlineWidth * height;
+    for (size_t copy = 0; copy < copies; ++copy)
+    {
+        bool letters = copy + 1 == copies; // the letters themselves come last, on top
+        float dx = letters ? 0 : kOutlineSteps[copy][0] * rim, dy = letters ? 0 : kOutlineSteps[copy][1] * rim;
+        for (size_t i = 0; i < glyphs.size(); i += 4)
+            data.insert(data.end(), {glyphs[i] + dx, glyphs[i + 1] + dy, -1.0f, glyphs[i + 2], glyphs[i + 3]});
+    }
+    mOutlineVertices = vertexCount - vertexCount / copies;
     mRenderOp.vertexData->vertexCount = vertexCount;
     if (!data.empty())
         positions->writeData(0, data.size() * sizeof(float), data.data(), true);
 
-    mRadius = std::sqrt(maxSquared);
+    mRadius = std::sqrt(maxSquared) + 3 * rim; // the shadow reaches furthest
     mAABB = Ogre::AxisAlignedBox(Ogre::Vector3(-mCharHeight, -mCharHeight / 2, -1),
                                  Ogre::Vector3(maxX, mCharHeight / 2, -1));
     if (mNeedsColours)
@@ -173,9 +197,12 @@ void MovableText::buildGeometry()
 void MovableText::fillColours()
 {
     auto buffer = mRenderOp.vertexData->vertexBufferBinding->getBuffer(kColourBinding);
-    Ogre::RGBA packed =
-        Ogre::VertexElement::convertColourValue(mColour, Ogre::VertexElement::getBestColourVertexElementType());
-    std::vector<Ogre::RGBA> colours(buffer->getNumVertices(), packed);
+    const Ogre::VertexElementType format = Ogre::VertexElement::getBestColourVertexElementType();
+    std::vector<Ogre::RGBA> colours(buffer->getNumVertices(), Ogre::VertexElement::convertColourValue(mColour, format));
+    Ogre::ColourValue rim = mOutlineColour;
+    rim.a *= mColour.a;
+    std::fill(colours.begin(), colours.begin() + std::min(mOutlineVertices, colours.size()),
+              Ogre::VertexElement::convertColourValue(rim, format));
     if (!colours.empty())
         buffer->writeData(0, colours.size() * sizeof(Ogre::RGBA), colours.data(), true);
     mNeedsColours = false;

@@ -20,6 +20,13 @@ public:
     ~MovableText() override;
 
     void setFontName(const std::string& fontName);
+    /// A dark rim of `width` (a share of the letters' height) and a drop shadow
+    /// under the letters, drawn before them; width 0 takes it away. The rim
+    /// fades with the letters' alpha.
+    void setOutline(const Ogre::ColourValue& colour = kRimColour, float width = kRimWidth);
+    /// The game's 3D texts all wear this rim, so they read on every backdrop.
+    static const Ogre::ColourValue kRimColour;
+    static constexpr float kRimWidth = 0.05f;
     /// The colour of every glyph; its alpha fades the text.
     void setColour(const Ogre::ColourValue& colour);
 
@@ -27,7 +34,8 @@ public:
     const std::string& getFontName() const { return mFontName; }
     float getCharHeight() const { return mCharHeight; }
     const Ogre::ColourValue& getColour() const { return mColour; }
-    /// Vertices drawn: six for every character but spaces and line breaks.
+    /// Vertices drawn: six for every character but spaces and line breaks,
+    /// and as many again for every copy of the outline.
     size_t getVertexCount() const { return mRenderOp.vertexData ? mRenderOp.vertexData->vertexCount : 0; }
     /// Corners of the n-th drawn glyph in local units, as built.
     Ogre::Vector3 getQuadCorner(size_t quad, int corner) const;
@@ -69,6 +77,9 @@ private:
     Ogre::FontPtr mFont;
     Ogre::MaterialPtr mMaterial;
     std::vector<float> mPositions;  // the glyph corners as last written, for inspection
+    Ogre::ColourValue mOutlineColour = Ogre::ColourValue::Black;
+    float mOutlineWidth = 0.0f;     // of the letters' height; 0 draws no outline
+    size_t mOutlineVertices = 0;    // the first vertices, drawn in the outline's colour
 };
 
 #endif

@@ -86,6 +86,7 @@ const Expected kEffects[] = {
     {SoundSquash, 0.3, 0.8},    {SoundResurrect, 1.0, 2.0}, {SoundFalling, 2.0, 3.5}, {SoundMenu1, 0.03, 0.15},
     {SoundMenu2, 0.1, 0.4},     {SoundMenu3, 0.05, 0.2}, {SoundMenu4, 0.1, 0.4},   {SoundJump, 0.15, 0.4},
     {SoundLifeUp, 0.6, 1.5},    {SoundAirLow, 0.15, 0.5}, // short: it repeats every second
+    {SoundAirOut, 0.6, 1.2},
 };
 
 const char* const kLoops[] = {"menu_music.ogg", "music.ogg", "credits_music.ogg"};

@@ -60,6 +60,9 @@ TEST(PlayGolden, TheFirstAdventureBoardsPlayTheSameEveryTime)
     EXPECT_EQ(level, scores.find("<level name=\"burrow\">"));
     EXPECT_NE(std::string::npos, scores.find("<score name=\"player\" time=\"30\" lives=\"4\" depth=\"81\""))
         << scores.substr(level, 300);
+    // Its replay stands beside the entry, and the last game's too.
+    EXPECT_NE(std::string::npos, r.file("replays/Adventure-burrow-1.replay").find("\nresult floor 30 81 4 "));
+    EXPECT_EQ(r.file("replays/last.replay"), r.file("replays/Adventure-burrow-1.replay"));
 }
 
 TEST(PlayGolden, UnknownModesAndLevelsNameTheValidOnes)

@@ -311,3 +311,21 @@ TEST_F(MenuTest, ControlsPageChangesNothing)
     Ogre::OverlayElement* picture = Ogre::OverlayManager::getSingleton().getOverlayElement("mBigImage");
     EXPECT_EQ(picture->getMaterialName(), "keyboard_layout");
 }
+
+TEST_F(MenuTest, AnEmptyNameIsShownToPlayAsPlayer)
+{
+    const std::string hint = "No name: plays as \"Player\"";
+    config()->setValue("player_name", "");
+    openPage(PagePlayer);
+    ASSERT_NE(menu()->getNameHint(), nullptr);
+    EXPECT_EQ(menu()->getNameHint()->getCaption(), hint);
+    TestEngine::get().screenshot("menu_player_no_name");
+    press(OIS::KC_A, 'A');
+    EXPECT_EQ(menu()->getNameHint()->getCaption(), "");
+    press(OIS::KC_BACK, 8);
+    EXPECT_EQ(optionText(0), "");
+    EXPECT_EQ(menu()->getNameHint()->getCaption(), hint);
+    press(OIS::KC_ESCAPE);
+    EXPECT_EQ(config()->getValue("player_name"), "");
+    EXPECT_EQ(menu()->getNameHint(), nullptr);
+}

@@ -118,6 +118,11 @@ TEST_F(MenuPictures, AFullHighScoreTableReadsOverEveryBackdrop)
             return 0.3f * p.r + 0.59f * p.g + 0.11f * p.b > 0.7f;
         });
         EXPECT_GT(light, 0.6);
+        // Under the green headers and the red, yellow and green rows the card is night blue.
+        double night = share(page, 0.15f, 0.37f, 0.85f, 0.59f, [](const Ogre::ColourValue& p) {
+            return 0.3f * p.r + 0.59f * p.g + 0.11f * p.b < 0.15f && p.b > p.r;
+        });
+        EXPECT_GT(night, 0.7);
         // The card lies under the table, not over it: the first row is still red.
         double red = share(page, 0.15f, 0.455f, 0.85f, 0.49f,
                            [](const Ogre::ColourValue& p) { return p.r > 0.6f && p.g < 0.3f && p.b < 0.3f; });

@@ -104,3 +104,46 @@ TEST(CameraController, EasesTowardThePlayerOrThreeRowsBelow)
     EXPECT_FLOAT_EQ(3.5f, CameraController::easeHeight(0, 10, 1, 500));
     EXPECT_FLOAT_EQ(0.0f, CameraController::easeHeight(0, 10, 0, 0));
 }
+
+TEST(CameraController, KeepsTheBoardLeftOfTheAirBottleInEveryShapeOfWindow)
+{
+    TestEngine& engine = TestEngine::get();
+    Ogre::SceneManager* scene = engine.sceneMgr();
+    Ogre::Camera* camera = scene->createCamera("BottleCamera");
+    Ogre::SceneNode* node = scene->getRootSceneNode()->createChildSceneNode("BottleCameraNode");
+    Ogre::SceneNode* target = scene->getRootSceneNode()->createChildSceneNode("BottleTargetNode");
+    node->attachObject(camera);
+    CameraController controller(camera, node, target);
+    controller.setDistance(10);
+    const float player = -20;
+    for (float aspect : {4.0f / 3, 5.0f / 4, 16.0f / 10, 16.0f / 9})
+        for (int view : {0, 1})
+        {
+            camera->setAspectRatio(aspect);
+            controller.setView(view);
+            controller.setTarget(Ogre::Vector3(0, player, 0));
+            node->setPosition(0, player, 10);
+            for (int i = 0; i < 400; ++i)
+                controller.update(50); // settled
+            // The outer front corner of column 8 on every row, where the bottle stands.
+            Ogre::Matrix4 toScreen = camera->getProjectionMatrix() * camera->getViewMatrix();
+            float widest = 0;
+            for (float y = player - 12; y <= player + 12; y += 0.25f)
+            {
+                Ogre::Vector3 p = toScreen * Ogre::Vector3(4.5f, y, 0.5f);
+                float sx = (p.x + 1) / 2, sy = (1 - p.y) / 2;
+                if (sy >= PlayHud::kBottleTop && sy <= PlayHud::kBottleTop + PlayHud::kBottleHeight)
+                    widest = std::max(widest, sx);
+            }
+            EXPECT_GT(widest, 0.6f) << aspect << " view " << view;
+            EXPECT_LT(widest, PlayHud::kBottleLeft) << aspect << " view " << view;
+        }
+    // Wide windows keep the classic 45 degrees, and the bricks their size.
+    EXPECT_NEAR(45, CameraController::fieldOfView(16.0f / 9, 10).valueDegrees(), 1e-3);
+    EXPECT_NEAR(45, CameraController::fieldOfView(16.0f / 10, 10).valueDegrees(), 1e-3);
+    EXPECT_GT(CameraController::fieldOfView(4.0f / 3, 10).valueDegrees(), 45);
+    node->detachAllObjects();
+    scene->destroySceneNode(node);
+    scene->destroySceneNode(target);
+    scene->destroyCamera(camera);
+}

@@ -136,7 +136,10 @@ TEST_F(PlayerTest, AirRunsOutAfterAHundredSeconds)
         EXPECT_EQ(2, player.getLives());
         EXPECT_EQ("Dye", player.currentAnimation());
         EXPECT_EQ(FacingDown, player.getFacing());
+        EXPECT_TRUE(playing(SoundAirOut));
+        quiet();
         run(10, ms);
+        EXPECT_FALSE(playing(SoundAirOut)) << "once, when the air runs out";
         EXPECT_EQ(2, player.getLives());
         EXPECT_EQ("Dye", player.currentAnimation());
     }

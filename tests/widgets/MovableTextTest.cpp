@@ -144,3 +144,41 @@ TEST_F(MovableTextTest, DrawsItsWordsInColourOverTheScene)
     EXPECT_GT(yellow, 40);
     node->detachObject(&text);
 }
+
+TEST_F(MovableTextTest, AnOutlineDrawsDarkCopiesFirstAndTheLettersOnTop)
+{
+    // Bright letters over a white wall: only the rim shows dark.
+    Ogre::SceneManager* sceneMgr = engine->sceneMgr();
+    Ogre::Entity* wall = sceneMgr->createEntity("YellowWall", Ogre::SceneManager::PT_PLANE);
+    wall->setMaterialName("BaseWhiteNoLighting");
+    Ogre::SceneNode* wallNode =
+        sceneMgr->getRootSceneNode()->createChildSceneNode("YellowWallNode", Ogre::Vector3(0, 0, 5));
+    wallNode->attachObject(wall);
+    auto darkShare = [&](MovableText& text) {
+        Ogre::SceneNode* node = sceneMgr->getRootSceneNode()->createChildSceneNode("RimNode", Ogre::Vector3(0, 0, 10));
+        node->attachObject(&text);
+        Ogre::Image picture = engine->capture();
+        engine->screenshot("movable_text_" + text.getName());
+        node->detachObject(&text);
+        sceneMgr->destroySceneNode(node);
+        int dark = 0;
+        for (size_t y = 0; y < picture.getHeight(); y += 2)
+            for (size_t x = 0; x < picture.getWidth(); x += 2)
+                dark += picture.getColourAt(x, y, 0).r < 0.3f;
+        return dark;
+    };
+
+    MovableText plain("Plain", "OK", "CoolFont", 0.5f, Ogre::ColourValue(1, 1, 0, 1));
+    MovableText rimmed("Rimmed", "OK", "CoolFont", 0.5f, Ogre::ColourValue(1, 1, 0, 1));
+    rimmed.setOutline(Ogre::ColourValue(0.1f, 0.05f, 0.2f, 1), 0.05f);
+    Ogre::RenderOperation op;
+    rimmed.getRenderOperation(op); // builds the geometry now
+    EXPECT_EQ(rimmed.getVertexCount(), 10 * plain.getVertexCount()) << "eight around, one shadow, the letters";
+    // The letters keep their own places.
+    EXPECT_FLOAT_EQ(rimmed.getQuadCorner(1, 5).x, plain.getQuadCorner(1, 5).x);
+    EXPECT_EQ(darkShare(plain), 0);
+    EXPECT_GT(darkShare(rimmed), 20);
+    wallNode->detachAllObjects();
+    sceneMgr->destroySceneNode(wallNode);
+    sceneMgr->destroyEntity(wall);
+}

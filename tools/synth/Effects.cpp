@@ -321,6 +321,23 @@ Signal airLowSound()
     return blip({86, 86}, 0.11, v, 0.3); // D6 twice
 }
 
+Signal airOutSound()
+{
+    // The last of the air: a sad wobbling sigh that sinks away, and a final bubble.
+    Signal s(1.0, false);
+    Voice sigh;
+    sigh.wave = dsp::Wave::Triangle;
+    sigh.env = {0.01f, 0.3f, 0.7f, 0.2f};
+    sigh.vibratoRate = 6.0f;
+    sigh.vibratoDepth = 0.6f;
+    sigh.vibratoDelay = 0.05f;
+    playTone(s, 0.0, 0.7, [](double t) { return sweep(660.0, 130.0, t, 0.75); }, sigh, 0.9f);
+    Voice bubble;
+    bubble.env = {0.003f, 0.05f, 0.0f, 0.02f};
+    playTone(s, 0.78, 0.03, [](double t) { return sweep(300.0, 700.0, t, 0.05); }, bubble, 0.6f);
+    return s;
+}
+
 Effect master(const std::string& name, Signal s)
 {
     // Effects are mono: the game's mixer places them in the middle.
@@ -347,5 +364,6 @@ std::vector<Effect> makeEffects()
         master("menu_2.ogg", menuChosen()),    master("menu_3.ogg", menuChanged()),
         master("menu_4.ogg", menuBack()),      master("jump.ogg", jumpSound()),
         master("lifeup.ogg", lifeUpSound()),   master("air_low.ogg", airLowSound()),
+        master("air_out.ogg", airOutSound()),
     };
 }

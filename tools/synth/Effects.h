@@ -13,7 +13,7 @@ struct Effect
     Signal signal;
 };
 
-/// The fourteen effects, mastered to one loudness, in the order of the game's effect table.
+/// The fifteen effects, mastered to one loudness, in the order of the game's effect table.
 std::vector<Effect> makeEffects();
 
 #endif

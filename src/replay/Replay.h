@@ -1,0 +1,90 @@
+#ifndef DELVORA_REPLAY_H
+#define DELVORA_REPLAY_H
+
+#include <string>
+#include <vector>
+
+/// How a game ended, and where it stood then; a replay is checked against it.
+struct ReplayResult
+{
+    std::string ending; // "floor", "over", "quit" (from the pause screen) or "shutdown"
+    int time = 0;       // whole seconds on the clock
+    int depth = 0;
+    int lives = 0;
+    int board = 0;      // boards finished
+
+    bool operator==(const ReplayResult& o) const;
+    /// "" when equal, else the first field that differs: "depth: recorded 41, replayed 40".
+    std::string firstDifference(const ReplayResult& replayed) const;
+};
+
+/// One input event as the screens received it.
+struct ReplayEvent
+{
+    enum Kind : char
+    {
+        KeyDown = 'K',
+        KeyUp = 'U',
+        MouseDown = 'M',
+        MouseUp = 'N',
+        PadDown = 'B',
+        PadUp = 'C',
+        PadAxis = 'A',
+        FocusLost = 'L', // the window lost the keyboard focus (the game pauses)
+    };
+    Kind kind = KeyDown;
+    int code = 0;   // key code, mouse button, pad button or axis
+    long value = 0; // key text, or the axis position
+};
+
+/// One pass of the main loop: its frame time and the input delivered in it.
+struct ReplayFrame
+{
+    unsigned long elapsedMs = 0;
+    std::vector<ReplayEvent> events;
+};
+
+/// A whole game: what it was started with, every pass's frame time and input,
+/// and how it ended. The game is deterministic, so these play it again exactly.
+///
+/// The file is plain text, one item a line:
+///
+///     delvora-replay 1            format version; other versions are refused
+///     game 0.7.2                  the game's version that recorded it
+///     play infinite:easy          what was played, as for --play
+///     table Infinite Easy         the high-score table the result counts in
+///     model tom                   the player model
+///     seed 123456                 the random seed the game was dealt with
+///     result over 83 41 0 3       ending, seconds, depth, lives, boards
+///     frames 2
+///     F 20                        a pass of 20 ms ...
+///     K 57 32                     ... in which key 57 (text 32) went down
+///     F 17
+///     U 57 32
+///     end
+///
+/// Event lines are K/U (key down/up: code, text), M/N (mouse button down/up),
+/// B/C (pad button down/up), A (pad axis, position) and L (the window lost
+/// the focus at the end of the pass before: "L 0 0").
+struct Replay
+{
+    static constexpr int kFormat = 1;
+    static constexpr size_t kMaxFrames = 20000000; // over three days at 60 frames a second
+    static constexpr size_t kMaxEventsPerFrame = 256;
+
+    std::string gameVersion;
+    std::string play;       // "infinite:easy", "adventure:burrow"
+    std::string tableMode;  // "Infinite", "Adventure"
+    std::string tableLevel; // "Easy", "burrow"
+    std::string model;
+    unsigned int seed = 0;
+    ReplayResult result;
+    std::vector<ReplayFrame> frames;
+
+    std::string toText() const;
+    /// False with a one-line reason (and the line number) for anything that
+    /// is not a whole replay of this format.
+    static bool fromText(const std::string& text, Replay& out, std::string& error);
+};
+
+#endif

@@ -1,0 +1,191 @@
+#include "replay/ReplaySession.h"
+
+#include "app/GameConfig.h"
+#include "input/InputManager.h"
+
+#include <OgreLogManager.h>
+
+#include <thread>
+
+namespace
+{
+void log(const std::string& line) { Ogre::LogManager::getSingleton().logMessage(line); }
+
+OIS::JoyStickEvent padEvent(OIS::JoyStickState& state) { return OIS::JoyStickEvent(nullptr, state); }
+}
+
+ReplaySession::ReplaySession(const std::string& configFolder) : mStore(configFolder), mKeepsFiles(!configFolder.empty())
+{
+}
+
+bool ReplaySession::startPlayback(const std::string& path, bool backToBrowser, std::string& error)
+{
+    std::unique_ptr<Replay> replay(new Replay());
+    if (!ReplayStore::load(path, *replay, error))
+        return false;
+    mPlayback = std::move(replay);
+    mNextFrame = 0;
+    mPlaybackStarted = mPlaybackOver = mCompared = false;
+    mPlaybackStatus = 0;
+    mBackToBrowser = mBrowserReturnPending = backToBrowser;
+    mBrowserMode = mPlayback->tableMode;
+    mBrowserLevel = mPlayback->tableLevel;
+    GameConfig* config = GameConfig::getSingletonPtr();
+    mModelBefore = config->getValue("player_model");
+    config->setValue("player_model", mPlayback->model);
+    InputManager::getSingletonPtr()->setDevicesIgnored(true);
+    return true;
+}
+
+void ReplaySession::stopPlayback()
+{
+    if (!mPlayback)
+        return;
+    mPlayback.reset();
+    mBackToBrowser = mPlaybackStarted = mPlaybackOver = false;
+    GameConfig::getSingletonPtr()->setValue("player_model", mModelBefore);
+}
+
+bool ReplaySession::takeBrowserReturn(std::string& mode, std::string& level)
+{
+    if (!mBrowserReturnPending)
+        return false;
+    mBrowserReturnPending = false;
+    mode = mBrowserMode;
+    level = mBrowserLevel;
+    return true;
+}
+
+unsigned int ReplaySession::beginGame(const Replay& setup, unsigned int seed, std::function<ReplayResult()> standing,
+                                      bool record)
+{
+    mStanding = std::move(standing);
+    if (mPlayback)
+    {
+        mPlaybackStarted = true;
+        mNextFrame = 0;
+        return mPlayback->seed;
+    }
+    mRecording.reset(record ? new Replay(setup) : nullptr);
+    if (mRecording)
+        mRecording->seed = seed;
+    mTablePlace = -1;
+    return seed;
+}
+
+void ReplaySession::enteredTable(int place, int places)
+{
+    mTablePlace = place;
+    mTablePlaces = places;
+}
+
+void ReplaySession::endGame(const ReplayResult& result)
+{
+    mStanding = nullptr;
+    if (mPlayback && mPlaybackStarted && !mCompared)
+    {
+        finishPlayback(mPlayback->result.firstDifference(result));
+        return;
+    }
+    if (!mRecording)
+        return;
+    mRecording->result = result;
+    if (!mKeepsFiles)
+    {
+        mRecording.reset();
+        return;
+    }
+    if (!mStore.save(mStore.lastPath(), *mRecording))
+        log("Could not write the replay " + mStore.lastPath());
+    if (mTablePlace >= 0 && !mStore.saveForTable(*mRecording, mTablePlace, mTablePlaces))
+        log("Could not write the replay of the new high score");
+    mRecording.reset();
+}
+
+void ReplaySession::finishPlayback(const std::string& difference)
+{
+    mPlaybackOver = mCompared = true;
+    mPlaybackStatus = difference.empty() ? 0 : 3;
+    log(difference.empty() ? "Replay matches" : "Replay differs: " + difference);
+}
+
+unsigned long ReplaySession::passElapsed(unsigned long realMs)
+{
+    if (mRecording)
+    {
+        mRecording->frames.push_back({realMs, {}});
+        if (mFocusLostPending)
+            mRecording->frames.back().events.push_back({ReplayEvent::FocusLost, 0, 0});
+        mFocusLostPending = false;
+    }
+    if (!mPlayback || !mPlaybackStarted || mPlaybackOver)
+        return realMs;
+    if (mNextFrame >= mPlayback->frames.size())
+    {
+        // The recorded game stopped here: the game closes as it did then (and is
+        // compared as it leaves), unless it should have ended on the way already.
+        ReplayResult now = mStanding ? mStanding() : ReplayResult();
+        if (mPlayback->result.ending == "shutdown" && !mCompared)
+        {
+            now.ending = "shutdown"; // as it is about to be
+            finishPlayback(mPlayback->result.firstDifference(now));
+        }
+        else if (!mCompared)
+            finishPlayback("ending: recorded " + mPlayback->result.ending + ", replayed still playing");
+        return realMs;
+    }
+    unsigned long recorded = mPlayback->frames[mNextFrame].elapsedMs;
+    // Shown at the pace it was played, however fast this machine draws.
+    auto due = mLastPass + std::chrono::milliseconds(recorded);
+    if (mNextFrame > 0 && std::chrono::steady_clock::now() < due)
+        std::this_thread::sleep_until(due);
+    mLastPass = std::chrono::steady_clock::now();
+    return recorded;
+}
+
+void ReplaySession::injectInput(InputManager& input, OIS::JoyStickListener& pad, OIS::MouseListener& mouse,
+                                const std::function<void()>& focusLost)
+{
+    if (!mPlayback || !mPlaybackStarted || mPlaybackOver || mNextFrame >= mPlayback->frames.size())
+        return;
+    mInjecting = true;
+    for (const ReplayEvent& e : mPlayback->frames[mNextFrame].events)
+    {
+        OIS::JoyStickState state;
+        state.mAxes.resize(8);
+        state.mButtons.resize(16, false);
+        OIS::MouseState mouseState;
+        auto key = static_cast<OIS::KeyCode>(e.code);
+        auto text = static_cast<unsigned int>(e.value);
+        switch (e.kind)
+        {
+        case ReplayEvent::KeyDown: input.injectKeyDown(key, text); break;
+        case ReplayEvent::KeyUp: input.injectKeyUp(key, text); break;
+        case ReplayEvent::MouseDown:
+            mouse.mousePressed(OIS::MouseEvent(input.getMouse(), mouseState), static_cast<OIS::MouseButtonID>(e.code));
+            break;
+        case ReplayEvent::MouseUp:
+            mouse.mouseReleased(OIS::MouseEvent(input.getMouse(), mouseState), static_cast<OIS::MouseButtonID>(e.code));
+            break;
+        case ReplayEvent::PadDown: pad.buttonPressed(padEvent(state), e.code); break;
+        case ReplayEvent::PadUp: pad.buttonReleased(padEvent(state), e.code); break;
+        case ReplayEvent::FocusLost: focusLost(); break;
+        case ReplayEvent::PadAxis:
+            if (e.code < 8)
+            {
+                state.mAxes[static_cast<size_t>(e.code)].abs = static_cast<int>(e.value);
+                pad.axisMoved(padEvent(state), e.code);
+            }
+            break;
+        }
+    }
+    mInjecting = false;
+    ++mNextFrame;
+}
+
+void ReplaySession::record(ReplayEvent::Kind kind, int code, long value)
+{
+    if (mRecording && !mRecording->frames.empty() &&
+        mRecording->frames.back().events.size() < Replay::kMaxEventsPerFrame)
+        mRecording->frames.back().events.push_back({kind, code, value});
+}

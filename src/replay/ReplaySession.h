@@ -1,0 +1,94 @@
+#ifndef DELVORA_REPLAY_SESSION_H
+#define DELVORA_REPLAY_SESSION_H
+
+#include "replay/Replay.h"
+#include "replay/ReplayStore.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace OIS
+{
+class JoyStickListener;
+class MouseListener;
+}
+class InputManager;
+
+/// Records every game from its first pass to its end, and plays one back.
+///
+/// The main loop tells it each pass's frame time (passElapsed) and, after the
+/// devices were read, lets it deliver the recorded input (injectInput); the
+/// event routing hands it every event the screens get (record). The play
+/// screen says when a game begins (it gets the seed to deal it with), when the
+/// result entered a table, and how it ended.
+class ReplaySession
+{
+public:
+    /// No folder: games are recorded but not kept.
+    explicit ReplaySession(const std::string& configFolder);
+
+    /// Plays this file's game next instead of recording it: from the command
+    /// line (the game then closes) or from the high-score browser (the menu
+    /// comes back to it). The recorded player model plays meanwhile.
+    bool startPlayback(const std::string& path, bool backToBrowser, std::string& error);
+    /// Back to recording, with the player's own model (the devices are the
+    /// input manager's to take back).
+    void stopPlayback();
+    bool returnsToBrowser() const { return mBackToBrowser; }
+    /// Once after a game watched from the browser: the table to show again.
+    bool takeBrowserReturn(std::string& mode, std::string& level);
+    bool isPlayingBack() const { return mPlayback != nullptr; }
+    const Replay* getPlayback() const { return mPlayback.get(); }
+    /// True while recorded events are being delivered: the screens then take
+    /// them, and everything from the real devices is ignored.
+    bool isInjecting() const { return mInjecting; }
+
+    /// A game starts; the result is the seed to deal it with. `seed` is what
+    /// the game would use when nothing is played back.
+    /// `standing` tells where the game stands, until endGame.
+    /// A game the player does not play (the demo, --autoplay) is not recorded.
+    unsigned int beginGame(const Replay& setup, unsigned int seed, std::function<ReplayResult()> standing,
+                           bool record = true);
+    void enteredTable(int place, int places);
+    /// The game ended: a recorded game is saved, a played-back one compared.
+    void endGame(const ReplayResult& result);
+
+    unsigned long passElapsed(unsigned long realMs);
+    void injectInput(InputManager& input, OIS::JoyStickListener& pad, OIS::MouseListener& mouse,
+                     const std::function<void()>& focusLost);
+    void record(ReplayEvent::Kind kind, int code, long value);
+    /// The focus went after this pass's update: the next pass begins with it.
+    void recordFocusLost() { mFocusLostPending = mRecording != nullptr; }
+
+    /// Played back to its end (or out of step): the game may close, with this status.
+    bool isPlaybackOver() const { return mPlaybackOver; }
+    int getPlaybackStatus() const { return mPlaybackStatus; }
+
+private:
+    void finishPlayback(const std::string& difference);
+
+    ReplayStore mStore;
+    bool mKeepsFiles;
+    std::function<ReplayResult()> mStanding;
+    std::unique_ptr<Replay> mRecording;
+    int mTablePlace = -1;
+    bool mFocusLostPending = false;
+    int mTablePlaces = 0;
+
+    std::unique_ptr<Replay> mPlayback;
+    std::string mModelBefore;
+    bool mBackToBrowser = false;
+    bool mBrowserReturnPending = false;
+    std::string mBrowserMode, mBrowserLevel;
+    size_t mNextFrame = 0;
+    bool mPlaybackStarted = false;
+    bool mPlaybackOver = false;
+    bool mCompared = false;
+    std::chrono::steady_clock::time_point mLastPass;
+    int mPlaybackStatus = 0;
+    bool mInjecting = false;
+};
+
+#endif

@@ -1,0 +1,148 @@
+// Replays through the real binary: a game played at the real frame times is
+// recorded as it ends, plays again to the same result, and an edited or
+// damaged file is told apart.
+#include "app/Utilities.h"
+#include "support/GameRun.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+namespace
+{
+/// Digs for a while, then quits from the pause screen; the game then fades to the menu.
+std::vector<std::string> digThenQuitScript(int digFrames = 300)
+{
+    std::vector<std::string> lines;
+    for (int frame = 10; frame < digFrames; frame += 15)
+    {
+        lines.push_back(std::to_string(frame) + " keydown DOWN");
+        lines.push_back(std::to_string(frame + 1) + " key SPACE");
+        lines.push_back(std::to_string(frame + 2) + " keyup DOWN");
+    }
+    for (const char* line : {"120 keydown LEFT", "140 keyup LEFT", "200 keydown RIGHT", "215 keyup RIGHT"})
+        lines.push_back(line);
+    const std::pair<int, const char*> pauseAndQuit[] = {{10, "key P"}, {20, "key DOWN"}, {25, "key RETURN"}, {180, "quit"}};
+    for (const auto& step : pauseAndQuit)
+        lines.push_back(std::to_string(digFrames + step.first) + " " + step.second);
+    std::stable_sort(lines.begin(), lines.end(), [](const std::string& x, const std::string& y) {
+        return std::atoi(x.c_str()) < std::atoi(y.c_str());
+    });
+    return lines;
+}
+
+void writeFile(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+}
+
+TEST(ReplayRun, AGameAtRealFrameTimesPlaysAgainToTheSameEnd)
+{
+    // No fixed step: the frame times are the machine's, and the file keeps them.
+    GameRun game = GameRun::run("replay_record", "--play infinite:easy --seed 3", digThenQuitScript());
+    ASSERT_EQ(0, game.status) << game.err;
+    std::string recorded = game.file("replays/last.replay");
+    ASSERT_EQ(0u, recorded.find("delvora-replay 1\ngame ")) << recorded.substr(0, 200);
+    EXPECT_NE(std::string::npos, recorded.find("\nplay infinite:easy\ntable Infinite Easy\nmodel tom\nseed 3\nresult quit "))
+        << recorded.substr(0, 200);
+    std::string replayPath = game.configDir + "/watched.replay";
+    writeFile(replayPath, recorded);
+    std::string config = game.file("config.cfg");
+
+    GameRun watch = GameRun::run("replay_watch", "--replay '" + replayPath + "' --config-dir '" + game.configDir + "'");
+    EXPECT_EQ(0, watch.status) << watch.err;
+    // Both runs share the settings folder, and so the log: it is the latest run's.
+    EXPECT_EQ(1u, game.logLines({"Replay matches"}).size()) << game.log();
+    EXPECT_EQ(recorded, game.file("replays/last.replay")) << "watching a game records nothing";
+    EXPECT_EQ(config, game.file("config.cfg")) << "watching a game changes no setting";
+
+    // One input changed: the first look down becomes Left, held until the
+    // recorded Left is let go, so the digger digs somewhere else.
+    std::string edited = recorded;
+    size_t down = edited.find("\nK 208 0\n");
+    ASSERT_NE(std::string::npos, down);
+    edited.replace(down, 9, "\nK 203 0\n");
+    writeFile(replayPath, edited);
+    GameRun differs = GameRun::run("replay_differs", "--replay '" + replayPath + "' --config-dir '" + game.configDir + "'");
+    EXPECT_EQ(3, differs.status) << differs.err;
+    std::vector<std::string> lines = game.logLines({"Replay differs: "});
+    ASSERT_EQ(1u, lines.size()) << game.log();
+    EXPECT_NE(std::string::npos, lines[0].find(": recorded ")) << lines[0];
+}
+
+TEST(ReplayRun, ADamagedOrForeignFileGetsOneLineAndStatusTwo)
+{
+    GameRun probe = GameRun::run("replay_bad_probe", "--version");
+    makeDirectory(probe.configDir);
+    const struct
+    {
+        const char* name;
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {"truncated", "delvora-replay 1\ngame 0.7.2\nplay infinite:easy\ntable Infinite Easy\nmodel tom\nseed 1\n"
+                      "result quit 1 2 3 0\nframes 5\nF 20\nF 20\n", "truncated"},
+        {"foreign", "<?xml version=\"1.0\"?><highscores/>", "not a Delvora replay"},
+        {"newer", "delvora-replay 9\n", "is not the one this game plays"},
+        {"unknown_level", "delvora-replay 1\ngame 0.7.2\nplay adventure:nowhere\ntable Adventure nowhere\n"
+                          "model tom\nseed 1\nresult quit 1 2 3 0\nframes 0\nend\n", "unknown level"},
+    };
+    for (const auto& c : cases)
+    {
+        std::string path = probe.configDir + "/" + c.name + ".replay";
+        writeFile(path, c.text);
+        GameRun r = GameRun::run(std::string("replay_bad_") + c.name, "--replay '" + path + "'");
+        EXPECT_EQ(2, r.status) << c.name << ": " << r.err;
+        EXPECT_NE(std::string::npos, r.err.find(c.message)) << c.name << ": " << r.err;
+        EXPECT_EQ(1, std::count(r.err.begin(), r.err.end(), '\n')) << r.err;
+    }
+}
+
+TEST(ReplayRun, TheBrowserPlaysTheBestGameOfTheTableShownAndComesBack)
+{
+    GameRun game = GameRun::run("replay_browser", "--play infinite:easy --seed 4 --frame-ms 20", digThenQuitScript(100));
+    ASSERT_EQ(0, game.status) << game.err;
+    // As if that game had taken first place of Infinite on Easy.
+    writeFile(game.configDir + "/replays/Infinite-Easy-1.replay", game.file("replays/last.replay"));
+
+    std::vector<std::string> menu;
+    int frame = 1;
+    auto at = [&](int wait, const std::string& command) {
+        frame += wait;
+        menu.push_back(std::to_string(frame) + " " + command);
+    };
+    at(3, "key ESCAPE");                     // the intro
+    at(60, "key DOWN"), at(2, "key DOWN"), at(2, "key DOWN"), at(2, "key RETURN"); // High Scores
+    at(10, "key RIGHT");                     // Infinite, Easy
+    at(5, "screenshot watch_hint.png"), at(1, "key R");
+    at(450, "dump"), at(20, "screenshot watched.png"), at(1, "quit");
+    GameRun watch = GameRun::run("replay_browser_watch", "--frame-ms 50 --seed 3 --config-dir '" + game.configDir + "'", menu);
+    ASSERT_EQ(0, watch.status) << watch.err;
+    EXPECT_EQ(1u, game.logLines({"Replay matches"}).size()) << game.log();
+    std::vector<std::string> dumps = game.logLines({"DUMP menu"});
+    ASSERT_EQ(1u, dumps.size()) << game.log();
+    EXPECT_EQ(0u, dumps[0].find("DUMP menu page=10 selected=0 title=\"HighScores\" items=\"Mode\"=\"Infinite\",\"Level\"=\"Easy\""))
+        << dumps[0];
+}
+
+TEST(ReplayRun, AnIdleFrontPageShowsTheDemoUntilAKeyBringsTheMenuBack)
+{
+    const char* args = "--frame-ms 50 --seed 6";
+    GameRun first = GameRun::run("demo_before", args, {"3 key ESCAPE", "70 quit"});
+    ASSERT_EQ(0, first.status) << first.err;
+    std::string scores = first.file("highscores.xml"), config = first.file("config.cfg");
+
+    // 30 s of nothing at 50 ms a frame is 600 frames after the menu came.
+    std::vector<std::string> script = {"3 key ESCAPE", "60 dump", "600 dump", "760 dump", "761 screenshot demo.png",
+                                       "800 key SPACE", "870 dump", "871 screenshot back.png", "880 quit"};
+    GameRun demo = GameRun::run("demo", std::string(args) + " --config-dir '" + first.configDir + "'", script);
+    ASSERT_EQ(0, demo.status) << demo.err;
+    std::vector<std::string> dumps = first.logLines({"DUMP menu", "DUMP player"});
+    ASSERT_EQ(4u, dumps.size()) << first.log();
+    EXPECT_EQ(0u, dumps[0].find("DUMP menu page=0")) << dumps[0];
+    EXPECT_EQ(0u, dumps[1].find("DUMP menu page=0")) << "not yet at 27 s: " << dumps[1];
+    EXPECT_EQ(0u, dumps[2].find("DUMP player")) << "the demo plays: " << dumps[2];
+    EXPECT_EQ(0u, dumps[3].find("DUMP menu page=0")) << "a key brings the front page back: " << dumps[3];
+    EXPECT_EQ(scores, first.file("highscores.xml"));
+    EXPECT_EQ(config, first.file("config.cfg"));
+    EXPECT_EQ("", first.file("replays/last.replay")) << "a demo is not recorded";
+}

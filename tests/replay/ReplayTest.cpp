@@ -1,0 +1,151 @@
+// The replay file: what a game is written as, what is refused with a reason,
+// and the store that keeps the files in step with the high-score tables.
+#include "replay/Replay.h"
+#include "replay/ReplayStore.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+Replay sampleReplay()
+{
+    Replay r;
+    r.gameVersion = "1.2.3";
+    r.play = "infinite:hard";
+    r.tableMode = "Infinite";
+    r.tableLevel = "Hard";
+    r.model = "tom";
+    r.seed = 4000000000u;
+    r.result = {"over", 83, 41, 0, 3};
+    r.frames = {{20, {{ReplayEvent::KeyDown, 57, 32}}},
+                {17, {}},
+                {33, {{ReplayEvent::FocusLost, 0, 0}, {ReplayEvent::KeyUp, 57, 32}, {ReplayEvent::PadAxis, 1, -32768},
+                      {ReplayEvent::MouseDown, 0, 0}}}};
+    return r;
+}
+
+std::string readAll(const std::string& path)
+{
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+}
+
+TEST(ReplayFile, WritesAndReadsBackEveryField)
+{
+    Replay original = sampleReplay();
+    std::string text = original.toText();
+    EXPECT_EQ(0u, text.find("delvora-replay 1\n")) << "the version line comes first";
+    Replay back;
+    std::string error;
+    ASSERT_TRUE(Replay::fromText(text, back, error)) << error;
+    EXPECT_EQ(text, back.toText());
+    EXPECT_EQ(4000000000u, back.seed);
+    ASSERT_EQ(3u, back.frames.size());
+    EXPECT_EQ(33u, back.frames[2].elapsedMs);
+    EXPECT_EQ(-32768, back.frames[2].events[2].value);
+    EXPECT_TRUE(original.result == back.result);
+
+    // Files written on Windows by hand-editing still read.
+    std::string crlf;
+    for (char c : text)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    EXPECT_TRUE(Replay::fromText(crlf, back, error)) << error;
+}
+
+TEST(ReplayFile, RefusesWhatIsNotAWholeReplayWithAReason)
+{
+    std::string good = sampleReplay().toText();
+    auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string t = good;
+        t.replace(t.find(from), from.size(), to);
+        return t;
+    };
+    const struct
+    {
+        std::string text;
+        const char* reason;
+    } cases[] = {
+        {"", "not a Delvora replay"},
+        {"hello\n", "not a Delvora replay"},
+        {replaced("delvora-replay 1", "delvora-replay 2"), "format \"2\""},
+        {replaced("seed 4000000000", "seed 5000000000"), "malformed"},
+        {replaced("seed 4000000000", "seed -1"), "malformed"},
+        {replaced("frames 3", "frames 4"), "truncated (3 of 4 frames"},
+        {replaced("frames 3", "frames 2"), "more frames than the header's 2"},
+        {good.substr(0, good.size() - 4), "truncated"},
+        {good.substr(0, good.size() / 2), ""},
+        {replaced("K 57 32", "K 57"), "line 10: not a frame or an input event"},
+        {replaced("K 57 32", "X 57 32"), "not a frame or an input event"},
+        {replaced("F 20", "F 99999999"), "not a frame"},
+        {replaced("model tom\n", ""), "expected \"model ...\""},
+        {replaced("result over 83 41 0 3", "result over 83"), "malformed"},
+    };
+    for (const auto& c : cases)
+    {
+        Replay r;
+        std::string error;
+        EXPECT_FALSE(Replay::fromText(c.text, r, error)) << c.text.substr(0, 80);
+        EXPECT_NE(std::string::npos, error.find(c.reason)) << error;
+        EXPECT_EQ(std::string::npos, error.find('\n')) << "one line: " << error;
+    }
+}
+
+TEST(ReplayFile, NamesTheFirstDifferenceOfTheResult)
+{
+    ReplayResult recorded{"over", 83, 41, 0, 3};
+    EXPECT_EQ("", recorded.firstDifference(recorded));
+    ReplayResult other = recorded;
+    other.depth = 40;
+    other.board = 2;
+    EXPECT_EQ("depth: recorded 41, replayed 40", recorded.firstDifference(other));
+    other.ending = "quit";
+    EXPECT_EQ("ending: recorded over, replayed quit", recorded.firstDifference(other));
+}
+
+TEST(ReplayStore, KeepsTheFilesInStepWithTheTable)
+{
+    char folder[] = "/tmp/delvora-replays-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder));
+    ReplayStore store(folder);
+    Replay r = sampleReplay();
+    EXPECT_EQ(std::string(folder) + "/replays/Infinite-Hard-3.replay", store.tablePath("Infinite", "Hard", 2));
+    EXPECT_EQ(std::string(folder) + "/replays/Adventure-a_b__-1.replay", store.tablePath("Adventure", "a/b..", 0))
+        << "level names from the catalogue never leave the folder";
+
+    // Three results, each better than the last: each new one goes to the top.
+    for (int seed = 1; seed <= 3; ++seed)
+    {
+        r.seed = static_cast<unsigned int>(seed);
+        ASSERT_TRUE(store.saveForTable(r, 0, 3));
+    }
+    auto seedAt = [&](int place) {
+        Replay back;
+        std::string error;
+        return ReplayStore::load(store.tablePath("Infinite", "Hard", place), back, error) ? back.seed : 0u;
+    };
+    EXPECT_EQ(3u, seedAt(0));
+    EXPECT_EQ(2u, seedAt(1));
+    EXPECT_EQ(1u, seedAt(2));
+    // A fourth in second place: the third drops out of the table and its replay goes.
+    r.seed = 4;
+    ASSERT_TRUE(store.saveForTable(r, 1, 3));
+    EXPECT_EQ(3u, seedAt(0));
+    EXPECT_EQ(4u, seedAt(1));
+    EXPECT_EQ(2u, seedAt(2));
+    EXPECT_FALSE(std::ifstream(store.tablePath("Infinite", "Hard", 3)).good());
+
+    Replay back;
+    std::string error;
+    EXPECT_FALSE(ReplayStore::load(folder, back, error));
+    EXPECT_NE(std::string::npos, error.find("not a file")) << error;
+    EXPECT_FALSE(ReplayStore::load(std::string(folder) + "/none.replay", back, error));
+    EXPECT_NE(std::string::npos, error.find("no such file")) << error;
+    std::system(("rm -rf " + std::string(folder)).c_str());
+}

@@ -1,0 +1,126 @@
+// The digger that plays by itself, on the rules alone: it gets to the bottom
+// of ordinary boards, and its first choice in the moments that matter is the
+// one a careful player makes.
+#include "RulesLayout.h"
+
+#include "rules/AutoPlayer.h"
+#include "rules/PlayerRules.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+const unsigned long kFrameMs = 20;
+
+/// The keys as the play screen applies them: the direction first, then the blow.
+void apply(PlayerRules& player, const AutoKeys& keys)
+{
+    switch (keys.direction)
+    {
+    case AutoKeys::Left: player.moveLeft(1); break;
+    case AutoKeys::Right: player.moveRight(1); break;
+    case AutoKeys::Up: player.faceUp(); break;
+    case AutoKeys::Down: player.faceDown(); break;
+    case AutoKeys::None: break;
+    }
+    if (keys.dig)
+        player.dig();
+}
+
+struct Outcome
+{
+    int depth = 0;
+    int livesLost = 0;
+};
+
+/// Plays one board until the player stands on the end brick or a minute has passed.
+Outcome playBoard(const Rows& rows)
+{
+    BoardRules board(layoutOf(rows));
+    PlayerRules player;
+    player.setBoard(&board);
+    player.setPosition(0, 2, 0);
+    AutoPlayer bot;
+    Outcome outcome;
+    int deadMs = 0;
+    for (int frame = 0; frame < 60000 / static_cast<int>(kFrameMs); ++frame)
+    {
+        board.step(kFrameMs);
+        apply(player, bot.decide(board, player.state(), kFrameMs));
+        bool wasAlive = player.state().alive;
+        player.step(kFrameMs);
+        outcome.livesLost += wasAlive && !player.state().alive;
+        deadMs = player.state().alive ? 0 : deadMs + static_cast<int>(kFrameMs);
+        if (deadMs > 3000) // as the play screen brings the player back
+        {
+            board.clearColumnAbove(player.state().x, player.state().y);
+            player.respawn();
+        }
+        outcome.depth = std::max(outcome.depth, player.state().depth);
+        if (player.state().depth >= board.getRows() - 1 && !player.state().inAir)
+            break;
+        player.events().clear();
+        BoardEvents drained;
+        board.takeEvents(drained);
+    }
+    return outcome;
+}
+}
+
+TEST(AutoPlayer, DigsToTheBottomOfOrdinaryBoards)
+{
+    std::mt19937 random(11);
+    int bottoms = 0, lives = 0;
+    const int games = 40;
+    for (int game = 0; game < games; ++game)
+    {
+        Outcome o = playBoard(randomRows(14, random, "ggrrbbyyyo.a"));
+        bottoms += o.depth >= 13;
+        lives += o.livesLost;
+    }
+    EXPECT_GE(bottoms, games * 8 / 10) << "boards dug to the end brick";
+    EXPECT_LE(lives, games / 2) << "lives lost on the way";
+}
+
+TEST(AutoPlayer, ChoosesAsACarefulPlayerWould)
+{
+    struct Case
+    {
+        const char* what;
+        Rows rows;
+        float air;
+        int shakeColumn; // a brick of this column's first row is set shaking, or -1
+        AutoKeys::Direction direction;
+        bool dig;
+    };
+    // The player stands on row 2 of column 4 (x = 0, y = -1.9999).
+    const Case cases[] = {
+        {"digs down on a colour", {".........", ".........", "ggggggggg", "rrrrrrrrr"}, 1.0f, -1, AutoKeys::None, true},
+        {"steps aside from a brick shaking over its head",
+         {"....g....", ".........", "rrrrrrrrr", "bbbbbbbbb"}, 1.0f, 4, AutoKeys::Left, false},
+        {"walks round a block that never breaks",
+         {".........", ".........", "#####g###", "bbbbbbbbb"}, 1.0f, -1, AutoKeys::Right, false},
+        {"goes for air when it runs low", {".........", "..a......", "ggggggggg", "bbbbbbbbb"}, 0.2f, -1,
+         AutoKeys::Left, false},
+        {"leaves a capsule with a full bottle", {".........", "..a......", "ggggggggg", "bbbbbbbbb"}, 1.0f, -1,
+         AutoKeys::None, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        BoardRules board(layoutOf(c.rows));
+        board.step(0);
+        if (c.shakeColumn >= 0)
+            board.setShaking(board.brickAt(c.shakeColumn, 0), true);
+        PlayerState player;
+        player.x = 0;
+        player.y = -2 + 1.0001f;
+        player.inAir = false;
+        player.air = c.air;
+        player.facing = FacingDown;
+        AutoPlayer bot;
+        AutoKeys keys = bot.decide(board, player, kFrameMs);
+        EXPECT_EQ(c.direction, keys.direction);
+        EXPECT_EQ(c.dig, keys.dig);
+    }
+}
