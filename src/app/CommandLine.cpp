@@ -47,6 +47,12 @@ bool CommandLine::parse(int argc, char** argv, std::string& error)
                 return false;
             }
             out = argv[++i];
+            // An empty folder or file name would quietly mean the default one.
+            if (out.empty() && arg != "--play")
+            {
+                error = "option " + arg + " needs a value that is not empty";
+                return false;
+            }
             return true;
         };
         std::string text;

@@ -28,6 +28,25 @@ const GameConfig::Setting GameConfig::kSettings[14] = {
     {"sound_volume", "50"},
 };
 
+namespace
+{
+// No setting needs more; a player name of megabytes would fill the memory
+// wherever it is shown.
+const std::size_t kMaxValueBytes = 2048;
+
+/// The value cut to kMaxValueBytes, never inside a UTF-8 character.
+std::string fitted(std::string value)
+{
+    if (value.size() <= kMaxValueBytes)
+        return value;
+    std::size_t end = kMaxValueBytes;
+    while (end > 0 && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80)
+        --end;
+    value.resize(end);
+    return value;
+}
+}
+
 GameConfig* GameConfig::msSingleton = nullptr;
 std::string GameConfig::msDataFolder = ".";
 
@@ -50,6 +69,7 @@ void GameConfig::setDataFolder(const std::string& folder) { msDataFolder = folde
 bool GameConfig::load()
 {
     Ogre::LogManager::getSingleton().logMessage("Loading " + mPath);
+    requireReadableFile(mPath);
     Ogre::ConfigFile file;
     file.load(mPath, "\t:=", true);
     fill(file);
@@ -79,8 +99,9 @@ void GameConfig::fill(const Ogre::ConfigFile& file)
             if (found != unnamed->second.end() && found->first == s.key)
                 value = found->second;
         }
-        mValues[s.key] = value;
+        mValues[s.key] = fitted(value);
     }
+    mLoaded = true;
 }
 
 std::string GameConfig::toText() const
@@ -93,8 +114,12 @@ std::string GameConfig::toText() const
 
 void GameConfig::save()
 {
-    if (!writeFileAtomically(mPath, toText()))
-        Ogre::LogManager::getSingleton().logMessage("Could not save settings to " + mPath);
+    // Settings that were never read must not replace a file that could not be.
+    if (!mLoaded)
+        return;
+    std::string error;
+    if (!writeFileAtomically(mPath, toText(), &error))
+        warnPlayer("Could not save settings to " + mPath + " (" + error + ")");
 }
 
 std::string GameConfig::getValue(const std::string& key)

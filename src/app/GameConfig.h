@@ -58,6 +58,7 @@ private:
 
     std::string mPath;
     std::map<std::string, std::string> mValues;
+    bool mLoaded = false; // save() writes only settings that load() read
 };
 
 #endif

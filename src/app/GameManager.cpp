@@ -33,6 +33,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 GameManager* GameManager::msSingleton = nullptr;
 // The version is the build's own, set once in the top CMakeLists.txt.
@@ -103,12 +105,23 @@ void GameManager::start(GameState* first)
 void GameManager::startUp()
 {
     mConfigFolder = mOptions.configDir.empty() ? Platform::defaultConfigFolder() : mOptions.configDir;
+    if (mConfigFolder.empty())
+        OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS,
+                    "No folder for the settings: HOME is not set and the account has no home folder; "
+                    "give one with --config-dir",
+                    "GameManager::startUp");
     mDataFolder = mOptions.dataDir.empty() ? Platform::defaultDataFolder() : mOptions.dataDir;
     // The folder must exist before the log can be written into it.
     makeDirectory(mConfigFolder);
 
+    // The engine's log writes through a link; a link at the log's name (to a
+    // file elsewhere that it would overwrite) gives way to a file of its own.
+    std::string logPath = mConfigFolder + "/delvora.log";
+    struct stat st;
+    if (lstat(logPath.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+        unlink(logPath.c_str());
     auto* logs = new Ogre::LogManager();
-    logs->createLog(mConfigFolder + "/delvora.log", true, false, false);
+    logs->createLog(logPath, true, false, false);
     log() << titleText();
     if (!mOptions.scriptFile.empty())
     {
@@ -235,6 +248,7 @@ Ogre::Root* GameManager::createRoot(const std::string& plugins)
     if (!Platform::displayReachable(reason))
         OGRE_EXCEPT(Ogre::Exception::ERR_RENDERINGAPI_ERROR, "There is no display for the game's window: " + reason,
                     "GameManager::startUp");
+    requireReadableFile(plugins);
     Ogre::ConfigFile file;
     file.load(plugins);
     std::string folder = file.getSetting("PluginFolder");
@@ -251,8 +265,10 @@ void GameManager::copyDefaultFiles()
 {
     for (const char* name : {"plugins.cfg", "resources.cfg", "config.cfg"})
     {
+        // Whatever the player has at the name stays: a read-only file, a
+        // folder, a link (reading it says what is wrong with it).
         std::string target = mConfigFolder + "/" + name;
-        if (fileExists(target))
+        if (pathTaken(target))
             continue;
         log() << "Copying default config file: " << name;
         copyFile(mDataFolder + "/default_config/" + name, target);
@@ -285,6 +301,7 @@ void GameManager::createRenderSystem()
 
 void GameManager::registerResourceLocations()
 {
+    requireReadableFile(mConfigFolder + "/resources.cfg");
     Ogre::ConfigFile file;
     file.load(mConfigFolder + "/resources.cfg", "\t:=", true);
     for (const auto& section : file.getSettingsBySection())

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <fstream>
 #include <iostream>
+#include <pwd.h>
 #include <sstream>
 #include <unistd.h>
 #include <climits>
@@ -85,13 +86,26 @@ void Platform::showErrorBox(const std::string& title, const std::string& text)
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+std::string Platform::homeFolder()
+{
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/')
+        return home;
+    // Without HOME the account's own entry says where home is.
+    if (const passwd* account = getpwuid(getuid()))
+        if (account->pw_dir && account->pw_dir[0] == '/')
+            return account->pw_dir;
+    return "";
+}
+
 std::string Platform::defaultConfigFolder()
 {
+    // A relative XDG_CONFIG_HOME is invalid and ignored, as the base directory rules say.
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    if (xdg && *xdg)
+    if (xdg && xdg[0] == '/')
         return std::string(xdg) + "/delvora";
-    const char* home = std::getenv("HOME");
-    return std::string(home && *home ? home : ".") + "/.config/delvora";
+    std::string home = homeFolder();
+    return home.empty() ? "" : home + "/.config/delvora";
 }
 
 std::string Platform::defaultDataFolder()

@@ -25,8 +25,13 @@ public:
     /// modal dialog when a display is there.
     static void showErrorBox(const std::string& title, const std::string& text);
 
-    /// $XDG_CONFIG_HOME/delvora, or ~/.config/delvora when that is unset.
+    /// $XDG_CONFIG_HOME/delvora, or ~/.config/delvora when that is unset or
+    /// relative; empty when there is no home folder to be found.
     static std::string defaultConfigFolder();
+
+    /// $HOME when it is an absolute path, else the account's home folder;
+    /// empty when neither is known.
+    static std::string homeFolder();
 
     /// The folder holding "default_config" and "media": the executable's own
     /// folder when it has them (run from the build), else the installed data

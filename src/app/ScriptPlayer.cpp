@@ -2,6 +2,7 @@
 
 #include "app/GameManager.h"
 #include "app/Screenshots.h"
+#include "app/Utilities.h"
 #include "input/InputManager.h"
 
 #include <OgreLogManager.h>
@@ -79,16 +80,32 @@ bool ScriptPlayer::parseKey(const std::string& name, OIS::KeyCode& key)
     return false;
 }
 
+namespace
+{
+// A day of frames at 60 a second is more than any script plays.
+const unsigned long kLastFrame = 24ul * 3600 * 60;
+
+/// A frame number: digits only, from 1 to kLastFrame.
+bool validFrame(const std::string& text, unsigned long& frame)
+{
+    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    frame = std::stoul(text);
+    return frame > 0 && frame <= kLastFrame;
+}
+}
+
 void ScriptPlayer::setDumpHandler(std::function<void(std::ostream&)> handler) { gDumpHandler = std::move(handler); }
 
 bool ScriptPlayer::load(const std::string& path, std::string& error)
 {
-    std::ifstream in(path);
-    if (!in)
+    std::string content, reason;
+    if (!readPlayerFile(path, content, reason))
     {
-        error = "cannot read script " + path;
+        error = "cannot read script " + path + ": " + reason;
         return false;
     }
+    std::istringstream in(content);
     return read(in, path, error);
 }
 
@@ -113,19 +130,20 @@ bool ScriptPlayer::read(std::istream& in, const std::string& path, std::string& 
         std::string frame;
         if (!(words >> frame))
             continue;
-        char* end = nullptr;
-        c.frame = std::strtoul(frame.c_str(), &end, 10);
+        bool frameOk = validFrame(frame, c.frame);
         words >> c.verb;
         for (std::string w; words >> w;)
             c.args.push_back(w);
         auto verb = arity.find(c.verb);
         OIS::KeyCode key;
-        bool ok = *end == '\0' && c.frame > 0 && verb != arity.end() && c.args.size() >= verb->second;
+        bool ok = frameOk && verb != arity.end() && c.args.size() >= verb->second;
         if (ok && (c.verb == "keydown" || c.verb == "keyup" || c.verb == "key"))
             ok = parseKey(c.args[0], key);
         if (!ok)
         {
-            error = path + ":" + std::to_string(line) + ": cannot read \"" + text + "\"";
+            // A line of megabytes is not echoed whole.
+            std::string shown = text.size() > 80 ? text.substr(0, 80) + "..." : text;
+            error = path + ":" + std::to_string(line) + ": cannot read \"" + shown + "\"";
             return false;
         }
         if (!mCommands.empty() && c.frame < mCommands.back().frame)
@@ -169,7 +187,16 @@ void ScriptPlayer::afterRender(unsigned long frame, Ogre::RenderWindow* window)
             Ogre::LogManager::getSingleton().logMessage("Script: nothing on screen for " + c.args[0]);
         else if (c.verb == "screenshot")
         {
-            Screenshots::writeWindow(window, c.args[0]);
+            try
+            {
+                Screenshots::writeWindow(window, c.args[0]);
+            }
+            catch (const Ogre::Exception& e)
+            {
+                OGRE_EXCEPT(Ogre::Exception::ERR_CANNOT_WRITE_TO_FILE,
+                            "Script: cannot write the screenshot " + c.args[0] + ": " + e.getDescription(),
+                            "ScriptPlayer");
+            }
             Ogre::LogManager::getSingleton().logMessage("Script: screenshot " + c.args[0]);
         }
         else if (c.verb == "dump")

@@ -1,10 +1,14 @@
 #include "app/Utilities.h"
 
 #include <OgreFontManager.h>
+#include <OgreLogManager.h>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <iostream>
@@ -22,19 +26,18 @@ bool fileExists(const std::string& path)
 
 bool copyFile(const std::string& source, const std::string& destination)
 {
-    std::ifstream in(source, std::ios::binary);
-    if (!in)
+    std::string content, error;
+    if (!readPlayerFile(source, content, error))
     {
         std::cerr << "Can't open " << source << std::endl;
         return false;
     }
-    std::ofstream out(destination, std::ios::binary | std::ios::trunc);
-    if (!out)
+    // Never through a link that lies at the destination.
+    if (!writeFileAtomically(destination, content, &error))
     {
         std::cerr << "Can't open " << destination << std::endl;
         return false;
     }
-    out << in.rdbuf();
     return true;
 }
 
@@ -92,12 +95,12 @@ std::string formatTime(int seconds)
     return text;
 }
 
-bool writeFileAtomically(const std::string& path, const std::string& content)
+namespace
 {
-    std::string temp = path + ".tmp";
-    int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0)
-        return false;
+std::string reasonOf(int error) { return std::strerror(error); }
+
+bool writeAll(int fd, const std::string& content)
+{
     size_t done = 0;
     while (done < content.size())
     {
@@ -105,15 +108,207 @@ bool writeFileAtomically(const std::string& path, const std::string& content)
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            break;
+            return false;
         done += static_cast<size_t>(n);
     }
-    bool ok = done == content.size() && fsync(fd) == 0;
-    ok = close(fd) == 0 && ok;
-    if (ok && std::rename(temp.c_str(), path.c_str()) == 0)
-        return true;
-    std::remove(temp.c_str());
+    return true;
+}
+
+/// The rename is only lasting once the folder holding both names is on disk too.
+void syncFolderOf(const std::string& path)
+{
+    size_t slash = path.find_last_of('/');
+    std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0)
+    {
+        fsync(fd);
+        close(fd);
+    }
+}
+}
+
+bool writeFileAtomically(const std::string& path, const std::string& content, std::string* error)
+{
+    auto fail = [error](const std::string& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    mode_t mode = 0644;
+    bool replacing = false;
+    struct stat st;
+    if (stat(path.c_str(), &st) == 0)
+    {
+        if (!S_ISREG(st.st_mode))
+            return fail(path + " is not a file");
+        if (access(path.c_str(), W_OK) != 0)
+            return fail(path + " is read-only");
+        mode = st.st_mode & 07777;
+        replacing = true;
+    }
+    // Whatever lies at the temporary name (a file a killed save left, a link
+    // someone put there) goes; the new file is always one of our own making.
+    std::string temp = path + ".tmp";
+    if (unlink(temp.c_str()) != 0 && errno != ENOENT)
+        return fail(temp + ": " + reasonOf(errno));
+    int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd < 0)
+        return fail(temp + ": " + reasonOf(errno));
+    bool written = writeAll(fd, content) && (!replacing || fchmod(fd, mode) == 0) && fsync(fd) == 0;
+    int why = errno;
+    if (close(fd) != 0 && written)
+    {
+        written = false;
+        why = errno;
+    }
+    if (written && std::rename(temp.c_str(), path.c_str()) != 0)
+    {
+        written = false;
+        why = errno;
+    }
+    if (!written)
+    {
+        std::remove(temp.c_str());
+        return fail(path + ": " + reasonOf(why));
+    }
+    syncFolderOf(path);
+    return true;
+}
+
+bool pathTaken(const std::string& path)
+{
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0;
+}
+
+bool readPlayerFile(const std::string& path, std::string& text, std::string& error, std::size_t maxBytes)
+{
+    struct stat st;
+    struct stat link;
+    text.clear();
+    if (stat(path.c_str(), &st) != 0)
+    {
+        int why = errno;
+        if (lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
+            error = "it is a link to a file that does not exist";
+        else
+            error = reasonOf(why);
+        return false;
+    }
+    if (S_ISDIR(st.st_mode))
+        error = "it is a folder, not a file";
+    else if (!S_ISREG(st.st_mode))
+        error = "it is not a regular file";
+    else if (static_cast<unsigned long long>(st.st_size) > maxBytes)
+        error = "it is larger than any such file can be (" + std::to_string(st.st_size) + " bytes)";
+    else
+    {
+        int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0)
+        {
+            error = reasonOf(errno);
+            return false;
+        }
+        char buffer[65536];
+        for (;;)
+        {
+            ssize_t n = read(fd, buffer, sizeof(buffer));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                error = reasonOf(errno);
+            if (n <= 0)
+                break;
+            text.append(buffer, static_cast<size_t>(n));
+            if (text.size() > maxBytes)
+            {
+                error = "it is larger than any such file can be";
+                break;
+            }
+        }
+        close(fd);
+        return error.empty();
+    }
     return false;
+}
+
+void requireReadableFile(const std::string& path)
+{
+    std::string text, error;
+    if (!readPlayerFile(path, text, error))
+        OGRE_EXCEPT(Ogre::Exception::ERR_FILE_NOT_FOUND, "Cannot read " + path + ": " + error, "requireReadableFile");
+}
+
+namespace
+{
+/// The ">" that ends the tag opened at `at`; one inside a quoted value does not.
+size_t tagEnd(const std::string& text, size_t at)
+{
+    char quote = 0;
+    for (size_t i = at + 1; i < text.size(); ++i)
+    {
+        char c = text[i];
+        if (quote)
+            quote = c == quote ? 0 : quote;
+        else if (c == '"' || c == '\'')
+            quote = c;
+        else if (c == '>')
+            return i;
+    }
+    return std::string::npos;
+}
+}
+
+bool xmlWithinLimits(const std::string& text, std::size_t maxBytes, int maxDepth, std::string& reason)
+{
+    if (text.size() > maxBytes)
+    {
+        reason = "it is larger than " + std::to_string(maxBytes) + " bytes";
+        return false;
+    }
+    int depth = 0;
+    for (size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1))
+    {
+        // Comments, declarations and character data hold no elements.
+        const std::pair<const char*, const char*> skipped[] = {{"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"},
+                                                               {"<!", ">"}};
+        bool skip = false;
+        for (const auto& s : skipped)
+            if (text.compare(at, std::strlen(s.first), s.first) == 0)
+            {
+                at = text.find(s.second, at);
+                skip = true;
+                break;
+            }
+        if (skip)
+        {
+            if (at == std::string::npos)
+                break;
+            continue;
+        }
+        if (at + 1 < text.size() && text[at + 1] == '/')
+        {
+            depth = std::max(0, depth - 1);
+            continue;
+        }
+        size_t close = tagEnd(text, at);
+        if (close == std::string::npos)
+            break;
+        if (text[close - 1] != '/' && ++depth > maxDepth)
+        {
+            reason = "its elements nest deeper than " + std::to_string(maxDepth) + " levels";
+            return false;
+        }
+    }
+    return true;
+}
+
+void warnPlayer(const std::string& text)
+{
+    std::cerr << "delvora: " << text << std::endl;
+    if (Ogre::LogManager* logs = Ogre::LogManager::getSingletonPtr())
+        logs->logMessage(text);
 }
 
 std::string resolvePath(const std::string& folder, const std::string& path)

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/GameManager.h"
 #include "app/Platform.h"
+#include "play/QuickStart.h"
 #include "screens/IntroState.h"
 
 #include <OgreException.h>
@@ -46,6 +47,11 @@ int main(int argc, char** argv)
     {
         std::cout << GameManager::titleText() << std::endl;
         return 0;
+    }
+    if (!options.play.empty() && !QuickStart::check(options.play, error))
+    {
+        std::cerr << "delvora: " << error << std::endl;
+        return 2;
     }
 
     if (!options.hasSeed)

@@ -2,6 +2,7 @@
 
 #include "app/Utilities.h"
 #include "rules/BrickKinds.h"
+#include "rules/InfiniteGame.h"
 
 #include <OgreImage.h>
 #include <OgreLogManager.h>
@@ -10,13 +11,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace
 {
 void log(const std::string& text) { Ogre::LogManager::getSingleton().logMessage(text); }
-
-const int kRandomRows = 10;
-const int kRandomColumns = 9;
 }
 
 LevelLoader* LevelLoader::msSingleton = nullptr;
@@ -177,7 +176,19 @@ void LevelLoader::loadImageBoard()
 {
     std::string name = mCurrentLevelName + Ogre::StringConverter::toString(mBoardIndex) + ".png";
     Ogre::Image image;
-    image.load(name, mGroup);
+    try
+    {
+        image.load(name, mGroup);
+    }
+    catch (const Ogre::FileNotFoundException&)
+    {
+        throw; // it names the file
+    }
+    catch (const Ogre::Exception& e) // the image decoder's words do not
+    {
+        OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS,
+                    "The level image " + name + " cannot be read: " + e.getDescription(), "LevelLoader");
+    }
     loadBoard(image);
 }
 
@@ -228,13 +239,10 @@ int LevelLoader::randomCell(int difficulty, int draw) { return BrickKinds::rando
 
 void LevelLoader::loadRandomBoard()
 {
-    mCells.clear();
-    mRows = kRandomRows;
-    mColumns = kRandomColumns;
-    mCells.reserve(kRandomRows * kRandomColumns);
-    for (int row = 0; row < kRandomRows; ++row)
-        for (int column = 0; column < kRandomColumns; ++column)
-            mCells.push_back(randomCell(mDifficulty, std::rand() % 1000));
+    BoardLayout layout = InfiniteGame::randomBoard(mDifficulty, [] { return std::rand() % 1000; });
+    mRows = layout.rows;
+    mColumns = layout.columns;
+    mCells = std::move(layout.cells);
 }
 
 int LevelLoader::getRows() { return mRows; }

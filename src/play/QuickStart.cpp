@@ -2,8 +2,22 @@
 
 #include "board/LevelLoader.h"
 
+bool QuickStart::check(const std::string& mode, std::string& error)
+{
+    size_t colon = mode.find(':');
+    std::string kind = mode.substr(0, colon);
+    std::string what = colon == std::string::npos ? "" : mode.substr(colon + 1);
+    if (kind == "infinite" && what != "easy" && what != "medium" && what != "hard")
+        error = "unknown difficulty \"" + what + "\" for --play infinite: use easy, medium or hard";
+    else if (kind != "infinite" && kind != "adventure")
+        error = "unknown mode \"" + mode + "\" for --play: use infinite:easy|medium|hard or adventure:LEVEL";
+    return error.empty();
+}
+
 bool QuickStart::apply(const std::string& mode, std::string& error)
 {
+    if (!check(mode, error))
+        return false;
     LevelLoader* levels = LevelLoader::getSingletonPtr();
     size_t colon = mode.find(':');
     std::string kind = mode.substr(0, colon);

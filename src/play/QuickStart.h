@@ -10,6 +10,9 @@ class QuickStart
 public:
     /// False with a one-line reason naming what is valid.
     static bool apply(const std::string& mode, std::string& error);
+    /// The part of apply() that needs no level catalogue: the mode and the
+    /// difficulty, so a mistyped one is told before the engine starts.
+    static bool check(const std::string& mode, std::string& error);
 };
 
 #endif

@@ -4,6 +4,7 @@
 #include "rules/BrickKinds.h"
 #include "rules/PlayerRules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -14,6 +15,24 @@ constexpr float kLowAir = 0.35f;  // of a full bottle: time to look for a capsul
 constexpr int kAirReach = 6;      // cells away a capsule is worth the walk
 constexpr int kHeartReach = 2;
 constexpr int kStuckMs = 1500;    // standing still this long while trying to go somewhere
+constexpr int kNoProgressMs = 5000; // neither deeper nor air nor a life this long: an errand fails
+constexpr int kGiveUpMs = 6000;     // how long errands are then left aside
+}
+
+void AutoPlayer::watchProgress(const PlayerState& player, unsigned long elapsedMs)
+{
+    bool progress = player.depth != mLastDepth || player.air > mLastAir + 0.001f || player.lives > mLastLives;
+    mLastDepth = player.depth;
+    mLastAir = player.air;
+    mLastLives = player.lives;
+    mGiveUpMs = std::max(0, mGiveUpMs - static_cast<int>(elapsedMs));
+    mNoProgressMs = progress ? 0 : mNoProgressMs + static_cast<int>(elapsedMs);
+    if (mNoProgressMs < kNoProgressMs)
+        return;
+    mNoProgressMs = 0;
+    mGiveUpMs = kGiveUpMs;
+    mWanderSide = -mWanderSide;
+    mWanderColumn = -1;
 }
 
 bool AutoPlayer::stuck(const PlayerState& player, unsigned long elapsedMs)
@@ -80,6 +99,7 @@ AutoKeys AutoPlayer::decide(const BoardRules& board, const PlayerState& player, 
     AutoKeys keys;
     if (!player.alive || player.finished || player.endSequence)
         return keys;
+    watchProgress(player, elapsedMs);
     Cell at = standingCell(board, player);
     int own = at.row - 1; // the cell the player's body is in
     if (stuck(player, elapsedMs))
@@ -91,13 +111,13 @@ AutoKeys AutoPlayer::decide(const BoardRules& board, const PlayerState& player, 
         return stepAside(board, at);
     if (player.inAir)
         return keys;
-    if (player.air < kLowAir)
+    if (player.air < kLowAir && !givenUp())
     {
         keys = goFor(board, at, BrickAir, kAirReach);
         if (keys.direction != AutoKeys::None || keys.dig)
             return keys;
     }
-    keys = goFor(board, at, BrickHeart, kHeartReach);
+    keys = givenUp() ? AutoKeys{} : goFor(board, at, BrickHeart, kHeartReach);
     if (keys.direction != AutoKeys::None || keys.dig)
         return keys;
 
@@ -187,7 +207,9 @@ AutoKeys AutoPlayer::walkToward(const BoardRules& board, Cell at, int column)
     keys.direction = side < 0 ? AutoKeys::Left : AutoKeys::Right;
     int own = at.row - 1;
     int c = at.column + side;
-    if (!walkable(board, c, own) && !walkable(board, c, own - 1))
+    // A climb that does not come (no room over the step) is dug through instead.
+    bool climbFails = !walkable(board, c, own - 1) || mStillMs > kStuckMs / 2 || givenUp();
+    if (!walkable(board, c, own) && climbFails)
     {
         int wall = typeAt(board, c, own);
         if (wall != BrickFixed)

@@ -46,12 +46,20 @@ private:
 
     /// Whether the player has stood still too long: then it tries the other way round.
     bool stuck(const PlayerState& player, unsigned long elapsedMs);
+    /// Counts the time since the player last got deeper, gained air or a
+    /// life; after too long it gives up its errands for a while and digs.
+    void watchProgress(const PlayerState& player, unsigned long elapsedMs);
+    bool givenUp() const { return mGiveUpMs > 0; }
 
     int mDigCooldown = 0;   // ms until the next blow
     int mWanderColumn = -1; // where to go round an unbreakable floor
     int mWanderSide = -1;   // which way to look first for it
     float mLastX = 0, mLastY = 0;
     int mStillMs = 0;
+    int mLastDepth = 0, mLastLives = 0;
+    float mLastAir = 0;
+    int mNoProgressMs = 0;
+    int mGiveUpMs = 0; // ms left of digging straight on instead of errands
 };
 
 #endif

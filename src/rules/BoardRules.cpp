@@ -210,6 +210,7 @@ void BoardRules::updateBricks(unsigned long elapsedMs)
             }
         }
     }
+    keepApart();
     size_t kept = 0;
     for (int i : mActive)
     {
@@ -219,6 +220,32 @@ void BoardRules::updateBricks(unsigned long elapsedMs)
             mIsActive[i] = 0;
     }
     mActive.resize(kept);
+}
+
+void BoardRules::keepApart()
+{
+    // A falling brick gathers speed: one that started earlier would catch up
+    // with the brick under it (or pass one whose shaking ended this frame)
+    // and land in its cell. It rides on it instead. Bottom bricks first, so a
+    // stack closes up from below; bricks never pass one another in a column.
+    for (auto it = mStepped.rbegin(); it != mStepped.rend(); ++it)
+    {
+        BrickState& upper = mBricks[*it];
+        if (!upper.present || upper.motion != MotionFalling)
+            continue;
+        for (int below = *it + mColumns; below < brickCount(); below += mColumns)
+        {
+            const BrickState& lower = mBricks[below];
+            if (!lower.present || lower.type == BrickEmpty)
+                continue;
+            if (upper.y < lower.y + 1.0f)
+            {
+                upper.y = lower.y + 1.0f;
+                upper.velocityY = std::max(upper.velocityY, lower.velocityY);
+            }
+            break;
+        }
+    }
 }
 
 void BoardRules::placeInGrid(int index)

@@ -116,6 +116,7 @@ private:
     void touch(int index);
     void setMotion(int index, bool on);
     void updateBricks(unsigned long elapsedMs);
+    void keepApart();
     void updateGrid();
     void placeInGrid(int index);
     void recomputeCell(int column, int row);

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 template <> BackgroundSceneManager* Ogre::Singleton<BackgroundSceneManager>::msSingleton = nullptr;
@@ -27,21 +28,23 @@ const float kStripOutOfSightAbove = 150.0f;
 
 void log(const std::string& message) { Ogre::LogManager::getSingleton().logMessage(message); }
 
-bool isFinite(const Ogre::ColourValue& c)
+bool finite(std::initializer_list<float> values)
 {
-    return std::isfinite(c.r) && std::isfinite(c.g) && std::isfinite(c.b) && std::isfinite(c.a);
+    for (float v : values)
+        if (!std::isfinite(v))
+            return false;
+    return true;
 }
 
-bool isFinite(const Ogre::Quaternion& q) { return !q.isNaN() && std::isfinite(q.w + q.x + q.y + q.z); }
-
-/// "nan" and "inf" parse as numbers, but the engine asserts on them later;
-/// such a value keeps the one before it.
-template <typename T> void keepFinite(const SceneInfo& info, const std::string& key, T& field, const T& parsed)
+/// A colour or an orientation of "nan" or "inf" would end the game inside the
+/// engine; the value stays as it was, with a line that says so.
+template <typename T>
+void setFinite(T& field, const T& parsed, bool isFinite, const SceneInfo& info, const std::string& key)
 {
-    if (isFinite(parsed))
+    if (isFinite)
         field = parsed;
     else
-        log("SceneManager: scene " + info.name + ": " + key + " is not a finite number; ignored");
+        log("SceneManager: " + info.name + ": " + key + " is not a finite number and is ignored");
 }
 
 void applySetting(SceneInfo& info, const std::string& key, const std::string& value)
@@ -57,13 +60,17 @@ void applySetting(SceneInfo& info, const std::string& key, const std::string& va
     else if (key == "fog_end")
         info.fog_end = Ogre::StringConverter::parseInt(value, 0);
     else if (key == "background_color")
-        keepFinite(info, key, info.background_color,
-                   Ogre::StringConverter::parseColourValue(value)); // black when it does not parse
+    {
+        Ogre::ColourValue c = Ogre::StringConverter::parseColourValue(value); // black when it does not parse
+        setFinite(info.background_color, c, finite({c.r, c.g, c.b, c.a}), info, key);
+    }
     else if (key == "skybox")
         info.skybox = value;
     else if (key == "skybox_quaternion")
-        keepFinite(info, key, info.skybox_quaternion,
-                   Ogre::StringConverter::parseQuaternion(value, info.skybox_quaternion));
+    {
+        Ogre::Quaternion q = Ogre::StringConverter::parseQuaternion(value, info.skybox_quaternion);
+        setFinite(info.skybox_quaternion, q, finite({q.w, q.x, q.y, q.z}), info, key);
+    }
     else if (key == "particle_effect")
         info.particle_effect = value;
 }

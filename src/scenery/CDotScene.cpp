@@ -1,5 +1,7 @@
 #include "scenery/CDotScene.h"
 
+#include "app/Utilities.h"
+
 #include <OgreBillboard.h>
 #include <OgreBillboardSet.h>
 #include <OgreCamera.h>
@@ -25,6 +27,18 @@ namespace
 {
 void log(const std::string& message) { Ogre::LogManager::getSingleton().logMessage(message); }
 
+// The game's scene files are a few kilobytes and a few elements deep; a
+// document far beyond that is refused before the parser, which recurses
+// once a level, and the node reader, which does too, could overflow.
+const std::size_t kMaxSceneBytes = 4u << 20;
+const int kMaxSceneDepth = 64;
+
+std::string where(TiXmlElement* element, const std::string& file)
+{
+    return "[dotSceneLoader] " + file + " line " + Ogre::StringConverter::toString(element->Row()) + ": <" +
+           element->ValueStr() + ">";
+}
+
 /// Players may edit the scene files, so an element that lacks an attribute it
 /// cannot do without is skipped with a line that says where it is.
 bool hasAttributes(TiXmlElement* element, std::initializer_list<const char*> names, const std::string& file)
@@ -32,15 +46,36 @@ bool hasAttributes(TiXmlElement* element, std::initializer_list<const char*> nam
     for (const char* name : names)
         if (!element->Attribute(name))
         {
-            log("[dotSceneLoader] " + file + " line " + Ogre::StringConverter::toString(element->Row()) + ": <" +
-                element->ValueStr() + "> without attribute \"" + name + "\" skipped");
+            log(where(element, file) + " without attribute \"" + name + "\" skipped");
             return false;
         }
     return true;
 }
 
-/// Numbers that do not parse read as 0, and so do "nan" and "inf", on which
-/// the engine would assert.
+/// A "nan" or "inf" would trip the engine's checks and end the game, so an
+/// element with one is skipped; values that do not parse still read as 0.
+bool finiteAttributes(TiXmlElement* element, std::initializer_list<const char*> names, const std::string& file)
+{
+    for (const char* name : names)
+        if (const char* value = element->Attribute(name))
+            if (!std::isfinite(Ogre::StringConverter::parseReal(value, 0.0f)))
+            {
+                log(where(element, file) + " with \"" + name + "\" not a finite number skipped");
+                return false;
+            }
+    return true;
+}
+
+/// Each name lives once in the scene manager; the engine throws on a second.
+bool nameIsFree(bool taken, TiXmlElement* element, const std::string& name, const std::string& file)
+{
+    if (taken)
+        log(where(element, file) + " named \"" + name + "\" like an object that exists already, skipped");
+    return !taken;
+}
+
+/// Numbers that do not parse read as 0, and so do "nan" and "inf" where no
+/// check above has skipped their element already.
 float real(TiXmlElement* element, const char* name)
 {
     const char* value = element->Attribute(name);
@@ -52,16 +87,6 @@ float real(TiXmlElement* element, const char* name)
     return 0.0f;
 }
 
-/// Names are the engine's keys: a second object of a name would throw from
-/// deep inside it, so the element that repeats one is skipped.
-bool isNewName(bool taken, TiXmlElement* element, const std::string& name, const std::string& file)
-{
-    if (taken)
-        log("[dotSceneLoader] " + file + " line " + Ogre::StringConverter::toString(element->Row()) + ": <" +
-            element->ValueStr() + "> named \"" + name + "\" like an earlier one, skipped");
-    return !taken;
-}
-
 std::string text(TiXmlElement* element, const char* name)
 {
     const char* value = element->Attribute(name);
@@ -70,7 +95,8 @@ std::string text(TiXmlElement* element, const char* name)
 
 bool readVector(TiXmlElement* element, const std::string& file, Ogre::Vector3& out)
 {
-    if (!element || !hasAttributes(element, {"x", "y", "z"}, file))
+    if (!element || !hasAttributes(element, {"x", "y", "z"}, file) ||
+        !finiteAttributes(element, {"x", "y", "z"}, file))
         return false;
     out = Ogre::Vector3(real(element, "x"), real(element, "y"), real(element, "z"));
     return true;
@@ -78,7 +104,8 @@ bool readVector(TiXmlElement* element, const std::string& file, Ogre::Vector3& o
 
 bool readColour(TiXmlElement* element, const std::string& file, Ogre::ColourValue& out)
 {
-    if (!element || !hasAttributes(element, {"r", "g", "b"}, file))
+    if (!element || !hasAttributes(element, {"r", "g", "b"}, file) ||
+        !finiteAttributes(element, {"r", "g", "b"}, file))
         return false;
     out = Ogre::ColourValue(real(element, "r"), real(element, "g"), real(element, "b"), 1.0f);
     return true;
@@ -142,6 +169,13 @@ void CDotScene::loadSceneFromText(const std::string& content, const std::string&
     mPrefix = prefix;
     mFileName = fileName;
 
+    std::string reason;
+    if (!xmlWithinLimits(content, kMaxSceneBytes, kMaxSceneDepth, reason))
+    {
+        log("[dotSceneLoader] Error creating TiXmlDocument");
+        log("[dotSceneLoader] " + fileName + ": " + reason);
+        return;
+    }
     TiXmlDocument document;
     document.Parse(content.c_str());
     if (document.Error())
@@ -167,10 +201,9 @@ void CDotScene::loadSceneFromText(const std::string& content, const std::string&
 
 void CDotScene::processNode(TiXmlElement* element, Ogre::SceneNode* parent)
 {
-    if (!hasAttributes(element, {"name"}, mFileName))
-        return;
     std::string name = mPrefix + text(element, "name");
-    if (!isNewName(mSceneMgr->hasSceneNode(name), element, name, mFileName))
+    if (!hasAttributes(element, {"name"}, mFileName) ||
+        !nameIsFree(mSceneMgr->hasSceneNode(name), element, name, mFileName))
         return;
     Ogre::SceneNode* node = parent->createChildSceneNode(name);
 
@@ -178,15 +211,15 @@ void CDotScene::processNode(TiXmlElement* element, Ogre::SceneNode* parent)
     if (readVector(element->FirstChildElement("position"), mFileName, v))
         node->setPosition(v);
     if (TiXmlElement* rotation = element->FirstChildElement("rotation"))
-        if (hasAttributes(rotation, {"qx", "qy", "qz", "qw"}, mFileName))
+        if (hasAttributes(rotation, {"qx", "qy", "qz", "qw"}, mFileName) &&
+            finiteAttributes(rotation, {"qx", "qy", "qz", "qw"}, mFileName))
         {
             Ogre::Quaternion q(real(rotation, "qw"), real(rotation, "qx"), real(rotation, "qy"), real(rotation, "qz"));
-            // The engine normalises it: a zero (or overflowing) one would turn into no numbers at all.
-            if (std::isfinite(q.Norm()) && q.Norm() > 1e-12f)
+            // The engine normalises it: nothing can be made of zero, nor of a length that overflows.
+            if (std::isfinite(q.Norm()) && q.Norm() > 0)
                 node->setOrientation(q);
             else
-                log("[dotSceneLoader] " + mFileName + " line " + Ogre::StringConverter::toString(rotation->Row()) +
-                    ": <rotation> of length 0 skipped");
+                log(where(rotation, mFileName) + " of length 0 skipped");
         }
     if (readVector(element->FirstChildElement("scale"), mFileName, v))
         node->setScale(v);
@@ -209,7 +242,7 @@ void CDotScene::processNode(TiXmlElement* element, Ogre::SceneNode* parent)
 void CDotScene::processLight(TiXmlElement* element, Ogre::SceneNode* node)
 {
     if (!hasAttributes(element, {"name"}, mFileName) ||
-        !isNewName(mSceneMgr->hasLight(text(element, "name")), element, text(element, "name"), mFileName))
+        !nameIsFree(mSceneMgr->hasLight(text(element, "name")), element, text(element, "name"), mFileName))
         return;
     Ogre::Light* light = mSceneMgr->createLight(text(element, "name"));
 
@@ -226,7 +259,8 @@ void CDotScene::processLight(TiXmlElement* element, Ogre::SceneNode* node)
         light->setDiffuseColour(colour);
     if (readColour(element->FirstChildElement("colourSpecular"), mFileName, colour))
         light->setSpecularColour(colour);
-    if (TiXmlElement* att = element->FirstChildElement("lightAttenuation"))
+    TiXmlElement* att = element->FirstChildElement("lightAttenuation");
+    if (att && finiteAttributes(att, {"range", "constant", "linear", "quadratic"}, mFileName))
     {
         auto value = [att](const char* name, float current) {
             return att->Attribute(name) ? real(att, name) : current;
@@ -236,7 +270,8 @@ void CDotScene::processLight(TiXmlElement* element, Ogre::SceneNode* node)
                               value("linear", light->getAttenuationLinear()),
                               value("quadratic", light->getAttenuationQuadric()));
     }
-    if (TiXmlElement* position = element->FirstChildElement("position"))
+    TiXmlElement* position = element->FirstChildElement("position");
+    if (position && finiteAttributes(position, {"x", "y", "z"}, mFileName))
     {
         Ogre::Vector3 p(real(position, "x"), real(position, "y"), real(position, "z"));
         if (light->getType() == Ogre::Light::LT_DIRECTIONAL)
@@ -252,7 +287,7 @@ void CDotScene::processLight(TiXmlElement* element, Ogre::SceneNode* node)
 void CDotScene::processEntity(TiXmlElement* element, Ogre::SceneNode* node)
 {
     if (!hasAttributes(element, {"name", "meshFile"}, mFileName) ||
-        !isNewName(mSceneMgr->hasEntity(text(element, "name")), element, text(element, "name"), mFileName))
+        !nameIsFree(mSceneMgr->hasEntity(text(element, "name")), element, text(element, "name"), mFileName))
         return;
     std::string meshFile = text(element, "meshFile");
     // A mesh the media lack would end the game from deep inside the engine.
@@ -263,7 +298,16 @@ void CDotScene::processEntity(TiXmlElement* element, Ogre::SceneNode* node)
             text(element, "name") + " skipped");
         return;
     }
-    Ogre::Entity* entity = mSceneMgr->createEntity(text(element, "name"), meshFile);
+    Ogre::Entity* entity = nullptr;
+    try
+    {
+        entity = mSceneMgr->createEntity(text(element, "name"), meshFile);
+    }
+    catch (const std::exception& e) // a file of that name that is no mesh, or a broken one
+    {
+        log(where(element, mFileName) + ": " + meshFile + " is not a usable mesh (" + e.what() + "), skipped");
+        return;
+    }
     entity->setCastShadows(text(element, "castShadows") == "true");
 
     if (TiXmlElement* subentities = element->FirstChildElement("subentities"))
@@ -287,7 +331,9 @@ void CDotScene::processEntity(TiXmlElement* element, Ogre::SceneNode* node)
 
 void CDotScene::processBillboardSet(TiXmlElement* element, Ogre::SceneNode* node)
 {
-    if (!hasAttributes(element, {"type", "name", "width", "height"}, mFileName))
+    if (!hasAttributes(element, {"type", "name", "width", "height"}, mFileName) ||
+        !finiteAttributes(element, {"width", "height"}, mFileName) ||
+        !nameIsFree(mSceneMgr->hasBillboardSet(node->getName()), element, node->getName(), mFileName))
         return;
     Ogre::BillboardSet* set = mSceneMgr->createBillboardSet(node->getName(), 20);
     std::string type = text(element, "type");
@@ -317,7 +363,7 @@ void CDotScene::processBillboardSet(TiXmlElement* element, Ogre::SceneNode* node
 void CDotScene::processCamera(TiXmlElement* element, Ogre::SceneNode* node)
 {
     if (!hasAttributes(element, {"name"}, mFileName) ||
-        !isNewName(mSceneMgr->hasCamera(text(element, "name")), element, text(element, "name"), mFileName))
+        !nameIsFree(mSceneMgr->hasCamera(text(element, "name")), element, text(element, "name"), mFileName))
         return;
     node->attachObject(mSceneMgr->createCamera(text(element, "name")));
 }
@@ -325,7 +371,7 @@ void CDotScene::processCamera(TiXmlElement* element, Ogre::SceneNode* node)
 void CDotScene::processParticleSystem(TiXmlElement* element, Ogre::SceneNode* node)
 {
     if (!hasAttributes(element, {"name", "file"}, mFileName) ||
-        !isNewName(mSceneMgr->hasParticleSystem(text(element, "name")), element, text(element, "name"), mFileName))
+        !nameIsFree(mSceneMgr->hasParticleSystem(text(element, "name")), element, text(element, "name"), mFileName))
         return;
     std::string templateName = text(element, "file");
     if (!Ogre::ParticleSystemManager::getSingleton().getTemplate(templateName))

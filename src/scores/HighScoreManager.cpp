@@ -20,6 +20,13 @@ HighScoreManager* HighScoreManager::msSingleton = nullptr;
 
 namespace
 {
+// A real file is some ten kilobytes and four elements deep; far larger or
+// deeper is no high-score file, and deep nesting would overflow the parser.
+const std::size_t kMaxFileBytes = 8u << 20;
+const int kMaxDepth = 16;
+// Characters: far more than the name field lets a player type (10), while a
+// name of a megabyte would cost the table page hundreds of megabytes.
+const std::size_t kMaxNameLength = 512;
 
 void logLine(const std::string& text) { Ogre::LogManager::getSingleton().logMessage(text); }
 
@@ -60,17 +67,8 @@ bool readScore(const TiXmlElement& score, HighScoreEntry& entry, std::string& re
             return false;
         }
     }
-    entry.name = Utf8Text::repaired(*name);
+    entry.name = HighScoreManager::fittedName(*name);
     return true;
-}
-
-bool readWholeFile(const std::string& path, std::string& text)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream content;
-    content << in.rdbuf();
-    text = content.str();
-    return !in.bad();
 }
 
 std::string attributeOrEmpty(const TiXmlElement& element, const char* name)
@@ -180,7 +178,7 @@ bool HighScoreManager::addScore(const std::string& mode, const std::string& leve
     if (!target)
         return false;
     *target = entry;
-    target->name = Utf8Text::repaired(entry.name);
+    target->name = fittedName(entry.name);
     sortLevel(mode, level);
     return true;
 }
@@ -264,6 +262,8 @@ std::string HighScoreManager::toXml() const
                 level->LinkEndChild(score);
             }
         }
+        for (const auto& kept : mUnknownLevels[m])
+            mode->LinkEndChild(kept->Clone());
     }
     TiXmlPrinter printer;
     doc.Accept(&printer);
@@ -272,27 +272,33 @@ std::string HighScoreManager::toXml() const
 
 int HighScoreManager::save()
 {
-    if (writeFileAtomically(mPath, toXml()))
+    if (mKeepFile)
+    {
+        warnPlayer("The high scores are not saved, so that " + mPath + ", which could not be read, stays as it is");
+        return 1;
+    }
+    std::string error;
+    if (writeFileAtomically(mPath, toXml(), &error))
         return 0;
-    logLine("HighScoreManager: Could not write " + mPath + "; the high scores saved before are kept");
+    warnPlayer("HighScoreManager: Could not write " + mPath + " (" + error + "); the high scores saved before are kept");
     return 1;
 }
 
 int HighScoreManager::load()
 {
-    // A folder opens as a file and would be read as one of enormous size.
-    struct stat st;
-    std::string text;
-    if (stat(mPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || !readWholeFile(mPath, text))
+    std::string text, error;
+    if (!readPlayerFile(mPath, text, error, kMaxFileBytes))
     {
         logLine("ERROR: Failed to load highscores.xml");
+        if (pathTaken(mPath))
+            keepUnreadableFile(error, false);
         return 1;
     }
     TiXmlDocument doc;
-    if (!parse(doc, text))
+    if (!xmlWithinLimits(text, kMaxFileBytes, kMaxDepth, error) || !parse(doc, text, error))
     {
         logLine("ERROR: Failed to load highscores.xml");
-        keepUnreadableFile(doc);
+        keepUnreadableFile(error, true);
         return 1;
     }
     return readDocument(doc);
@@ -301,7 +307,8 @@ int HighScoreManager::load()
 int HighScoreManager::loadFromText(const std::string& xml)
 {
     TiXmlDocument doc;
-    if (!parse(doc, xml))
+    std::string error;
+    if (!xmlWithinLimits(xml, kMaxFileBytes, kMaxDepth, error) || !parse(doc, xml, error))
     {
         logLine("ERROR: Failed to load highscores.xml");
         return 1;
@@ -309,7 +316,7 @@ int HighScoreManager::loadFromText(const std::string& xml)
     return readDocument(doc);
 }
 
-bool HighScoreManager::parse(TiXmlDocument& doc, std::string text)
+bool HighScoreManager::parse(TiXmlDocument& doc, std::string text, std::string& error)
 {
     // Line ends as the XML reader's own file loading makes them.
     text = replaceAll(text, "\r\n", "\n");
@@ -320,17 +327,24 @@ bool HighScoreManager::parse(TiXmlDocument& doc, std::string text)
     if (!utf8)
         logLine("HighScoreManager: " + mPath + " is not UTF-8 and is read as Latin-1");
     doc.Parse(text.c_str(), nullptr, utf8 ? TIXML_DEFAULT_ENCODING : TIXML_ENCODING_LEGACY);
+    if (doc.Error())
+        error = std::string(doc.ErrorDesc()) + " (line " + std::to_string(doc.ErrorRow()) + ")";
     return !doc.Error();
 }
 
-/// The game writes a fresh file at shutdown; a copy keeps the scores in a
-/// damaged one for the player to mend.
-void HighScoreManager::keepUnreadableFile(const TiXmlDocument& doc)
+/// The game writes a fresh file at shutdown. The old one is kept for the
+/// player to mend: copied when it could be read, moved aside when not; where
+/// neither works, the shutdown leaves it alone and the new scores go unsaved.
+void HighScoreManager::keepUnreadableFile(const std::string& reason, bool readable)
 {
     std::string copy = mPath + ".unreadable";
-    logLine("HighScoreManager: " + mPath + ": " + doc.ErrorDesc() + " (line " + std::to_string(doc.ErrorRow()) + ")");
-    if (copyFile(mPath, copy))
+    logLine("HighScoreManager: " + mPath + ": " + reason);
+    struct stat st;
+    bool file = lstat(mPath.c_str(), &st) == 0 && S_ISREG(st.st_mode); // a folder or a link is not moved
+    if (file && (readable ? copyFile(mPath, copy) : std::rename(mPath.c_str(), copy.c_str()) == 0))
         logLine("HighScoreManager: The unreadable file is kept as " + copy);
+    else
+        mKeepFile = true;
 }
 
 int HighScoreManager::readDocument(const TiXmlDocument& doc)
@@ -341,6 +355,8 @@ int HighScoreManager::readDocument(const TiXmlDocument& doc)
         logLine("ERROR: Failed to load highscores: File Corrupted.");
         return 1;
     }
+    for (auto& kept : mUnknownLevels)
+        kept.clear();
     for (const TiXmlElement* mode = root->FirstChildElement("mode"); mode; mode = mode->NextSiblingElement())
         readMode(*mode);
     return 0;
@@ -361,7 +377,11 @@ void HighScoreManager::readMode(const TiXmlElement& modeElement)
         int l = levelIndex(m, levelName);
         if (l < 0)
         {
-            logLine("HighScoreManager: Skipped the " + modeName + " scores of the unknown level \"" + levelName + "\"");
+            // Another data folder or an older catalogue has the level: its
+            // table goes back into the file as it came.
+            logLine("HighScoreManager: Kept the " + modeName + " scores of the unknown level \"" + levelName +
+                    "\" as they are");
+            mUnknownLevels[m].emplace_back(level->Clone());
             continue;
         }
         readLevel(*level, places(m, l), modeName + " \"" + levelName + "\"");
@@ -387,4 +407,12 @@ void HighScoreManager::readLevel(const TiXmlElement& levelElement, HighScoreEntr
         }
         table[position++] = entry;
     }
+}
+
+std::string HighScoreManager::fittedName(const std::string& name)
+{
+    std::string fitted = Utf8Text::repaired(name.substr(0, kMaxNameLength * 4));
+    while (Utf8Text::length(fitted) > kMaxNameLength)
+        Utf8Text::popBack(fitted);
+    return fitted;
 }

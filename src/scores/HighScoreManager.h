@@ -3,11 +3,13 @@
 
 #include "scores/HighScoreEntry.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 class TiXmlDocument;
 class TiXmlElement;
+class TiXmlNode;
 
 /// The ten best results of every (mode, level) pair: "Adventure" and
 /// "Time Attack" per level of the catalogue, "Infinite" per difficulty.
@@ -46,6 +48,10 @@ public:
 
     const std::string& getFilePath() const { return mPath; }
 
+    /// A name as the tables keep it: valid UTF-8 and of a sane length (far
+    /// more than typing can fill), however long the file or the settings made it.
+    static std::string fittedName(const std::string& name);
+
 private:
     enum Mode { ModeNone = -1, Adventure = 0, Infinite = 1, TimeAttack = 2, ModeCount = 3 };
 
@@ -55,17 +61,19 @@ private:
     std::string levelName(int mode, int level) const;
     HighScoreEntry* places(int mode, int level);
 
-    bool parse(TiXmlDocument& doc, std::string text);
+    bool parse(TiXmlDocument& doc, std::string text, std::string& error);
     int readDocument(const TiXmlDocument& doc);
     void readMode(const TiXmlElement& modeElement);
     void readLevel(const TiXmlElement& levelElement, HighScoreEntry* table, const std::string& where);
-    void keepUnreadableFile(const TiXmlDocument& doc);
+    void keepUnreadableFile(const std::string& reason, bool readable);
 
     static HighScoreManager* msSingleton;
 
     std::string mPath;
     std::vector<std::string> mLevelNames;
     std::vector<HighScoreEntry> mTables[ModeCount]; // level L, place P at L * kPlaces + P
+    std::vector<std::unique_ptr<TiXmlNode>> mUnknownLevels[ModeCount]; // levels the catalogue lacks, as read
+    bool mKeepFile = false; // the file could not be read nor kept aside: save() leaves it
 };
 
 #endif

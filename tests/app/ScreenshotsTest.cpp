@@ -1,5 +1,6 @@
 #include "app/Screenshots.h"
 #include "app/Utilities.h"
+#include "support/ScopedEnv.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -9,34 +10,6 @@
 
 namespace
 {
-/// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv
-{
-public:
-    ScopedEnv(const char* name, const char* value) : mName(name)
-    {
-        const char* old = std::getenv(name);
-        mHad = old != nullptr;
-        if (old)
-            mOld = old;
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedEnv()
-    {
-        if (mHad)
-            setenv(mName.c_str(), mOld.c_str(), 1);
-        else
-            unsetenv(mName.c_str());
-    }
-
-private:
-    std::string mName, mOld;
-    bool mHad = false;
-};
-
 struct FolderCase
 {
     const char* what;

@@ -106,3 +106,13 @@ TEST(FatalError, ARecordSurvivesAnErrorInTheScreenAfterTheGame)
     size_t record = scores.find("<score name=\"Ada\"", level);
     EXPECT_LT(record, scores.find("</level>", level)) << scores.substr(level, 300);
 }
+
+TEST(FatalError, ACorruptLevelImageIsNamed)
+{
+    std::string dir = folderWithSettings("corrupt_image");
+    std::string data = linkedDataFolder(dir);
+    replaceDataFile(data, "media/levels/burrow0.png", "\x89PNG but not really");
+    GameRun r = GameRun::run("corrupt_image", "--play adventure:burrow --data-dir '" + data + "'", {"20 quit"}, false);
+    expectFatal(r, "The level image burrow0.png cannot be read");
+    expectSavedAtShutdown(r);
+}

@@ -55,12 +55,13 @@ TEST(ReplayRun, AGameAtRealFrameTimesPlaysAgainToTheSameEnd)
     EXPECT_EQ(recorded, game.file("replays/last.replay")) << "watching a game records nothing";
     EXPECT_EQ(config, game.file("config.cfg")) << "watching a game changes no setting";
 
-    // One input changed: the first look down becomes Left, held until the
-    // recorded Left is let go, so the digger digs somewhere else.
+    // One input changed: the first look down becomes a released P, so the
+    // game waits on the pause screen until the recorded P lets it go on,
+    // digs nothing meanwhile and never reaches its Quit, at any frame times.
     std::string edited = recorded;
     size_t down = edited.find("\nK 208 0\n");
     ASSERT_NE(std::string::npos, down);
-    edited.replace(down, 9, "\nK 203 0\n");
+    edited.replace(down, 9, "\nU 25 112\n");
     writeFile(replayPath, edited);
     GameRun differs = GameRun::run("replay_differs", "--replay '" + replayPath + "' --config-dir '" + game.configDir + "'");
     EXPECT_EQ(3, differs.status) << differs.err;

@@ -152,6 +152,12 @@ TEST(Startup, CommandLine)
         {"--seed", 2, "", "needs a value"},
         {"--frame-ms abc", 2, "", "bad value for --frame-ms: abc"},
         {"--seed -4", 2, "", "bad value for --seed"},
+        // An empty path would quietly mean the player's real folder.
+        {"--config-dir ''", 2, "", "option --config-dir needs a value that is not empty"},
+        {"--data-dir ''", 2, "", "option --data-dir needs a value that is not empty"},
+        {"--script ''", 2, "", "option --script needs a value that is not empty"},
+        // A mistyped mode is told before the engine starts, with or without a display.
+        {"--play infinite:extreme", 2, "", "unknown difficulty \"extreme\" for --play infinite"},
     };
     for (const Case& c : cases)
     {
@@ -167,6 +173,35 @@ TEST(Startup, ABadScriptIsReportedWithItsLine)
     GameRun r = GameRun::run("badscript", "", {"1 log fine", "2 keydown NOSUCHKEY"});
     EXPECT_EQ(1, r.status);
     EXPECT_NE(std::string::npos, r.err.find("script.txt:2: cannot read"));
+
+    // Frames that would never come, and a line of megabytes, shown short.
+    for (const std::string& line : {std::string("-1 quit"), std::string("99999999999999999999 quit"),
+                                    std::string("0 quit"), "1 bogus " + std::string(5 << 20, 'x')})
+    {
+        r = GameRun::run("badscript", "", {line});
+        EXPECT_EQ(1, r.status) << line.substr(0, 30);
+        EXPECT_NE(std::string::npos, r.err.find("script.txt:1: cannot read")) << r.err.substr(0, 300);
+        EXPECT_LT(r.err.size(), 1000u);
+    }
+}
+
+TEST(Startup, ScriptsThatCannotBePlayedSayWhy)
+{
+    GameRun r = GameRun::run("script_folder", "--script '" + TestEngine::buildDir() + "'");
+    EXPECT_EQ(1, r.status);
+    EXPECT_NE(std::string::npos, r.err.find("cannot read script " + TestEngine::buildDir() + ": it is a folder"))
+        << r.err;
+
+    r = GameRun::run("script_shot", "--frame-ms 16", {"3 screenshot /nonexistent/folder/shot.png", "4 quit"});
+    EXPECT_EQ(1, r.status);
+    EXPECT_NE(std::string::npos, r.err.find("cannot write the screenshot /nonexistent/folder/shot.png")) << r.err;
+}
+
+TEST(Startup, WithoutADisplayABadModeIsStillTold)
+{
+    GameRun r = GameRun::run("nodisplay_play", "--play sideways", {}, true, "env -u DISPLAY");
+    EXPECT_EQ(2, r.status);
+    EXPECT_NE(std::string::npos, r.err.find("unknown mode \"sideways\" for --play")) << r.err;
 }
 
 // A signal at any moment of start-up ends the game as quitting does: saved,

@@ -7,6 +7,7 @@
 #include "rules/BoardRules.h"
 #include "rules/BrickKinds.h"
 #include "rules/PlayerRules.h"
+#include "rules/RulesChecker.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -15,7 +16,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <set>
 #include <vector>
 
 namespace
@@ -35,76 +35,6 @@ BoardLayout randomLayout(FuzzedDataProvider& data)
     for (int i = 0; i < layout.rows * layout.columns; ++i)
         layout.cells.push_back(data.ConsumeIntegralInRange(0, kinds - 1));
     return layout;
-}
-
-struct Checker
-{
-    std::vector<char> present;
-    std::set<int> scheduled; // bricks a join of four or more has scheduled
-
-    explicit Checker(const BoardRules& board)
-    {
-        for (int i = 0; i < board.brickCount(); ++i)
-            present.push_back(board.brick(i).present);
-    }
-
-    void check(const BoardRules& board, const BoardEvents& events)
-    {
-        std::set<int> broken;
-        for (const BoardEvent& e : events)
-        {
-            if (e.kind == EventJoined && e.count < 4)
-                fail("a group of fewer than four joined", e.brick);
-            if (e.kind == EventBroke)
-            {
-                if (e.cause == CauseJoin && !scheduled.count(e.brick))
-                    fail("a join broke a brick no join scheduled", e.brick);
-                broken.insert(e.brick);
-            }
-        }
-        std::set<long> resting;
-        for (int i = 0; i < board.brickCount(); ++i)
-        {
-            const BrickState& b = board.brick(i);
-            if (b.breakDelay > 0)
-                scheduled.insert(i);
-            if (present[i] && !b.present && !broken.count(i))
-                fail("a brick left the board without being broken", i);
-            if (!present[i] && b.present)
-                fail("a broken brick came back", i);
-            present[i] = b.present;
-            if (b.type == BrickEmpty)
-                continue;
-            if (b.x != static_cast<float>(i % board.getColumns() - 4))
-                fail("a brick left its column", i);
-            if (!b.present)
-                continue;
-            // Between two rows a brick occupies the upper one.
-            const float row = std::trunc(-b.y);
-            if (row < 0.0f || row > board.getRows() - 1)
-                fail("a brick is outside the board's rows", i);
-            if (b.motion == MotionStill && b.y == std::trunc(b.y))
-            {
-                long cell = static_cast<long>(-b.y) * board.getColumns() + i % board.getColumns();
-                if (!resting.insert(cell).second)
-                    fail("two resting bricks share a cell", i);
-            }
-        }
-    }
-};
-
-void checkPlayer(const BoardRules& board, const PlayerState& p)
-{
-    if (!p.alive)
-        return;
-    for (int i = 0; i < board.brickCount(); ++i)
-    {
-        const BrickState& b = board.brick(i);
-        if (!b.present || b.motion != MotionStill || b.y != std::trunc(b.y))
-            continue;
-        if (std::fabs(b.x - p.x) < 0.45f && std::fabs(b.y - p.y) < 0.45f)
-            fail("the player is inside a resting brick", i);
-    }
 }
 
 void samePlayer(const PlayerState& a, const PlayerState& b)
@@ -204,7 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
         reference->board.setFullScans(true);
     }
     Game& full = reference ? *reference : quick;
-    Checker checker(full.board);
+    RulesChecker checker(full.board);
     BoardEvents events, ignored;
     auto checkAll = [&] {
         events.clear();
@@ -216,8 +146,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
             same(full.board, quick.board);
             samePlayer(full.player.state(), quick.player.state());
         }
-        checker.check(full.board, events);
-        checkPlayer(full.board, full.player.state());
+        RulesBreach breach = checker.check(full.board, events);
+        if (!breach)
+            breach = RulesChecker::checkPlayer(full.board, full.player.state());
+        if (breach)
+            fail(breach.what, breach.brick);
     };
     const int rows = layout.rows;
     for (int call = 0; call < 3000 && data.remaining_bytes() > 0; ++call)

@@ -81,6 +81,17 @@ TEST(BackgroundSceneCatalogue, MissingKeysTakeTheDefaults)
     EXPECT_EQ(odd.background_color, Ogre::ColourValue(0.2f, 0.4f, 0.6f, 1)) << "three values mean alpha 1";
 }
 
+TEST(BackgroundSceneCatalogue, ValuesThatAreNotFiniteAreIgnoredWithALogLine)
+{
+    LogCapture log;
+    auto scenes = catalogue("[odd]\nskybox_quaternion = nan nan nan nan\nbackground_color = 0.5 inf 0.5\n");
+    const SceneInfo& odd = scenes->getSceneInfo("odd");
+    EXPECT_EQ(odd.skybox_quaternion, Ogre::Quaternion::IDENTITY);
+    EXPECT_EQ(odd.background_color, Ogre::ColourValue(0, 0, 0, 0));
+    EXPECT_TRUE(log.contains("odd: skybox_quaternion is not a finite number and is ignored"));
+    EXPECT_TRUE(log.contains("odd: background_color is not a finite number and is ignored"));
+}
+
 TEST(BackgroundSceneCatalogue, AColourThatDoesNotParseIsOpaqueBlack)
 {
     auto scenes = catalogue("[retyped]\nbackground_color = 0.1 0.2 0.3\nbackground_color = pink\n"

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 namespace
@@ -277,26 +278,74 @@ TEST_F(CDotSceneTest, ElementsMissingRequiredAttributesAreSkippedWithALogLine)
     EXPECT_TRUE(log.contains("<light> without attribute \"name\""));
 }
 
-TEST_F(CDotSceneTest, RepeatedNamesAndNonFiniteNumbersAreSkippedWithALogLineNeverThrown)
+// A player's scene file cannot end the game: what the engine would refuse
+// (a second object of a name, a number that is not finite, a file that is no
+// mesh) is skipped with a line that names it, and the rest is built.
+TEST_F(CDotSceneTest, WhatTheEngineWouldRefuseIsSkippedWithALogLine)
 {
-    load("first.scene", "<scene><nodes><node name='twice'><camera name='eye'/></node></nodes></scene>");
-    write("second.scene",
-          "<scene><nodes><node name='twice'/><node name='other'><camera name='eye'/>"
-          "<light name='l'/></node><node name='third'><light name='l'/>"
-          "<position x='nan' y='inf' z='2'/><scale x='1' y='-inf' z='1'/>"
-          "<rotation qx='0' qy='0' qz='0' qw='0'/>"
-          "<billboardSet type='point' name='NoSuchMaterial' width='1' height='1'/></node></nodes></scene>");
+    load("first.scene", R"(<scene><nodes><node name='twice'><light name='lamp'/>
+        <entity name='cube' meshFile='Prefab_Cube'/><camera name='eye'/>
+        <particleSystem name='fizz' file='Test/Sparks'/></node>
+        <node name='board'><billboardSet type='point' name='BaseWhite' width='1' height='1'/></node></nodes></scene>)");
+    write("notamesh.mesh", "this is no mesh");
     LogCapture log;
-    CDotScene loader;
-    EXPECT_NO_THROW(loader.loadScene("second.scene", kGroup, sceneMgr, parent, "background_"));
-    EXPECT_TRUE(log.contains("<node> named \"background_twice\" like an earlier one, skipped"));
-    EXPECT_TRUE(log.contains("<camera> named \"eye\" like an earlier one, skipped"));
-    EXPECT_TRUE(log.contains("<light> named \"l\" like an earlier one, skipped"));
-    EXPECT_TRUE(log.contains("<position> attribute \"x\" is not a finite number, 0 used"));
-    EXPECT_TRUE(log.contains("material NoSuchMaterial not found, plain white used"));
-    Ogre::SceneNode* third = sceneMgr->getSceneNode("background_third");
-    EXPECT_EQ(Ogre::Vector3(0, 0, 2), third->getPosition());
-    EXPECT_EQ(Ogre::Vector3(1, 0, 1), third->getScale());
-    EXPECT_EQ(Ogre::Quaternion::IDENTITY, third->getOrientation());
+    load("second.scene", R"(<scene><nodes>
+        <node name='twice'/>
+        <node name='again'><light name='lamp'/><entity name='cube' meshFile='Prefab_Cube'/><camera name='eye'/>
+          <particleSystem name='fizz' file='Test/Sparks'/></node>
+        <node name='board'/>
+        <node name='nan'><position x='nan' y='0' z='0'/><scale x='1' y='inf' z='1'/>
+          <rotation qx='0' qy='0' qz='0' qw='0'/></node>
+        <node name='spin'><rotation qx='nan' qy='0' qz='0' qw='1'/></node>
+        <node name='glow'><light name='glowLight'><colourDiffuse r='nan' g='1' b='1'/>
+          <lightAttenuation range='inf'/><position x='0' y='-inf' z='0'/></light></node>
+        <node name='junk'><entity name='junkEnt' meshFile='notamesh.mesh'/></node>
+        <node name='after'/>
+      </nodes></scene>)");
+
+    for (const char* name : {"\"background_twice\"", "\"lamp\"", "\"cube\"", "\"eye\"", "\"fizz\""})
+        EXPECT_TRUE(log.contains(std::string("named ") + name + " like an object that exists already")) << name;
+    EXPECT_EQ(node("background_again")->numAttachedObjects(), 0u);
+    EXPECT_TRUE(log.contains("<position> with \"x\" not a finite number skipped"));
+    EXPECT_TRUE(log.contains("<scale> with \"y\" not a finite number skipped"));
     EXPECT_TRUE(log.contains("<rotation> of length 0 skipped"));
+    EXPECT_TRUE(log.contains("<rotation> with \"qx\" not a finite number skipped"));
+    EXPECT_EQ(node("background_nan")->getPosition(), Ogre::Vector3::ZERO);
+    EXPECT_EQ(node("background_nan")->getScale(), Ogre::Vector3::UNIT_SCALE);
+    EXPECT_EQ(node("background_spin")->getOrientation(), Ogre::Quaternion::IDENTITY);
+    Ogre::Light* glow = sceneMgr->getLight("glowLight");
+    EXPECT_TRUE(std::isfinite(glow->getDiffuseColour().r));
+    EXPECT_TRUE(std::isfinite(glow->getAttenuationRange()));
+    EXPECT_TRUE(std::isfinite(glow->getPosition().y));
+    EXPECT_TRUE(log.contains("notamesh.mesh is not a usable mesh"));
+    EXPECT_FALSE(sceneMgr->hasEntity("junkEnt"));
+    EXPECT_TRUE(sceneMgr->hasSceneNode("background_after")) << "the rest of the file is built";
+}
+
+TEST_F(CDotSceneTest, ADocumentNestedDeeperThanAnySceneIsRefusedBeforeParsing)
+{
+    std::string deep;
+    for (int i = 0; i < 50000; ++i)
+        deep += "<node name='n" + std::to_string(i) + "'>";
+    LogCapture log;
+    load("deep.scene", "<scene><nodes>" + deep + "</nodes></scene>");
+    EXPECT_TRUE(log.contains("deep.scene: its elements nest deeper than 64 levels"));
+    EXPECT_FALSE(sceneMgr->hasSceneNode("background_n0"));
+
+    std::string fine = "<scene><nodes>";
+    for (int i = 0; i < 30; ++i)
+        fine += "<node name='m" + std::to_string(i) + "'>";
+    for (int i = 0; i < 30; ++i)
+        fine += "</node>";
+    load("fine.scene", fine + "</nodes></scene>");
+    EXPECT_TRUE(sceneMgr->hasSceneNode("background_m29")) << "thirty levels are still a scene";
+}
+
+TEST_F(CDotSceneTest, ABillboardSetOfAnUnknownMaterialStaysPlainWhite)
+{
+    LogCapture log;
+    load("glow.scene", "<scene><nodes><node name='glow'>"
+                       "<billboardSet type='point' name='NoSuchMaterial' width='1' height='1'/></node></nodes></scene>");
+    EXPECT_TRUE(log.contains("material NoSuchMaterial not found, plain white used"));
+    EXPECT_EQ(node("background_glow")->numAttachedObjects(), 1u) << "the set is built all the same";
 }

@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -417,8 +419,16 @@ TEST_F(HighScoreManagerTest, ASaveThatCannotCompleteKeepsTheOldFile)
         std::function<void()> prepare;
     };
     const std::string temp = path + ".tmp";
+    rlimit fileSizeLimit{};
+    getrlimit(RLIMIT_FSIZE, &fileSizeLimit);
     const std::vector<Case> cases = {
-        {"the disk is full", [&] { ASSERT_EQ(0, symlink("/dev/full", temp.c_str())); }},
+        {"the disk is full", [&] {
+             // Writes past a few bytes fail as on a full disk.
+             std::signal(SIGXFSZ, SIG_IGN);
+             rlimit limit = fileSizeLimit;
+             limit.rlim_cur = 64;
+             ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &limit));
+         }},
         {"the new file cannot be created", [&] { ASSERT_EQ(0, mkdir(temp.c_str(), 0755)); }},
     };
     for (const Case& c : cases)
@@ -426,6 +436,7 @@ TEST_F(HighScoreManagerTest, ASaveThatCannotCompleteKeepsTheOldFile)
         c.prepare();
         LogCapture log;
         EXPECT_EQ(1, scores.save()) << c.what;
+        setrlimit(RLIMIT_FSIZE, &fileSizeLimit);
         EXPECT_EQ(1, log.count("Could not write " + path)) << c.what;
         EXPECT_EQ(saved, readText(path)) << c.what;
         rmdir(temp.c_str());

@@ -18,7 +18,7 @@ std::string readFile(const std::string& path)
 }
 
 GameRun GameRun::run(const std::string& name, const std::string& args, const std::vector<std::string>& script,
-                     bool freshConfig, const std::string& wrapper)
+                     bool freshConfig, const std::string& wrapper, int deadlineSeconds)
 {
     GameRun r;
     std::string dir = TestEngine::buildDir() + "/test-output/" + name;
@@ -37,11 +37,11 @@ GameRun GameRun::run(const std::string& name, const std::string& args, const std
         cmd += "--script '" + dir + "/script.txt' ";
     }
     cmd += args + " >'" + dir + "/stdout.txt' 2>'" + dir + "/stderr.txt'";
-    r.status = runShell(cmd, kDeadlineSeconds);
+    r.status = runShell(cmd, deadlineSeconds);
     r.out = readFile(dir + "/stdout.txt");
     r.err = readFile(dir + "/stderr.txt");
     if (r.status == ChildProcess::kTimedOut)
-        r.err += "\n[the game was still running after " + std::to_string(kDeadlineSeconds) + " s and was killed]";
+        r.err += "\n[the game was still running after " + std::to_string(deadlineSeconds) + " s and was killed]";
     return r;
 }
 

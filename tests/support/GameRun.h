@@ -21,7 +21,7 @@ struct GameRun
     /// A wrapper command ("env -u DISPLAY") runs the game when given.
     static GameRun run(const std::string& name, const std::string& args,
                        const std::vector<std::string>& script = {}, bool freshConfig = true,
-                       const std::string& wrapper = "");
+                       const std::string& wrapper = "", int deadlineSeconds = kDeadlineSeconds);
 
     /// Digs: a blow downward every 300 ms, walking left and right now and
     /// then, with a dump every second of game time at 20 ms frames. With

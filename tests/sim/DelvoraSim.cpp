@@ -1,0 +1,243 @@
+// The soak run: Infinite games on seeds 1..N at every difficulty, played by
+// the rules' own digger without a window, as fast as the machine allows.
+// Every frame is checked against the rules' invariants; it prints per
+// difficulty the depths reached, the chains seen and the steps per second,
+// and fails when a rule breaks, a game never ends, or an easier difficulty
+// gets less deep than a harder one.
+//
+//   delvora-sim [--games N] [--jobs J] [--frame-ms MS] [--full-scans 0|1]
+//
+// Exit status: 0 all well, 1 a rule broken or a game that never ended,
+// 2 bad arguments, 3 the medians out of order.
+#include "rules/RulesChecker.h"
+
+#include "rules/BrickKinds.h"
+#include "rules/GameModes.h"
+#include "rules/InfiniteGame.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace
+{
+constexpr int kChainSlots = 6;                   // chains 1..5 counted apart, then 6 and longer
+constexpr long kLongestGameMs = 4L * 3600 * 1000; // of game time: a game still going then never ends
+
+struct Options
+{
+    int games = 1000;
+    int jobs = 0;
+    unsigned long frameMs = 20;
+    bool fullScans = false;
+};
+
+struct GameResult
+{
+    int depth = 0;
+    int boards = 0;
+    long steps = 0;
+    long chains[kChainSlots] = {};
+    int longestChain = 0;
+    bool timedOut = false;
+    std::string breach; // empty when every rule held
+};
+
+/// The breach, where and when, the brick concerned and the board as it stands, for a rerun by hand.
+std::string describe(const RulesBreach& breach, const InfiniteGame& game, const BoardRules& board)
+{
+    char line[300];
+    std::snprintf(line, sizeof(line), "%s (brick %d) on board %d at %d ms", breach.what, breach.brick,
+                  game.boardCounter() + 1, game.playTimeMs());
+    std::string text = line;
+    if (breach.brick >= 0 && breach.brick < board.brickCount())
+    {
+        const BrickState& b = board.brick(breach.brick);
+        std::snprintf(line, sizeof(line), "\n    brick type %d at x %.4f y %.4f motion %d present %d break delay %d",
+                      b.type, b.x, b.y, static_cast<int>(b.motion), b.present ? 1 : 0, static_cast<int>(b.breakDelay));
+        text += line;
+    }
+    for (int r = 0; r < board.getRows(); ++r)
+    {
+        text += "\n    ";
+        for (int c = 0; c < board.getColumns(); ++c)
+        {
+            int i = board.brickAt(c, r);
+            text += i < 0 ? '.' : BrickKinds::letter(board.brick(i).type);
+        }
+    }
+    std::snprintf(line, sizeof(line), "\n    player x %.4f y %.4f alive %d", game.player().x, game.player().y,
+                  game.player().alive ? 1 : 0);
+    return text + line;
+}
+
+GameResult playGame(int difficulty, unsigned seed, const Options& options)
+{
+    GameResult result;
+    InfiniteGame game(difficulty, seed);
+    game.setFullScans(options.fullScans);
+    RulesChecker checker(game.board());
+    while (!game.isOver())
+    {
+        if (game.playTimeMs() >= kLongestGameMs)
+        {
+            result.timedOut = true;
+            break;
+        }
+        game.frame(options.frameMs);
+        ++result.steps;
+        for (const BoardEvent& e : game.events())
+            if (e.kind == EventJoined && e.chain > 0)
+            {
+                ++result.chains[std::min(e.chain, kChainSlots) - 1];
+                result.longestChain = std::max(result.longestChain, e.chain);
+            }
+        RulesBreach breach = checker.check(game.boardLeft(), game.events());
+        if (!breach && game.changedBoard())
+            checker = RulesChecker(game.board());
+        if (!breach)
+            breach = RulesChecker::checkPlayer(game.board(), game.player());
+        if (breach)
+        {
+            result.breach = describe(breach, game, game.changedBoard() ? game.boardLeft() : game.board());
+            break;
+        }
+    }
+    result.depth = game.totalDepth();
+    result.boards = game.boardCounter() + 1;
+    return result;
+}
+
+/// Plays seeds 1..games of one difficulty on `jobs` threads; each game's result lands in its own slot.
+std::vector<GameResult> playAll(int difficulty, const Options& options)
+{
+    std::vector<GameResult> results(options.games);
+    std::atomic<int> next{0};
+    auto worker = [&] {
+        for (int i = next++; i < options.games; i = next++)
+            results[i] = playGame(difficulty, static_cast<unsigned>(i + 1), options);
+    };
+    std::vector<std::thread> threads;
+    for (int j = 0; j < options.jobs; ++j)
+        threads.emplace_back(worker);
+    for (std::thread& t : threads)
+        t.join();
+    return results;
+}
+
+struct Summary
+{
+    int minDepth = 0, medianDepth = 0, maxDepth = 0;
+    long steps = 0;
+    double seconds = 0;
+    bool failed = false;
+};
+
+Summary summarise(int difficulty, const std::vector<GameResult>& results, double seconds)
+{
+    Summary s;
+    s.seconds = seconds;
+    std::vector<int> depths;
+    long chains[kChainSlots] = {};
+    int longest = 0, timeouts = 0;
+    long boards = 0;
+    for (size_t i = 0; i < results.size(); ++i)
+    {
+        const GameResult& r = results[i];
+        depths.push_back(r.depth);
+        s.steps += r.steps;
+        boards += r.boards;
+        for (int c = 0; c < kChainSlots; ++c)
+            chains[c] += r.chains[c];
+        longest = std::max(longest, r.longestChain);
+        timeouts += r.timedOut;
+        if (!r.breach.empty())
+            std::printf("%s seed %zu: rules invariant broken: %s\n", GameModes::difficultyName(difficulty), i + 1,
+                        r.breach.c_str());
+        if (r.timedOut)
+            std::printf("%s seed %zu: the game never ended\n", GameModes::difficultyName(difficulty), i + 1);
+        s.failed = s.failed || r.timedOut || !r.breach.empty();
+    }
+    std::sort(depths.begin(), depths.end());
+    s.minDepth = depths.front();
+    s.maxDepth = depths.back();
+    s.medianDepth = depths[depths.size() / 2];
+    std::printf("%-6s games %zu  depth min %d median %d max %d  boards %ld  steps %ld  steps/s %.0f  timeouts %d\n",
+                GameModes::difficultyName(difficulty), results.size(), s.minDepth, s.medianDepth, s.maxDepth, boards,
+                s.steps, seconds > 0 ? s.steps / seconds : 0.0, timeouts);
+    std::printf("       joins by chain:");
+    for (int c = 0; c < kChainSlots; ++c)
+        std::printf(" %d%s: %ld", c + 1, c + 1 == kChainSlots ? "+" : "", chains[c]);
+    std::printf("  longest %d\n", longest);
+    std::fflush(stdout);
+    return s;
+}
+
+bool parse(int argc, char** argv, Options& options)
+{
+    for (int i = 1; i < argc; ++i)
+    {
+        std::string arg = argv[i];
+        if (i + 1 >= argc)
+            return false;
+        long value = std::strtol(argv[++i], nullptr, 10);
+        if (arg == "--games" && value > 0 && value <= 1000000)
+            options.games = static_cast<int>(value);
+        else if (arg == "--jobs" && value > 0 && value <= 256)
+            options.jobs = static_cast<int>(value);
+        else if (arg == "--full-scans" && (value == 0 || value == 1))
+            options.fullScans = value == 1;
+        else if (arg == "--frame-ms" && value > 0 && value <= 100)
+            options.frameMs = static_cast<unsigned long>(value);
+        else
+            return false;
+    }
+    if (options.jobs == 0)
+        options.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    return true;
+}
+}
+
+int main(int argc, char** argv)
+{
+    Options options;
+    if (!parse(argc, argv, options))
+    {
+        std::fprintf(stderr, "usage: delvora-sim [--games N] [--jobs J] [--frame-ms 1..100] [--full-scans 0|1]\n");
+        return 2;
+    }
+    std::printf("%d Infinite games per difficulty on seeds 1..%d, %lu ms a step, %d threads\n", options.games,
+                options.games, options.frameMs, options.jobs);
+    bool failed = false;
+    std::vector<int> medians;
+    long steps = 0;
+    double seconds = 0;
+    for (int difficulty = DifficultyEasy; difficulty <= DifficultyHard; ++difficulty)
+    {
+        auto start = std::chrono::steady_clock::now();
+        std::vector<GameResult> results = playAll(difficulty, options);
+        double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        Summary s = summarise(difficulty, results, took);
+        failed = failed || s.failed;
+        medians.push_back(s.medianDepth);
+        steps += s.steps;
+        seconds += took;
+    }
+    std::printf("all    steps %ld in %.1f s: %.0f steps/s (%.0f per thread)\n", steps, seconds,
+                seconds > 0 ? steps / seconds : 0.0, seconds > 0 ? steps / seconds / options.jobs : 0.0);
+    if (failed)
+        return 1;
+    if (!(medians[0] >= medians[1] && medians[1] >= medians[2]))
+    {
+        std::printf("median depths out of order: Easy %d, Medium %d, Hard %d\n", medians[0], medians[1], medians[2]);
+        return 3;
+    }
+    std::printf("median depth Easy %d >= Medium %d >= Hard %d\n", medians[0], medians[1], medians[2]);
+    return 0;
+}
