@@ -19,7 +19,11 @@ struct Case
 
 const Case kCases[] = {
     {"models/cube.mesh", "infinite:easy", false, "cube.mesh"},
-    {"fonts/delvora.fontdef", "infinite:easy", false, "CoolFont"},
+    {"fonts/delvora.fontdef", "infinite:easy", false, "delvora.fontdef"},
+    {"fonts/DejaVuSans-Bold.ttf", "infinite:easy", false, "DejaVuSans-Bold.ttf"},
+    {"materials/hud.material", "infinite:easy", false, "hud.material"},
+    {"materials/bricks.material", "infinite:easy", true, "Missing media file bricks.material"},
+    {"materials/gaussian_blur.compositor", "infinite:easy", true, "Missing media file gaussian_blur.compositor"},
     {"levels/burrow0.png", "adventure:burrow", false, "burrow0.png"},
     {"textures/brick_rojo.png", "infinite:easy", true, "brick_rojo.png"},
     {"sounds/break.ogg", "infinite:easy", true, "break.ogg"},
