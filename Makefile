@@ -45,15 +45,11 @@ asan-build: setup
 		-DCMAKE_CXX_COMPILER=clang++ -DDELVORA_SANITIZE=ON >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 
-# The replay check at real frame times needs frames at the game's usual
-# speed; the sanitizer build's are several times slower.
-ASAN_SKIP = GTEST_FILTER=-ReplayRun.AGameAtRealFrameTimesPlaysAgainToTheSameEnd
-
 test-asan: asan-build
 	@if [ -n "$$DISPLAY" ]; then \
-		cd $(ASAN_BUILD) && $(SANITIZER_ENV) $(ASAN_SKIP) ctest --output-on-failure -j $(JOBS); \
+		cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS); \
 	else \
-		cd $(ASAN_BUILD) && $(SANITIZER_ENV) $(ASAN_SKIP) $(XVFB) ctest --output-on-failure -j $(JOBS); \
+		cd $(ASAN_BUILD) && $(SANITIZER_ENV) $(XVFB) ctest --output-on-failure -j $(JOBS); \
 	fi
 
 # Every fuzz target for FUZZ_SECONDS, from its seed corpus.
