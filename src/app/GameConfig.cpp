@@ -34,7 +34,9 @@ namespace
 // wherever it is shown.
 const std::size_t kMaxValueBytes = 2048;
 
-/// The value cut to kMaxValueBytes, never inside a UTF-8 character.
+/// The value cut to kMaxValueBytes, never inside a UTF-8 character, and
+/// without the blanks the cut may leave at its end, which the next load would
+/// trim: what is saved reads back the same.
 std::string fitted(std::string value)
 {
     if (value.size() <= kMaxValueBytes)
@@ -43,6 +45,7 @@ std::string fitted(std::string value)
     while (end > 0 && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80)
         --end;
     value.resize(end);
+    Ogre::StringUtil::trim(value, false, true);
     return value;
 }
 }

@@ -1,6 +1,7 @@
 #include "scenery/CDotScene.h"
 
 #include "app/Utilities.h"
+#include "scores/Utf8Text.h"
 
 #include <OgreBillboard.h>
 #include <OgreBillboardSet.h>
@@ -176,8 +177,11 @@ void CDotScene::loadSceneFromText(const std::string& content, const std::string&
         log("[dotSceneLoader] " + fileName + ": " + reason);
         return;
     }
+    // Read as UTF-8, a character cut off by the end of the text makes the
+    // reader step over that end; text that is not UTF-8 is read byte by byte.
     TiXmlDocument document;
-    document.Parse(content.c_str());
+    document.Parse(content.c_str(), nullptr,
+                   Utf8Text::isValid(content) ? TIXML_DEFAULT_ENCODING : TIXML_ENCODING_LEGACY);
     if (document.Error())
     {
         log("[dotSceneLoader] The TiXmlDocument reported an error");

@@ -349,3 +349,13 @@ TEST_F(CDotSceneTest, ABillboardSetOfAnUnknownMaterialStaysPlainWhite)
     EXPECT_TRUE(log.contains("material NoSuchMaterial not found, plain white used"));
     EXPECT_EQ(node("background_glow")->numAttachedObjects(), 1u) << "the set is built all the same";
 }
+
+// The XML reader takes a character's length from its first byte; one cut off
+// by the end of the file would send it past the end (the sanitizer build sees it).
+TEST_F(CDotSceneTest, ACharacterCutOffByTheEndOfTheFileIsReadAsABrokenFile)
+{
+    LogCapture log;
+    load("cut.scene", "<scene><nodes><node name='a'/><node name='b\xCA");
+    EXPECT_TRUE(log.contains("The TiXmlDocument reported an error"));
+    EXPECT_FALSE(sceneMgr->hasSceneNode("background_a"));
+}
