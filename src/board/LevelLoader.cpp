@@ -17,13 +17,8 @@ namespace
 void log(const std::string& text) { Ogre::LogManager::getSingleton().logMessage(text); }
 }
 
-LevelLoader* LevelLoader::msSingleton = nullptr;
-
-LevelLoader* LevelLoader::getSingletonPtr() { return msSingleton; }
-
 LevelLoader::LevelLoader(const std::string& catalogue, const std::string& group) : mGroup(group)
 {
-    msSingleton = this;
     mMode = ModeInfinite;
     mDifficulty = DifficultyMedium;
     mLevelCount = 0;
@@ -50,8 +45,6 @@ LevelLoader::LevelLoader(const std::string& catalogue, const std::string& group)
 
 LevelLoader::~LevelLoader()
 {
-    if (msSingleton == this)
-        msSingleton = nullptr;
 }
 
 int LevelLoader::getLevelCount() { return mLevelCount; }
