@@ -55,12 +55,7 @@ const unsigned int kMinimumWindowWidth = 640, kMinimumWindowHeight = 480; // pix
 
 std::string GameManager::titleText() { return std::string("Delvora v") + kVersion; }
 
-GameManager* GameManager::getSingletonPtr()
-{
-    if (GameManager* game = Singleton<GameManager>::getSingletonPtr())
-        return game;
-    return new GameManager();
-}
+GameManager* GameManager::getSingletonPtr() { return madeOnFirstUse(); }
 
 void GameManager::start(GameState* first)
 {

@@ -94,6 +94,7 @@ public:
     static std::string titleText();
 
 private:
+    friend class Singleton<GameManager>;
     GameManager() = default;
 
     void startUp();

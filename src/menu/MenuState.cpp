@@ -28,8 +28,6 @@
 // pages live in MenuStatePages.cpp, MenuStateOptions.cpp, MenuStateSelection.cpp
 // and MenuStateHighScores.cpp.
 
-MenuState* MenuState::msSingleton = nullptr;
-
 using namespace MenuShared;
 
 namespace
@@ -48,12 +46,7 @@ void loadFont(const std::string& name)
 }
 }
 
-MenuState* MenuState::getInstance()
-{
-    if (!msSingleton)
-        msSingleton = new MenuState();
-    return msSingleton;
-}
+MenuState* MenuState::getInstance() { return madeOnFirstUse(); }
 
 MenuState::MenuState()
     : mRoot(nullptr), mCamera(nullptr), mSceneMgr(nullptr), mViewport(nullptr), mOverlayMgr(nullptr),
@@ -63,12 +56,6 @@ MenuState::MenuState()
       mTitle(nullptr), mArrows(nullptr), mRing(nullptr), mModelSelector(nullptr), mHighScoreTable(nullptr),
       mNameInput(nullptr), mNameHint(nullptr), mPage(PageMain), mSelected(0)
 {
-}
-
-MenuState::~MenuState()
-{
-    if (msSingleton == this)
-        msSingleton = nullptr;
 }
 
 // ---------------------------------------------------------------------------
