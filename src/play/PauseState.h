@@ -42,8 +42,6 @@ public:
 private:
     friend class Singleton<PauseState>;
     PauseState() = default;
-    void select(int selection);
-    bool blurOn() const;
     /// The title and the buttons.
     std::vector<MenuButton*> menuTexts() const;
 
