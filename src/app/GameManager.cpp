@@ -99,13 +99,13 @@ void GameManager::start(GameState* first)
 /// window before input, and every manager before the first screen.
 void GameManager::startUp()
 {
-    mConfigFolder = mOptions.configDir.empty() ? Platform::defaultConfigFolder() : mOptions.configDir;
+    mConfigFolder = mOptions.configFolder();
     if (mConfigFolder.empty())
         OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS,
                     "No folder for the settings: HOME is not set and the account has no home folder; "
                     "give one with --config-dir",
                     "GameManager::startUp");
-    std::string dataFolder = mOptions.dataDir.empty() ? Platform::defaultDataFolder() : mOptions.dataDir;
+    std::string dataFolder = mOptions.dataFolder();
     // The folder must exist before the log can be written into it.
     makeDirectory(mConfigFolder);
 
