@@ -581,7 +581,8 @@ bool GameManager::axisMoved(const OIS::JoyStickEvent& e, int axis)
     if (axis < 0 || static_cast<size_t>(axis) >= e.state.mAxes.size() || isDeviceInputDuringPlayback())
         return true;
     recordInput(ReplayEvent::PadAxis, axis, e.state.mAxes[static_cast<size_t>(axis)].abs);
-    mInputManager->setStickAxis(axis, e.state.mAxes[static_cast<size_t>(axis)].abs);
+    if (mInputManager)
+        mInputManager->setStickAxis(axis, e.state.mAxes[static_cast<size_t>(axis)].abs);
     const double press = 0.6 * 32767, release = 0.3 * 32767;
     double v = e.state.mAxes[static_cast<size_t>(axis)].abs;
     OIS::KeyCode key = OIS::KC_UNASSIGNED;

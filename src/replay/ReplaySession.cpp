@@ -43,7 +43,8 @@ void ReplaySession::stopPlayback()
         return;
     mPlayback.reset();
     mBackToBrowser = mPlaybackStarted = mPlaybackOver = false;
-    InputManager::getSingletonPtr()->centreStick(); // the watched game's stick lets go
+    if (InputManager* input = InputManager::getSingletonPtr())
+        input->centreStick(); // the watched game's stick lets go
     GameConfig::getSingletonPtr()->setValue("player_model", mModelBefore);
 }
 
@@ -65,7 +66,8 @@ unsigned int ReplaySession::beginGame(const Replay& setup, unsigned int seed, st
     if (mPlayback)
     {
         // The recorded game says where the stick stood as it began.
-        input->centreStick();
+        if (input)
+            input->centreStick();
         mPlaybackStarted = true;
         mNextFrame = 0;
         return mPlayback->seed;
@@ -73,8 +75,9 @@ unsigned int ReplaySession::beginGame(const Replay& setup, unsigned int seed, st
     mRecording.reset(record ? new Replay(setup) : nullptr);
     mStickAtStart.clear();
     if (mRecording)
-    {
         mRecording->seed = seed;
+    if (mRecording && input)
+    {
         // A stick held since the menu steers from the first pass on.
         for (int axis = 0; axis < InputManager::kStickAxes; ++axis)
             if (input->getStickAxis(axis) != 0)
