@@ -3,6 +3,7 @@
 #include "app/DesktopWindow.h"
 #include "app/EngineRandom.h"
 #include "app/Fader.h"
+#include "app/GameLog.h"
 #include "app/MediaCheck.h"
 #include "app/GameConfig.h"
 #include "app/GameState.h"
@@ -109,14 +110,7 @@ void GameManager::startUp()
     // The folder must exist before the log can be written into it.
     makeDirectory(mConfigFolder);
 
-    // The engine's log writes through a link; a link at the log's name (to a
-    // file elsewhere that it would overwrite) gives way to a file of its own.
-    std::string logPath = mConfigFolder + "/delvora.log";
-    struct stat st;
-    if (lstat(logPath.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
-        unlink(logPath.c_str());
-    auto* logs = new Ogre::LogManager();
-    logs->createLog(logPath, true, false, false);
+    GameLog::open(*new Ogre::LogManager(), mConfigFolder + "/delvora.log");
     log() << titleText();
     if (!mOptions.scriptFile.empty())
     {
