@@ -408,7 +408,7 @@ void GameManager::runPass(unsigned long elapsedMs)
         Screenshots::take(mWindow, mConfigFolder);
     }
     if (mScript)
-        mScript->afterRender(mFrame, mWindow);
+        mScript->afterRender(mFrame, mWindow, mScreenDumps);
     if (mReplays && mReplays->isPlaybackOver() && !mQuit)
         endPlayback();
 }

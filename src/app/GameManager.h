@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/EngineRandom.h"
 #include "app/FrameStats.h"
+#include "app/ScreenDumps.h"
 #include "app/ScriptPlayer.h"
 #include "replay/Replay.h"
 
@@ -69,6 +70,9 @@ public:
     /// Prints the frame statistics so far (with --stats) and starts them over.
     void reportFrameStats();
 
+    /// What the input script's "dump" writes: a screen hooks itself in while entered.
+    ScreenDumps& getScreenDumps() { return mScreenDumps; }
+
     const std::string& getConfigFolder() const { return mConfigFolder; }
     const std::string& getDataFolder() const { return mDataFolder; }
 
@@ -133,6 +137,7 @@ private:
     void recordInput(ReplayEvent::Kind kind, int code, long value);
     void endPlayback();
 
+    ScreenDumps mScreenDumps;
     std::unique_ptr<ScriptPlayer> mScript;
     std::unique_ptr<ReplaySession> mReplays;
     bool mFirstGameSeeded = false;

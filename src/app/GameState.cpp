@@ -17,6 +17,11 @@ void GameState::requestShutdown() { GameManager::getSingletonPtr()->requestShutd
 
 void GameState::fadeToState(GameState* state) { Fader::getSingletonPtr()->setNextState(state); }
 
+void GameState::hookDump(ScreenDumps::Writer writer)
+{
+    mDumpHook = GameManager::getSingletonPtr()->getScreenDumps().hook(std::move(writer));
+}
+
 void GameState::clearScreen(Ogre::Root* root, Ogre::SceneManager* sceneMgr)
 {
     if (sceneMgr)

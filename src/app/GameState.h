@@ -1,8 +1,12 @@
 #ifndef DELVORA_GAME_STATE_H
 #define DELVORA_GAME_STATE_H
 
+#include "app/ScreenDumps.h"
+
 #include <OISKeyboard.h>
 #include <OISMouse.h>
+
+#include <memory>
 
 namespace Ogre
 {
@@ -46,6 +50,14 @@ protected:
     /// no cameras and no viewports. Either pointer may be null (an enter()
     /// that an engine error cut short), and then its part is skipped.
     static void clearScreen(Ogre::Root* root, Ogre::SceneManager* sceneMgr);
+
+    /// What the input script's "dump" writes while this screen is entered;
+    /// exit() takes it back with unhookDump() (safe when there is none).
+    void hookDump(ScreenDumps::Writer writer);
+    void unhookDump() { mDumpHook.reset(); }
+
+private:
+    std::unique_ptr<ScreenDumps::Hook> mDumpHook;
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "app/ScriptPlayer.h"
 
 #include "app/GameManager.h"
+#include "app/ScreenDumps.h"
 #include "app/Screenshots.h"
 #include "app/Utilities.h"
 #include "input/InputManager.h"
@@ -16,8 +17,6 @@
 
 namespace
 {
-std::function<void(std::ostream&)> gDumpHandler;
-
 const std::map<std::string, OIS::KeyCode>& keyNames()
 {
     static const std::map<std::string, OIS::KeyCode> names = {
@@ -95,8 +94,6 @@ bool validFrame(const std::string& text, unsigned long& frame)
 }
 }
 
-void ScriptPlayer::setDumpHandler(std::function<void(std::ostream&)> handler) { gDumpHandler = std::move(handler); }
-
 bool ScriptPlayer::load(const std::string& path, std::string& error)
 {
     std::string content, reason;
@@ -167,7 +164,7 @@ void ScriptPlayer::playInput(unsigned long frame)
     }
 }
 
-void ScriptPlayer::afterRender(unsigned long frame, Ogre::RenderWindow* window)
+void ScriptPlayer::afterRender(unsigned long frame, Ogre::RenderWindow* window, const ScreenDumps& dumps)
 {
     for (; mNextOutput < mCommands.size() && mCommands[mNextOutput].frame <= frame; ++mNextOutput)
     {
@@ -191,8 +188,7 @@ void ScriptPlayer::afterRender(unsigned long frame, Ogre::RenderWindow* window)
         else if (c.verb == "dump")
         {
             std::ostringstream out;
-            if (gDumpHandler)
-                gDumpHandler(out);
+            dumps.write(out);
             std::istringstream lines(out.str());
             for (std::string line; std::getline(lines, line);)
                 Ogre::LogManager::getSingleton().logMessage("DUMP " + line);

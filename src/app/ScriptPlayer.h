@@ -3,8 +3,6 @@
 
 #include <OISKeyboard.h>
 
-#include <functional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +10,7 @@ namespace Ogre
 {
 class RenderWindow;
 }
+class ScreenDumps;
 
 /// Plays a timed script of input into the game, for tests and demos. Each line
 /// is "FRAME COMMAND ARGS" (frames count main-loop passes from 1; '#' starts a
@@ -36,11 +35,9 @@ public:
 
     /// Events of this frame, delivered through the input manager as real ones.
     void playInput(unsigned long frame);
-    /// Screenshots, dumps and the final shutdown, once the frame is drawn.
-    void afterRender(unsigned long frame, Ogre::RenderWindow* window);
-
-    /// What "dump" writes; the screen on top installs it.
-    static void setDumpHandler(std::function<void(std::ostream&)> handler);
+    /// Screenshots, dumps (what `dumps` tells) and the final shutdown, once
+    /// the frame is drawn.
+    void afterRender(unsigned long frame, Ogre::RenderWindow* window, const ScreenDumps& dumps);
 
     static bool parseKey(const std::string& name, OIS::KeyCode& key);
 

@@ -2,7 +2,6 @@
 
 #include "app/Fader.h"
 #include "app/GameManager.h"
-#include "app/ScriptPlayer.h"
 #include "menu/MenuCard.h"
 #include "menu/MenuStateShared.h"
 #include "play/PlayState.h"
@@ -103,7 +102,7 @@ void MenuState::enter()
         sound->playMusic(true);
     }
     Fader::getSingletonPtr()->fadeIn();
-    ScriptPlayer::setDumpHandler([this](std::ostream& out) { dump(out); });
+    hookDump([this](std::ostream& out) { dump(out); });
 }
 
 void MenuState::createScene()
@@ -221,7 +220,7 @@ void MenuState::createOverlay()
 /// made is taken down.
 void MenuState::exit()
 {
-    ScriptPlayer::setDumpHandler(nullptr);
+    unhookDump();
     if (mViewport && config()->getInt("compositors") != 0)
         Ogre::CompositorManager::getSingleton().setCompositorEnabled(mViewport, "gaussian_blur", false);
     delete mArrows;

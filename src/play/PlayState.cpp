@@ -2,7 +2,6 @@
 
 #include "app/GameConfig.h"
 #include "app/GameManager.h"
-#include "app/ScriptPlayer.h"
 #include "audio/SoundManager.h"
 #include "board/Board.h"
 #include "board/LevelLoader.h"
@@ -101,7 +100,7 @@ void PlayState::enter()
                                           {0.5f, 0.1f, 0.06f, OverlayCaption::AlignCentre, Ogre::ColourValue(1.0f, 0.85f, 0.2f)});
         mDemoCaption->setVisible(true);
     }
-    ScriptPlayer::setDumpHandler([this](std::ostream& out) { dump(out); });
+    hookDump([this](std::ostream& out) { dump(out); });
 }
 
 /// What a recording needs to start this game again.
@@ -553,7 +552,7 @@ void PlayState::exit()
     clearScreen(mRoot, mSceneMgr);
     SoundManager::getSingletonPtr()->stopMusic();
     SoundManager::getSingletonPtr()->stopAllSounds();
-    ScriptPlayer::setDumpHandler(nullptr);
+    unhookDump();
 }
 
 void PlayState::dump(std::ostream& out) const

@@ -1,6 +1,5 @@
 #include "screens/CreditsState.h"
 
-#include "app/ScriptPlayer.h"
 #include "app/Utilities.h"
 #include "audio/SoundManager.h"
 #include "menu/MenuState.h"
@@ -58,7 +57,7 @@ void CreditsState::enter()
         sound->loadMusic("credits_music.ogg");
         sound->playMusic(true);
     }
-    ScriptPlayer::setDumpHandler([this](std::ostream& out) {
+    hookDump([this](std::ostream& out) {
         const Ogre::Vector3& p = mModelNode->getPosition();
         out << "credits model=" << p.x << "," << p.y << "," << p.z << " walk_speed=" << mWalkSpeed
             << " animation=" << (mModelAnim->getEnabled() ? "on" : "off") << (mModelAnim->hasEnded() ? ",ended" : "")
@@ -135,7 +134,7 @@ void CreditsState::showTexts()
 /// Also safe after an enter() that a missing medium cut short.
 void CreditsState::exit()
 {
-    ScriptPlayer::setDumpHandler(nullptr);
+    unhookDump();
     if (mOverlay)
         mOverlay->hide(); // it stays defined for the next visit
     if (mSceneMgr)

@@ -1,7 +1,6 @@
 #include "screens/IntroState.h"
 
 #include "app/Fader.h"
-#include "app/ScriptPlayer.h"
 #include "audio/SoundManager.h"
 #include "menu/MenuState.h"
 
@@ -57,7 +56,7 @@ void IntroState::enter()
         sound->loadMusic("intro_music.ogg");
         sound->playMusic(false);
     }
-    ScriptPlayer::setDumpHandler([this](std::ostream& out) {
+    hookDump([this](std::ostream& out) {
         out << "intro logo_z=" << mLogoNode->getPosition().z << " panel_alpha=" << mPanelAlpha
             << " overlay=" << (mOverlay->isVisible() ? "shown" : "hidden")
             << " fader=" << faderMode();
@@ -98,7 +97,7 @@ void IntroState::createOverlay()
 /// Also safe after an enter() that a missing medium cut short.
 void IntroState::exit()
 {
-    ScriptPlayer::setDumpHandler(nullptr);
+    unhookDump();
     if (mOverlay && mLogoPanel)
         mOverlay->remove2D(mLogoPanel);
     if (mLogoPanel)
