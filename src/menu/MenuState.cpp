@@ -2,6 +2,7 @@
 
 #include "app/Fader.h"
 #include "app/GameManager.h"
+#include "app/ScreenBlur.h"
 #include "menu/MenuCard.h"
 #include "menu/MenuStateShared.h"
 #include "play/PlayState.h"
@@ -17,7 +18,6 @@
 #include "widgets/RingSwitcher.h"
 
 #include <Ogre.h>
-#include <OgreCompositorManager.h>
 #include <OgreFontManager.h>
 #include <OgreOverlay.h>
 #include <OgreOverlayContainer.h>
@@ -25,8 +25,9 @@
 #include <OgreTextAreaOverlayElement.h>
 
 // Entering and leaving the menu: its scene, its overlay and its frame. The
-// pages live in MenuStatePages.cpp, MenuStateOptions.cpp, MenuStateSelection.cpp
-// and MenuStateHighScores.cpp.
+// pages are described in MenuPageTable.cpp and built in MenuStatePages.cpp;
+// what their keys do lives in MenuStateOptions.cpp, MenuStateSelection.cpp and
+// MenuStateHighScores.cpp.
 
 MenuState* MenuState::msSingleton = nullptr;
 
@@ -123,11 +124,7 @@ void MenuState::createScene()
     mCamera->setFarClipDistance(10000);
     createLights();
 
-    if (config()->getInt("compositors") != 0)
-    {
-        Ogre::CompositorManager::getSingleton().addCompositor(mViewport, "gaussian_blur");
-        Ogre::CompositorManager::getSingleton().setCompositorEnabled(mViewport, "gaussian_blur", true);
-    }
+    ScreenBlur::enable(mViewport);
 }
 
 void MenuState::createLights()
@@ -221,32 +218,11 @@ void MenuState::createOverlay()
 void MenuState::exit()
 {
     unhookDump();
-    if (mViewport && config()->getInt("compositors") != 0)
-        Ogre::CompositorManager::getSingleton().setCompositorEnabled(mViewport, "gaussian_blur", false);
+    ScreenBlur::disable(mViewport);
+    clearPage();
     delete mArrows;
     mArrows = nullptr;
-    delete mNameInput;
-    mNameInput = nullptr;
-    delete mNameHint;
-    mNameHint = nullptr;
     destroyOverlay();
-
-    delete mTitle;
-    mTitle = nullptr;
-    while (!mItems.empty())
-    {
-        delete mItems.back();
-        mItems.pop_back();
-    }
-    delete mRing;
-    mRing = nullptr;
-    delete mModelSelector;
-    mModelSelector = nullptr;
-    delete mHighScoreTable;
-    mHighScoreTable = nullptr;
-    delete mWatchHint;
-    mWatchHint = nullptr;
-
     clearScreen(mRoot, mSceneMgr);
     mCamera = nullptr;
     mViewport = nullptr;
@@ -300,7 +276,7 @@ void MenuState::update(unsigned long elapsedMs)
         mTitle->update(elapsedMs);
 
     const unsigned long kDemoAfterMs = 30000; // idle on the front page
-    mIdleMs = mPage == PageMain ? mIdleMs + elapsedMs : 0;
+    mIdleMs = pageSpec(mPage).demoWhenIdle ? mIdleMs + elapsedMs : 0;
     if (mIdleMs >= kDemoAfterMs && !mDemoAsked)
         startDemo();
 }

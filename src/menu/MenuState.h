@@ -2,6 +2,7 @@
 #define DELVORA_MENU_STATE_H
 
 #include "app/GameState.h"
+#include "menu/MenuPageTable.h"
 
 #include <ostream>
 #include <string>
@@ -25,22 +26,6 @@ class MenuButton;
 class PlayerModelSelector;
 class RingSwitcher;
 class TextInput;
-
-/// The pages of the main menu. The numbers are fixed; 2 is not used.
-enum MenuPage
-{
-    PageMain = 0,
-    PageOptions = 1,
-    PageQuit = 3,
-    PageLevel = 4,
-    PageGraphics = 5,
-    PageAudio = 6,
-    PagePlayer = 7,
-    PageMode = 8,
-    PageControls = 9,
-    PageHighScores = 10,
-    PageDifficulty = 11
-};
 
 /// The main menu: a column of buttons over the background scene of the last
 /// level played. Up and down move the selection, left and right change the
@@ -75,8 +60,14 @@ public:
     /// Shows the current level's name, picture and facts on the level page.
     void refreshLevelInfo();
 
+    /// Every page with its buttons and keys, as the menu builds and runs them.
+    static const std::vector<MenuPageSpec>& pageTable();
+    static const MenuPageSpec& pageSpec(MenuPage page);
+
     // What the screen shows, for the game's scripted runs and the tests.
     MenuPage getPage() const { return mPage; }
+    /// A change of screen is under way, so keys are no longer taken.
+    bool isLeaving() const { return mLeaving; }
     /// R on the high-score browser: the best entry's game, played again.
     void watchBestReplay();
     /// The browser on one table, as after watching its best game.
@@ -105,38 +96,44 @@ private:
                                         float top, float width, float height, bool centred);
     void destroyOverlay();
 
-    // The page tree and its keys (MenuStatePages.cpp).
+    // Building a page from its entry, the selection and the keys (MenuStatePages.cpp).
     void clearPage();
-    MenuButton* addButton(const std::string& caption, int alignment, bool hasOptionText, bool showArrows,
-                          float x, float y);
+    MenuButton* addButton(const std::string& caption, int alignment, unsigned features, float x, float y);
     void addTitle(const std::string& caption);
     void buildPage();
-    void buildMain();
-    void buildOptions();
-    void buildQuit();
-    void moveSelection(int step);
+    std::string textOf(const MenuText& text) const;
+    void run(const MenuAction& action);
+    void moveSelection(bool down);
     void changeValue(bool right);
-    void choose();
-    void goBack();
-    void choosePageMain(const std::string& caption);
-    void choosePageOptions(const std::string& caption);
     MenuButton* selectedButton() const;
-    bool selectedIs(const std::string& caption) const;
+    void showLogo();
+    void showCredits();
+    void quit();
 
     // The options pages (MenuStateOptions.cpp).
-    void buildGraphics();
-    void buildAudio();
-    void buildPlayer();
+    void showStepped(const char* key, const std::string& next);
+    void changeResolution(bool right);
+    void changeAntiAliasing(bool right);
+    void toggleFullscreen(bool right);
+    void changeMusicVolume(bool right);
+    void changeSoundVolume(bool right);
+    void changeVolume(bool music, bool right);
+    void createModelSelector();
+    std::string modelName() const;
+    void changeModel(bool right);
+    void createNameField();
     void showNameHint();
-    void buildControls();
-    void changeGraphics(bool right);
-    void changeAudio(bool right);
-    void changePlayer(bool right);
+    void storePlayerName();
+    void showKeyboard();
     void applyWindowSettings();
 
     // Choosing a game: the carousels and the level page (MenuStateSelection.cpp).
-    void buildCarousel(bool difficulty);
-    void buildLevel();
+    void createModeRing();
+    void createDifficultyRing();
+    void createRing(bool difficulty);
+    std::string ringName() const;
+    std::string levelName() const;
+    void showLevelInfo();
     void changeCarousel(bool right);
     void changeLevel(bool right);
     void chooseMode();
@@ -146,8 +143,10 @@ private:
     void leaveFor(GameState* next);
 
     // The high-score browser (MenuStateHighScores.cpp).
-    void buildHighScores();
-    void changeHighScores(bool right);
+    void selectFirstLevel();
+    void createScoreTable();
+    void changeScoreMode(bool right);
+    void changeScoreLevel(bool right);
     void refillHighScores();
     void createScoreShadow();
     void followHighScoreTable();

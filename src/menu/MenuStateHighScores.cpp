@@ -47,13 +47,11 @@ std::string podiumRows(const std::string& table)
 }
 }
 
-void MenuState::buildHighScores()
+/// The browser opens on the first level's table every time.
+void MenuState::selectFirstLevel() { levels()->selectLevel(0); }
+
+void MenuState::createScoreTable()
 {
-    addTitle("HighScores");
-    addButton("Mode", MenuButton::AlignLeft, true, true, kValueColumn, -0.35f)->setOptionText(GameModes::modeName(ModeAdventure));
-    MenuButton* level = addButton("Level", MenuButton::AlignLeft, true, true, kValueColumn, -0.25f);
-    levels()->selectLevel(0);
-    level->setOptionText(levels()->getLongName());
     mHighScoreTable = new HighScoreTable();
     mHighScoreTable->fill(GameModes::modeName(ModeAdventure), levels()->getCurrentLevelName());
     mScoreCard->show();
@@ -112,19 +110,21 @@ void MenuState::showHighScores(const std::string& mode, const std::string& level
     refillHighScores();
 }
 
-void MenuState::changeHighScores(bool right)
+void MenuState::changeScoreMode(bool right)
 {
-    MenuButton* mode = mItems[0];
+    std::string next = MenuValues::stepMode(mItems[0]->getOptionText(), right);
+    mItems[0]->setOptionText(next);
+    mItems[1]->setOptionText(GameModes::modeId(next) == ModeInfinite ? GameModes::difficultyName(DifficultyEasy)
+                                                                      : levels()->getLongName());
+    play(SoundMenu3);
+    refillHighScores();
+}
+
+/// Infinite's tables belong to a difficulty, the others' to a level of the catalogue.
+void MenuState::changeScoreLevel(bool right)
+{
     MenuButton* level = mItems[1];
-    bool infinite = GameModes::modeId(mode->getOptionText()) == ModeInfinite;
-    if (mSelected == 0)
-    {
-        std::string next = MenuValues::stepMode(mode->getOptionText(), right);
-        mode->setOptionText(next);
-        level->setOptionText(GameModes::modeId(next) == ModeInfinite ? GameModes::difficultyName(DifficultyEasy)
-                                                                     : levels()->getLongName());
-    }
-    else if (infinite)
+    if (GameModes::modeId(mItems[0]->getOptionText()) == ModeInfinite)
         level->setOptionText(MenuValues::stepDifficulty(level->getOptionText(), right));
     else
     {

@@ -23,41 +23,20 @@ const float kNameHintRow = 0.4f; // under the model, above the bottom edge
 const Ogre::ColourValue kNameHintColour(1.0f, 0.55f, 0.1f, 1.0f); // the orange of the values
 }
 
-void MenuState::buildGraphics()
-{
-    addTitle("Graphic Options");
-    addButton("Resolution", MenuButton::AlignLeft, true, true, kValueColumn, -0.2f)
-        ->setOptionText(config()->getValue("resolution"));
-    addButton("Anti-aliasing", MenuButton::AlignLeft, true, true, kValueColumn, -0.1f)
-        ->setOptionText(config()->getValue("FSAA"));
-    addButton("Fullscreen", MenuButton::AlignLeft, true, true, kValueColumn, 0)
-        ->setOptionText(config()->getValue("fullscreen"));
-    addButton("Apply", MenuButton::AlignLeft, false, false, kValueColumn, 0.1f);
-    addButton("Back", MenuButton::AlignLeft, false, false, kValueColumn, 0.2f);
-}
-
-void MenuState::buildAudio()
-{
-    addTitle("Audio Options");
-    addButton("Music Volume", MenuButton::AlignLeft, true, true, kValueColumn, -0.1f)
-        ->setOptionText(config()->getValue("music_volume"));
-    addButton("FX Volume", MenuButton::AlignLeft, true, true, kValueColumn, 0)
-        ->setOptionText(config()->getValue("sound_volume"));
-    addButton("Back", MenuButton::AlignLeft, false, false, kValueColumn, 0.1f);
-}
-
-void MenuState::buildPlayer()
+void MenuState::createModelSelector()
 {
     mModelSelector = new PlayerModelSelector();
     mModelSelector->setPosition(0, 0, 0);
-    addTitle("Player Options");
-    std::string name = config()->getValue("player_name");
-    addButton("Player name", MenuButton::AlignLeft, true, false, kValueColumn, -0.35f)->setOptionText(name);
+}
+
+std::string MenuState::modelName() const { return mModelSelector->getModelName(); }
+
+/// The field starts on the stored name, as the "Player name" button shows it.
+void MenuState::createNameField()
+{
     mNameInput = new TextInput();
-    mNameInput->setText(name);
-    addButton("Model", MenuButton::AlignLeft, true, true, kValueColumn, -0.25f)
-        ->setOptionText(mModelSelector->getModelName());
-    mNameHint = new MenuButton("", MenuButton::AlignCentre, false, false);
+    mNameInput->setText(config()->getValue("player_name"));
+    mNameHint = new MenuButton("", MenuButton::AlignCentre);
     mNameHint->setPosition(0, kNameHintRow);
     mNameHint->setColour(kNameHintColour);
     showNameHint();
@@ -72,49 +51,45 @@ void MenuState::showNameHint()
     mNameHint->setCaption(empty ? std::string("No name: plays as \"") + HighScoreEntry::kDefaultName + "\"" : "");
 }
 
-void MenuState::buildControls()
+void MenuState::storePlayerName() { config()->setValue("player_name", mNameInput->getText()); }
+
+void MenuState::showKeyboard()
 {
-    addTitle("Controls");
-    addButton("Not configurable", MenuButton::AlignCentre, false, false, 0, -0.05f);
     mBigImage->setMaterialName("keyboard_layout");
     mBigImage->show();
 }
 
-void MenuState::changeGraphics(bool right)
+/// The selected button shows the setting as stored, which is the value it steps from next.
+void MenuState::showStepped(const char* key, const std::string& next)
 {
-    MenuButton* button = selectedButton();
-    std::string shown = button->getOptionText();
-    if (selectedIs("Resolution"))
-    {
-        config()->setValue("resolution", MenuValues::stepResolution(shown, right));
-        button->setOptionText(config()->getValue("resolution"));
-    }
-    else if (selectedIs("Anti-aliasing"))
-    {
-        config()->setValue("FSAA", MenuValues::stepAntiAliasing(shown, right));
-        button->setOptionText(config()->getValue("FSAA"));
-    }
-    else if (selectedIs("Fullscreen"))
-    {
-        std::string toggled = MenuValues::toggleFullscreen(shown);
-        if (toggled != shown)
-        {
-            config()->setValue("fullscreen", toggled);
-            button->setOptionText(toggled);
-        }
-    }
-    else
-        return; // "Apply" and "Back" hold no value
+    config()->setValue(key, next);
+    selectedButton()->setOptionText(config()->getValue(key));
     play(SoundMenu3);
 }
 
-void MenuState::changeAudio(bool right)
+void MenuState::changeResolution(bool right)
+{
+    showStepped("resolution", MenuValues::stepResolution(selectedButton()->getOptionText(), right));
+}
+
+void MenuState::changeAntiAliasing(bool right)
+{
+    showStepped("FSAA", MenuValues::stepAntiAliasing(selectedButton()->getOptionText(), right));
+}
+
+void MenuState::toggleFullscreen(bool)
+{
+    showStepped("fullscreen", MenuValues::toggleFullscreen(selectedButton()->getOptionText()));
+}
+
+void MenuState::changeMusicVolume(bool right) { changeVolume(true, right); }
+
+void MenuState::changeSoundVolume(bool right) { changeVolume(false, right); }
+
+void MenuState::changeVolume(bool music, bool right)
 {
     const int step = right ? 10 : -10;
     SoundManager* sound = SoundManager::getSingletonPtr();
-    bool music = selectedIs("Music Volume");
-    if (!music && !selectedIs("FX Volume"))
-        return;
     const char* key = music ? "music_volume" : "sound_volume";
     int volume;
     if (sound && sound->isEnabled())
@@ -133,10 +108,8 @@ void MenuState::changeAudio(bool right)
     play(music ? SoundMenu3 : SoundAir); // the effects volume is heard on a game effect
 }
 
-void MenuState::changePlayer(bool right)
+void MenuState::changeModel(bool right)
 {
-    if (!selectedIs("Model"))
-        return;
     if (right)
         mModelSelector->selectNext();
     else
@@ -145,13 +118,15 @@ void MenuState::changePlayer(bool right)
     play(SoundMenu3);
 }
 
+/// The window manager may give the window another size than asked: the page shows the one it got.
 void MenuState::windowResized()
 {
-    if (mPage != PageGraphics)
+    if (mItems.empty())
         return;
-    for (MenuButton* button : mItems)
-        if (button->getCaption() == "Resolution")
-            button->setOptionText(config()->getValue("resolution"));
+    const MenuPageSpec& spec = pageSpec(mPage);
+    for (size_t i = 0; i < spec.buttons.size(); ++i)
+        if (spec.buttons[i].value.setting && std::string(spec.buttons[i].value.setting) == "resolution")
+            mItems[i]->setOptionText(config()->getValue("resolution"));
 }
 
 void MenuState::applyWindowSettings()

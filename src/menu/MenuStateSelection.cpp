@@ -41,7 +41,11 @@ std::string captionOf(const CarouselChoice& choice, bool difficulty)
 }
 }
 
-void MenuState::buildCarousel(bool difficulty)
+void MenuState::createModeRing() { createRing(false); }
+
+void MenuState::createDifficultyRing() { createRing(true); }
+
+void MenuState::createRing(bool difficulty)
 {
     mRing = new RingSwitcher(kCarouselWidth);
     for (const CarouselChoice& choice : difficulty ? kDifficulties : kModes)
@@ -54,14 +58,14 @@ void MenuState::buildCarousel(bool difficulty)
     }
     mRing->selectNext(); // the middle choice comes first
     mRing->setPosition(0, 0, 0);
-    // The carousel's own double arrow marks the choice, so the caption has no arrows.
-    addButton(mRing->getSelectedName(), MenuButton::AlignCentre, false, false, 0, kTopRow);
 }
 
-void MenuState::buildLevel()
+std::string MenuState::ringName() const { return mRing->getSelectedName(); }
+
+std::string MenuState::levelName() const { return levels()->getLongName(); }
+
+void MenuState::showLevelInfo()
 {
-    MenuButton* level = addButton(levels()->getLongName(), MenuButton::AlignCentre, false, false, 0, kTopRow);
-    level->setShowArrows(true);
     refreshLevelInfo();
     mScreenshot->show();
     mScreenshotShadow->show();

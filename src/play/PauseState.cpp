@@ -1,14 +1,14 @@
 #include "play/PauseState.h"
 
-#include "app/GameConfig.h"
+#include "app/ScreenBlur.h"
 #include "audio/SoundManager.h"
 #include "menu/MenuState.h"
 #include "play/PlayState.h"
 #include "widgets/MenuButton.h"
+#include "widgets/MenuSelection.h"
 #include "widgets/TextOutline.h"
 
 #include <Ogre.h>
-#include <OgreCompositorManager.h>
 #include <OgreOverlayManager.h>
 #include <OgreTextAreaOverlayElement.h>
 #include <OgreRectangle2D.h>
@@ -29,8 +29,6 @@ std::vector<MenuButton*> PauseState::menuTexts() const
     return texts;
 }
 
-bool PauseState::blurOn() const { return GameConfig::getSingletonPtr()->getInt("compositors") != 0; }
-
 void PauseState::enter()
 {
     mRoot = Ogre::Root::getSingletonPtr();
@@ -48,19 +46,15 @@ void PauseState::enter()
     mBackgroundNode = mSceneMgr->getRootSceneNode()->createChildSceneNode("BackgroundNode");
     mBackgroundNode->attachObject(mBackground);
 
-    if (blurOn())
-    {
-        Ogre::CompositorManager::getSingleton().addCompositor(mViewport, "gaussian_blur");
-        Ogre::CompositorManager::getSingleton().setCompositorEnabled(mViewport, "gaussian_blur", true);
-    }
+    ScreenBlur::enable(mViewport);
 
-    mTitle = new MenuButton("Pause", 1, false, false);
+    mTitle = new MenuButton("Pause", MenuButton::AlignCentre);
     mTitle->setPosition(0, -0.45f);
     mTitle->setColour(Ogre::ColourValue(1, 0, 0, 1));
     const char* captions[] = {"Continue", "Quit"};
     for (int i = 0; i < 2; ++i)
     {
-        mButtons.push_back(new MenuButton(captions[i], 1, false, false));
+        mButtons.push_back(new MenuButton(captions[i], MenuButton::AlignCentre));
         mButtons.back()->setPosition(0, i == 0 ? -0.1f : 0.0f);
         mButtons.back()->setHighlight(i == 0 ? 1 : 0);
     }
@@ -83,22 +77,10 @@ void PauseState::windowResized()
     mBackgroundNode->setVisible(true);
 }
 
-void PauseState::select(int selection)
-{
-    int count = static_cast<int>(mButtons.size());
-    mButtons[static_cast<size_t>(mSelection)]->setHighlight(0);
-    mSelection = (selection + count) % count;
-    mButtons[static_cast<size_t>(mSelection)]->setHighlight(1);
-    if (count > 1)
-        SoundManager::getSingletonPtr()->playSound(SoundMenu1);
-}
-
 void PauseState::keyPressed(const OIS::KeyEvent& e)
 {
-    if (e.key == OIS::KC_DOWN)
-        select(mSelection + 1);
-    else if (e.key == OIS::KC_UP)
-        select(mSelection - 1);
+    if (e.key == OIS::KC_DOWN || e.key == OIS::KC_UP)
+        mSelection = MenuSelection::step(mButtons, mSelection, e.key == OIS::KC_DOWN);
     else if (e.key == OIS::KC_RETURN && mSelection == 0)
         popState();
     else if (e.key == OIS::KC_RETURN && mSelection == 1)
@@ -117,8 +99,7 @@ void PauseState::keyReleased(const OIS::KeyEvent& e)
 /// Also safe after an enter() that an engine error cut short.
 void PauseState::exit()
 {
-    if (mViewport && blurOn())
-        Ogre::CompositorManager::getSingleton().setCompositorEnabled(mViewport, "gaussian_blur", false);
+    ScreenBlur::disable(mViewport);
     if (mBackgroundNode && mBackground)
         mBackgroundNode->detachObject(mBackground);
     if (mBackgroundNode)
@@ -128,10 +109,7 @@ void PauseState::exit()
     mBackground = nullptr;
     for (MenuButton* button : menuTexts())
         TextOutline::destroy(Ogre::OverlayManager::getSingletonPtr(), button->getCaptionElement()->getName());
-    // Buttons number their names from a shared counter: the last made goes first.
-    for (auto it = mButtons.rbegin(); it != mButtons.rend(); ++it)
-        delete *it;
-    mButtons.clear();
+    MenuSelection::destroyAll(mButtons);
     delete mTitle;
     mTitle = nullptr;
     if (mMusicVolumeKept)

@@ -40,8 +40,6 @@ public:
 
 private:
     PauseState() = default;
-    void select(int selection);
-    bool blurOn() const;
     /// The title and the buttons.
     std::vector<MenuButton*> menuTexts() const;
 

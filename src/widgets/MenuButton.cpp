@@ -49,6 +49,11 @@ Ogre::TextAreaOverlayElement* createShadow(Ogre::OverlayManager* overlays, const
 
 int MenuButton::msCounter = 0;
 
+MenuButton::MenuButton(const Ogre::UTFString& caption, int alignment, unsigned features)
+    : MenuButton(caption, alignment, (features & WithValue) != 0, (features & WithArrows) != 0)
+{
+}
+
 MenuButton::MenuButton(const Ogre::UTFString& caption, int alignment, bool hasOptionText, bool showArrows)
     : mHasOptionText(hasOptionText), mShowArrows(showArrows), mAlignment(alignment)
 {

@@ -29,6 +29,15 @@ public:
         AlignRight = 2
     };
 
+    /// What a button shows besides its caption, combined with |.
+    enum Feature : unsigned
+    {
+        Plain = 0,
+        WithValue = 1 << 0,  // the orange value text to the right
+        WithArrows = 1 << 1, // the selection arrows frame it when selected
+    };
+
+    MenuButton(const Ogre::UTFString& caption, int alignment, unsigned features = Plain);
     MenuButton(const Ogre::UTFString& caption, int alignment, bool hasOptionText, bool showArrows);
     ~MenuButton();
     MenuButton(const MenuButton&) = delete;

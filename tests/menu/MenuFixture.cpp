@@ -14,6 +14,7 @@
 #include "widgets/PlayerModelSelector.h"
 
 #include <OgreOverlayManager.h>
+#include <OgreTextAreaOverlayElement.h>
 #include <SDL_mixer.h>
 
 #include <fstream>
@@ -185,6 +186,16 @@ std::vector<std::string> MenuTest::captions() const
 }
 
 std::string MenuTest::optionText(int index) const { return item(index)->getOptionText(); }
+
+int MenuTest::alignmentOf(MenuButton* button)
+{
+    switch (button->getCaptionElement()->getAlignment())
+    {
+    case Ogre::TextAreaOverlayElement::Left: return 0;
+    case Ogre::TextAreaOverlayElement::Center: return 1;
+    default: return 2;
+    }
+}
 
 bool MenuTest::elementShown(const std::string& name) const
 {

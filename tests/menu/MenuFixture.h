@@ -71,6 +71,8 @@ protected:
     MenuButton* item(int index) const;
     std::vector<std::string> captions() const;
     std::string optionText(int index) const;
+    /// The caption's text alignment as the button takes it: 0 left, 1 centre, 2 right.
+    static int alignmentOf(MenuButton* button);
     bool elementShown(const std::string& name) const;
 
     Ogre::SceneManager* sceneMgr() const;

@@ -59,16 +59,6 @@ RecordingState other("other", gCalls);
 
 std::string pageName(MenuPage page) { return "page" + std::to_string(static_cast<int>(page)); }
 
-int textAlignment(MenuButton* button)
-{
-    switch (button->getCaptionElement()->getAlignment())
-    {
-    case Ogre::TextAreaOverlayElement::Left: return 0;
-    case Ogre::TextAreaOverlayElement::Center: return 1;
-    default: return 2;
-    }
-}
-
 float materialAlpha(const std::string& material)
 {
     return Ogre::MaterialManager::getSingleton()
@@ -98,7 +88,7 @@ TEST_F(MenuTest, EveryPageBuildsItsButtonsWithTheFirstSelected)
             EXPECT_TRUE(button->getCaptionArrowsPosition().positionEquals(
                 layout.positions[i] + Ogre::Vector2(0, 0.035f), 1e-5f))
                 << layout.captions[i];
-            EXPECT_EQ(textAlignment(button), layout.alignments[i]) << layout.captions[i];
+            EXPECT_EQ(alignmentOf(button), layout.alignments[i]) << layout.captions[i];
         }
         if (layout.title.empty())
             EXPECT_EQ(menu()->getTitle(), nullptr);

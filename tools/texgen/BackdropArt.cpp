@@ -47,7 +47,7 @@ void cloud(Canvas& c, Dice& dice, double x, double y, double scale)
 
 void paintClouds(const std::string& dir)
 {
-    Canvas c(1024, 768);
+    Canvas c(1024, 768, Canvas::Lines::Round);
     cairo_t* cr = c.cr();
     c.setVerticalGradient(0, rgb(0x2b8cf0), 768, rgb(0xbff1ff));
     cairo_paint(cr);

@@ -6,7 +6,7 @@ using namespace Palette;
 
 void paintHints(const std::string& dir, const Fonts&)
 {
-    Canvas c(1024, 160);
+    Canvas c(1024, 160, Canvas::Lines::Round);
     cairo_t* cr = c.cr();
     c.roundedRect(6, 6, 1012, 148, 40);
     c.setVerticalGradient(6, Rgba{0.18, 0.11, 0.31, 0.78}, 154, Rgba{0.10, 0.06, 0.20, 0.86});

@@ -38,7 +38,7 @@ void arrowPath(cairo_t* cr)
 
 void paintArrow(const std::string& dir)
 {
-    Canvas c(128, 128);
+    Canvas c(128, 128, Canvas::Lines::Round);
     cairo_t* cr = c.cr();
     arrowPath(cr);
     c.setVerticalGradient(10, yellow, 116, orange);
@@ -52,7 +52,7 @@ void paintArrow(const std::string& dir)
 
 void paintClock(const std::string& dir)
 {
-    Canvas c(128, 128);
+    Canvas c(128, 128, Canvas::Lines::Round);
     cairo_t* cr = c.cr();
     const double cx = 64, cy = 68;
     // Bells and feet first, so the face covers their roots.
@@ -116,7 +116,7 @@ void heart(Canvas& c, double cx, double y, double w, double h, double line)
 void paintHeart(const std::string& dir)
 {
     // One life per tile: the gap at the sides keeps a row of hearts apart.
-    Canvas c(128, 128);
+    Canvas c(128, 128, Canvas::Lines::Round);
     heart(c, 64, 16, 100, 96, 7);
     c.dropShadow(2, 4, 5, 0.45);
     c.writePng(dir + "/hud_heart.png");
@@ -140,7 +140,7 @@ void bottleBody(cairo_t* cr)
 
 void paintBottle(const std::string& dir)
 {
-    Canvas c(128, 256);
+    Canvas c(128, 256, Canvas::Lines::Round);
     cairo_t* cr = c.cr();
     bottleBody(cr);
     c.setColour(Rgba{0.85, 0.95, 1.0, 0.22});
@@ -183,7 +183,7 @@ void paintBottle(const std::string& dir)
 
 void paintBottleAir(const std::string& dir)
 {
-    Canvas c(128, 256);
+    Canvas c(128, 256, Canvas::Lines::Round);
     cairo_t* cr = c.cr();
     cairo_rectangle(cr, 0, 51.2, 128, 256);
     cairo_clip(cr);
@@ -211,7 +211,7 @@ void paintBottleAir(const std::string& dir)
 // glass and a red wash inside it.
 void paintBottleWarning(const std::string& dir)
 {
-    Canvas c(128, 256);
+    Canvas c(128, 256, Canvas::Lines::Round);
     cairo_t* cr = c.cr();
     bottleBody(cr);
     c.outline(Rgba{1, 0.2, 0.15, 0.35}, 24);
@@ -254,7 +254,7 @@ void skullShape(cairo_t* cr)
 
 void paintSkull(const std::string& dir)
 {
-    Canvas c(256, 256);
+    Canvas c(256, 256, Canvas::Lines::Round);
     cairo_t* cr = c.cr();
     bone(c, 0.55);
     bone(c, -0.55);

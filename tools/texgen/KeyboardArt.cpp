@@ -102,7 +102,7 @@ void climbPicture(Canvas& c, double x, double floor)
 // the big words stand about 19 pixels tall at 640 x 480 and the notes 13.
 void paintKeyboard(const std::string& dir, const Fonts& fonts)
 {
-    Canvas c(1024, 360);
+    Canvas c(1024, 360, Canvas::Lines::Round);
     cairo_t* cr = c.cr();
     c.roundedRect(8, 8, 1008, 344, 30);
     c.setVerticalGradient(8, white, 352, rgb(0xe6f4ff));

@@ -46,7 +46,7 @@ void tinyBrick(Canvas& c, double x, double y, double s, double angle, const Rgba
 
 void paintGameLogo(const std::string& dir, const Fonts& fonts)
 {
-    Canvas c(1024, 400);
+    Canvas c(1024, 400, Canvas::Lines::Round);
     const std::string word = "Delvora";
     const Rgba colours[] = {red, orange, yellow, green, cyan, blue, pink};
     const double size = 250;
@@ -88,7 +88,7 @@ void paintGameLogo(const std::string& dir, const Fonts& fonts)
 void paintStudioLogo(const std::string& dir, const Fonts& fonts)
 {
     // Flat colours only: the intro fades this in over a white scene.
-    Canvas c(1024, 232);
+    Canvas c(1024, 232, Canvas::Lines::Round);
     cairo_t* cr = c.cr();
     const Rgba teal = rgb(0x0f6e64);
     const Rgba turf = rgb(0x52b848);

@@ -29,7 +29,7 @@ void arrowPath(cairo_t* cr, bool right)
 
 void paintArrow(const std::string& dir, bool right)
 {
-    Canvas c(128, 128);
+    Canvas c(128, 128, Canvas::Lines::Round);
     cairo_t* cr = c.cr();
     arrowPath(cr, right);
     c.setVerticalGradient(6, rgb(0xfff27a), 122, orange);
@@ -47,7 +47,7 @@ void paintPreviewFrame(const std::string& dir)
     // is x 23.3 to 488.7 and y 26.1 to 373.9 of this picture. The bevel stays clear
     // of it, and a dark margin of 7 (sides) and 10 (top, bottom) texels shows all
     // round, so the preview reads as set into the frame even at 640 x 480.
-    Canvas c(512, 400);
+    Canvas c(512, 400, Canvas::Lines::Round);
     cairo_t* cr = c.cr();
     c.roundedRect(4, 4, 504, 392, 22);
     c.setVerticalGradient(4, rgb(0xfff27a), 396, orange);
@@ -81,7 +81,7 @@ void brick(Canvas& c, double x, double y, double s, const Rgba& colour)
 
 void paintPreviewPlaceholder(const std::string& dir, const Fonts& fonts)
 {
-    Canvas c(256, 256);
+    Canvas c(256, 256, Canvas::Lines::Round);
     cairo_t* cr = c.cr();
     c.setVerticalGradient(0, rgb(0x7fd3ff), 256, rgb(0x2e86de));
     cairo_paint(cr);

@@ -11,7 +11,7 @@ namespace
 {
 void paintStar(const std::string& dir)
 {
-    Canvas c(64, 64);
+    Canvas c(64, 64, Canvas::Lines::Round);
     cairo_t* cr = c.cr();
     c.setRadialGradient(32, 32, 32, Rgba{1, 1, 0.85, 0.7}, Rgba{1, 0.9, 0.3, 0});
     cairo_paint(cr);
@@ -24,7 +24,7 @@ void paintStar(const std::string& dir)
 
 void paintHeart(const std::string& dir)
 {
-    Canvas c(64, 64);
+    Canvas c(64, 64, Canvas::Lines::Round);
     cairo_t* cr = c.cr();
     c.heartPath(32, 8, 54, 50);
     c.setVerticalGradient(8, rgb(0xffa0b4), 58, rgb(0xff2d55));
@@ -37,7 +37,7 @@ void paintHeart(const std::string& dir)
 
 void paintPlus20(const std::string& dir, const Fonts& fonts)
 {
-    Canvas c(128, 64);
+    Canvas c(128, 64, Canvas::Lines::Round);
     cairo_t* cr = c.cr();
     c.textPath(fonts.display, 50, "+20", 64, 48);
     c.outline(rgb(0x0b4f8a), 9);

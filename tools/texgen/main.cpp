@@ -9,7 +9,7 @@ int main(int argc, char** argv)
 {
     if (argc != 4)
     {
-        std::fprintf(stderr, "usage: texgen TEXTURE_DIR DISPLAY_FONT SANS_FONT\n");
+        std::fprintf(stderr, "usage: delvora_texgen TEXTURE_DIR DISPLAY_FONT SANS_FONT\n");
         return 2;
     }
     const std::string dir = argv[1];
@@ -26,7 +26,7 @@ int main(int argc, char** argv)
     }
     catch (const std::exception& e)
     {
-        std::fprintf(stderr, "texgen: %s\n", e.what());
+        std::fprintf(stderr, "delvora_texgen: %s\n", e.what());
         return 1;
     }
     return 0;
