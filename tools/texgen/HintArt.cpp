@@ -4,7 +4,7 @@
 
 using namespace Palette;
 
-void paintHints(const std::string& dir, const Fonts&)
+void paintHints(Media& media, const Fonts&)
 {
     Canvas c(1024, 160, Canvas::Lines::Round);
     cairo_t* cr = c.cr();
@@ -14,5 +14,5 @@ void paintHints(const std::string& dir, const Fonts&)
     c.outline(Rgba{1.0, 0.83, 0.16, 0.9}, 5);
     c.roundedRect(14, 14, 996, 132, 33);
     c.outline(Rgba{1, 1, 1, 0.25}, 2);
-    c.writePng(dir + "/hud_hint_card.png");
+    c.writePng(media.texture("hud_hint_card.png"));
 }
