@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 XVFB = xvfb-run -a -s "-screen 0 1024x768x24 -noreset"
 
-.PHONY: all setup configure build run test bench bench-frame screenshot install deb clean
+.PHONY: all setup configure build run test bench bench-frame screenshot install deb clean asan-build test-asan fuzz
 
 all: build
 
@@ -26,6 +26,35 @@ test: build
 	else \
 		cd $(BUILD) && $(XVFB) ctest --output-on-failure -j $(JOBS); \
 	fi
+
+# The game, its tools and its tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, built by clang in a folder of their own; the
+# fuzz targets are built there too.
+ASAN_BUILD ?= build-asan
+# The suppressions of tests/sanitizers/suppressions.txt, split by runtime at configure time.
+SUPPRESSIONS = $(CURDIR)/$(ASAN_BUILD)/sanitizers
+# alloc_dealloc_mismatch=0 and the preloaded library: see that file.
+SANITIZER_ENV = ASAN_OPTIONS=alloc_dealloc_mismatch=0:suppressions=$(SUPPRESSIONS)/asan.supp \
+	LSAN_OPTIONS=suppressions=$(SUPPRESSIONS)/lsan.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=$(SUPPRESSIONS)/ubsan.supp \
+	LD_PRELOAD=$(SUPPRESSIONS)/libdelvora_keep_loaded.so
+FUZZ_SECONDS ?= 30
+
+asan-build: setup
+	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+		-DCMAKE_CXX_COMPILER=clang++ -DDELVORA_SANITIZE=ON >/dev/null
+	@cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+test-asan: asan-build
+	@if [ -n "$$DISPLAY" ]; then \
+		cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS); \
+	else \
+		cd $(ASAN_BUILD) && $(SANITIZER_ENV) $(XVFB) ctest --output-on-failure -j $(JOBS); \
+	fi
+
+# Every fuzz target for FUZZ_SECONDS, from its seed corpus.
+fuzz: asan-build
+	@$(SANITIZER_ENV) ./tests/fuzz/run-all.sh $(ASAN_BUILD)/tests/fuzz $(FUZZ_SECONDS)
 
 bench: build
 	@if [ -n "$$DISPLAY" ]; then $(BUILD)/benchmarks/delvora_bench; else $(XVFB) $(BUILD)/benchmarks/delvora_bench; fi

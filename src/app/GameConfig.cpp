@@ -3,6 +3,7 @@
 #include "app/Utilities.h"
 
 #include <OgreConfigFile.h>
+#include <OgreDataStream.h>
 #include <OgreLogManager.h>
 #include <OgreStringConverter.h>
 
@@ -33,7 +34,9 @@ namespace
 // wherever it is shown.
 const std::size_t kMaxValueBytes = 2048;
 
-/// The value cut to kMaxValueBytes, never inside a UTF-8 character.
+/// The value cut to kMaxValueBytes, never inside a UTF-8 character, and
+/// without the blanks the cut may leave at its end, which the next load would
+/// trim: what is saved reads back the same.
 std::string fitted(std::string value)
 {
     if (value.size() <= kMaxValueBytes)
@@ -42,6 +45,7 @@ std::string fitted(std::string value)
     while (end > 0 && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80)
         --end;
     value.resize(end);
+    Ogre::StringUtil::trim(value, false, true);
     return value;
 }
 }
@@ -71,7 +75,20 @@ bool GameConfig::load()
     requireReadableFile(mPath);
     Ogre::ConfigFile file;
     file.load(mPath, "\t:=", true);
+    fill(file);
+    return true;
+}
 
+void GameConfig::loadFromText(const std::string& text)
+{
+    Ogre::DataStreamPtr stream(new Ogre::MemoryDataStream(const_cast<char*>(text.data()), text.size(), false, true));
+    Ogre::ConfigFile file;
+    file.load(stream, "\t:=", true);
+    fill(file);
+}
+
+void GameConfig::fill(const Ogre::ConfigFile& file)
+{
     // Only the leading, unnamed section counts; of a repeated key the first wins.
     const auto& sections = file.getSettingsBySection();
     auto unnamed = sections.find(Ogre::BLANKSTRING);
@@ -88,7 +105,14 @@ bool GameConfig::load()
         mValues[s.key] = fitted(value);
     }
     mLoaded = true;
-    return true;
+}
+
+std::string GameConfig::toText() const
+{
+    std::string text = "#delvora config file\n\n";
+    for (const auto& entry : mValues)
+        text += entry.first + " = " + entry.second + "\n";
+    return text;
 }
 
 void GameConfig::save()
@@ -96,11 +120,8 @@ void GameConfig::save()
     // Settings that were never read must not replace a file that could not be.
     if (!mLoaded)
         return;
-    std::string text = "#delvora config file\n\n";
-    for (const auto& entry : mValues)
-        text += entry.first + " = " + entry.second + "\n";
     std::string error;
-    if (!writeFileAtomically(mPath, text, &error))
+    if (!writeFileAtomically(mPath, toText(), &error))
         warnPlayer("Could not save settings to " + mPath + " (" + error + ")");
 }
 

@@ -4,6 +4,11 @@
 #include <map>
 #include <string>
 
+namespace Ogre
+{
+class ConfigFile;
+}
+
 /// The player's settings, read once from "config.cfg" at start-up and written
 /// back whole at shutdown. Every value is text; numbers are parsed on reading.
 class GameConfig
@@ -26,6 +31,11 @@ public:
     /// Reads the file (the engine's exception when it cannot be opened) and
     /// fills a default for every key it lacks.
     bool load();
+    /// Fills the table from text in the format of "config.cfg", as load() does
+    /// from the file; the fuzz target and the tests read settings this way.
+    void loadFromText(const std::string& text);
+    /// The file's content as save() writes it.
+    std::string toText() const;
     /// Writes every setting; a file that cannot be written loses nothing on disk
     /// and costs one log line.
     void save();
@@ -41,6 +51,8 @@ public:
     static void setDataFolder(const std::string& folder);
 
 private:
+    void fill(const Ogre::ConfigFile& file);
+
     static GameConfig* msSingleton;
     static std::string msDataFolder;
 

@@ -3,6 +3,7 @@
 #include "app/DesktopWindow.h"
 #include "app/EngineRandom.h"
 #include "app/Fader.h"
+#include "app/MediaCheck.h"
 #include "app/GameConfig.h"
 #include "app/GameState.h"
 #include "app/Platform.h"
@@ -316,6 +317,8 @@ void GameManager::createWindowAndScene()
     // The screens are laid out for the smallest size the options offer.
     DesktopWindow::setMinimumSize(mWindow, kMinimumWindowWidth, kMinimumWindowHeight);
     OgreBites::WindowEventUtilities::_addRenderWindow(mWindow);
+    // Before the scripts are parsed: the overlay scripts already ask for fonts.
+    MediaCheck::checkScripts();
     TextureLoading::start();
     Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
     TextureLoading::finish();

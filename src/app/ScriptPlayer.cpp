@@ -103,6 +103,17 @@ bool ScriptPlayer::load(const std::string& path, std::string& error)
         return false;
     }
     std::istringstream in(content);
+    return read(in, path, error);
+}
+
+bool ScriptPlayer::loadFromText(const std::string& text, const std::string& name, std::string& error)
+{
+    std::istringstream in(text);
+    return read(in, name, error);
+}
+
+bool ScriptPlayer::read(std::istream& in, const std::string& path, std::string& error)
+{
     static const std::map<std::string, size_t> arity = {
         {"keydown", 1}, {"keyup", 1}, {"key", 1}, {"type", 1}, {"joybutton", 2}, {"joyaxis", 2},
         {"mouse", 2}, {"screenshot", 1}, {"dump", 0}, {"log", 0}, {"stats", 0}, {"quit", 0}};

@@ -3,6 +3,7 @@
 
 #include <OISKeyboard.h>
 
+#include <istream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ class ScriptPlayer
 public:
     /// Reads the file; false with a one-line reason (file and line) when it cannot.
     bool load(const std::string& path, std::string& error);
+    /// The same from the text of a script; `name` stands for the file in errors.
+    bool loadFromText(const std::string& text, const std::string& name, std::string& error);
 
     /// Events of this frame, delivered through the input manager as real ones.
     void playInput(unsigned long frame);
@@ -41,7 +44,6 @@ public:
 
     static bool parseKey(const std::string& name, OIS::KeyCode& key);
 
-private:
     struct Command
     {
         unsigned long frame;
@@ -49,7 +51,10 @@ private:
         std::vector<std::string> args;
         int line;
     };
+    const std::vector<Command>& getCommands() const { return mCommands; }
 
+private:
+    bool read(std::istream& in, const std::string& path, std::string& error);
     void run(const Command& c);
 
     std::vector<Command> mCommands;

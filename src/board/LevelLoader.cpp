@@ -6,6 +6,7 @@
 
 #include <OgreImage.h>
 #include <OgreLogManager.h>
+#include <OgreResourceGroupManager.h>
 #include <OgreStringConverter.h>
 
 #include <algorithm>
@@ -23,11 +24,21 @@ LevelLoader* LevelLoader::getSingletonPtr() { return msSingleton; }
 
 LevelLoader::LevelLoader(const std::string& catalogue, const std::string& group) : mGroup(group)
 {
+    readCatalogue(Ogre::ResourceGroupManager::getSingleton().openResource(catalogue, mGroup), catalogue);
+}
+
+LevelLoader::LevelLoader(const Ogre::DataStreamPtr& catalogue) : mGroup("General")
+{
+    readCatalogue(catalogue, "levels.cfg");
+}
+
+void LevelLoader::readCatalogue(const Ogre::DataStreamPtr& catalogue, const std::string& name)
+{
     msSingleton = this;
     mMode = ModeInfinite;
     mDifficulty = DifficultyMedium;
     mLevelCount = 0;
-    mCatalogue.load(catalogue, mGroup, "\t:=", true);
+    mCatalogue.load(catalogue, "\t:=", true);
 
     // The reader always lists the unnamed leading section first; it is no level.
     const auto& sections = mCatalogue.getSettingsBySection();
@@ -42,7 +53,7 @@ LevelLoader::LevelLoader(const std::string& catalogue, const std::string& group)
         mLevelNames.push_back(section.first);
         ++mLevelCount;
     }
-    log("LevelLoader: Loaded " + catalogue + ". Number of Levels: " + Ogre::StringConverter::toString(mLevelCount));
+    log("LevelLoader: Loaded " + name + ". Number of Levels: " + Ogre::StringConverter::toString(mLevelCount));
     selectLevel(mLevelCount - 1);
     for (int i = 0; i < mLevelCount; ++i)
         log("LevelLoader: Level " + Ogre::StringConverter::toString(i) + " = " + mLevelNames[i]);
@@ -163,7 +174,6 @@ int LevelLoader::classifyColour(const Ogre::ColourValue& colour, bool& ok)
 
 void LevelLoader::loadImageBoard()
 {
-    mCells.clear();
     std::string name = mCurrentLevelName + Ogre::StringConverter::toString(mBoardIndex) + ".png";
     Ogre::Image image;
     try
@@ -179,10 +189,18 @@ void LevelLoader::loadImageBoard()
         OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS,
                     "The level image " + name + " cannot be read: " + e.getDescription(), "LevelLoader");
     }
+    loadBoard(image);
+}
+
+void LevelLoader::loadBoard(const Ogre::Image& image)
+{
+    mCells.clear();
+    std::string name = mCurrentLevelName + Ogre::StringConverter::toString(mBoardIndex) + ".png";
     mRows = static_cast<int>(image.getHeight());
     mColumns = static_cast<int>(image.getWidth());
     limitSize(name);
     mCells.reserve(static_cast<size_t>(mRows) * mColumns);
+    int wrong = 0;
     for (int y = 0; y < mRows; ++y)
         for (int x = 0; x < mColumns; ++x)
         {
@@ -190,7 +208,7 @@ void LevelLoader::loadImageBoard()
             roundColour(colour);
             bool ok = false;
             mCells.push_back(classifyColour(colour, ok));
-            if (ok)
+            if (ok || ++wrong > kWrongColourLines)
                 continue;
             using Ogre::StringConverter;
             log("LevelLoader: Wrong color at x=" + StringConverter::toString(x) + " y=" + StringConverter::toString(y) +
@@ -198,6 +216,10 @@ void LevelLoader::loadImageBoard()
                 ", g = " + StringConverter::toString(colour.g) + ", b = " + StringConverter::toString(colour.b) +
                 ", a = " + StringConverter::toString(colour.a) + ".");
         }
+    // A picture that is no level image would otherwise write a line per pixel.
+    if (wrong > kWrongColourLines)
+        log("LevelLoader: level image " + name + " has " + Ogre::StringConverter::toString(wrong) +
+            " pixels of no brick colour in all; they are empty cells.");
 }
 
 void LevelLoader::limitSize(const std::string& imageName)

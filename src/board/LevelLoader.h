@@ -6,6 +6,7 @@
 
 #include <OgreColourValue.h>
 #include <OgreConfigFile.h>
+#include <OgreImage.h>
 
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ public:
     /// The game reads "levels.cfg" from "General"; tests bring their own group.
     explicit LevelLoader(const std::string& catalogue = "levels.cfg",
                          const std::string& group = "General");
+    /// Reads the catalogue from a stream in the format of "levels.cfg"; level
+    /// images then come from the group "General".
+    explicit LevelLoader(const Ogre::DataStreamPtr& catalogue);
     ~LevelLoader();
     LevelLoader(const LevelLoader&) = delete;
     LevelLoader& operator=(const LevelLoader&) = delete;
@@ -50,6 +54,8 @@ public:
     /// Fills the grid of the current board; a missing level image is the
     /// engine's exception naming the file.
     bool loadBoard();
+    /// Fills the grid of the current board from a decoded level image.
+    void loadBoard(const Ogre::Image& image);
     int getRows();
     int getColumns();
     int getCell(int index);
@@ -64,8 +70,11 @@ public:
     static constexpr int kInfiniteBoards = 32766;
     /// The most cells of a level image that are played (a nine-wide board of 6,666 rows).
     static constexpr int kMaxCells = 60000;
+    /// Pixels of no brick colour logged one by one; a count tells the rest.
+    static constexpr int kWrongColourLines = 10;
 
 private:
+    void readCatalogue(const Ogre::DataStreamPtr& catalogue, const std::string& name);
     void loadImageBoard();
     void limitSize(const std::string& imageName);
     void loadRandomBoard();

@@ -1,6 +1,7 @@
 #include "scenery/CDotScene.h"
 
 #include "app/Utilities.h"
+#include "scores/Utf8Text.h"
 
 #include <OgreBillboard.h>
 #include <OgreBillboardSet.h>
@@ -8,6 +9,7 @@
 #include <OgreEntity.h>
 #include <OgreLight.h>
 #include <OgreLogManager.h>
+#include <OgreMaterialManager.h>
 #include <OgreMeshManager.h>
 #include <OgreParticleSystem.h>
 #include <OgreParticleSystemManager.h>
@@ -73,11 +75,17 @@ bool nameIsFree(bool taken, TiXmlElement* element, const std::string& name, cons
     return !taken;
 }
 
-/// Numbers that do not parse read as 0.
+/// Numbers that do not parse read as 0, and so do "nan" and "inf" where no
+/// check above has skipped their element already.
 float real(TiXmlElement* element, const char* name)
 {
     const char* value = element->Attribute(name);
-    return value ? Ogre::StringConverter::parseReal(value, 0.0f) : 0.0f;
+    float number = value ? Ogre::StringConverter::parseReal(value, 0.0f) : 0.0f;
+    if (std::isfinite(number))
+        return number;
+    log("[dotSceneLoader] line " + Ogre::StringConverter::toString(element->Row()) + ": <" + element->ValueStr() +
+        "> attribute \"" + name + "\" is not a finite number, 0 used");
+    return 0.0f;
 }
 
 std::string text(TiXmlElement* element, const char* name)
@@ -136,26 +144,14 @@ void CDotScene::loadScene(const std::string& fileName, const std::string& groupN
                           Ogre::SceneManager* sceneManager, Ogre::SceneNode* parentNode,
                           const std::string& prefix)
 {
-    mSceneMgr = sceneManager;
-    mPrefix = prefix;
-    mFileName = fileName;
-
-    TiXmlDocument document;
+    std::string content;
     try
     {
         Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
         std::string group = groupName;
         if (!groups.resourceExists(group, fileName))
             group = groups.findGroupContainingResource(fileName);
-        std::string content = groups.openResource(fileName, group)->getAsString();
-        std::string reason;
-        if (!xmlWithinLimits(content, kMaxSceneBytes, kMaxSceneDepth, reason))
-        {
-            log("[dotSceneLoader] Error creating TiXmlDocument");
-            log("[dotSceneLoader] " + fileName + ": " + reason);
-            return;
-        }
-        document.Parse(content.c_str());
+        content = groups.openResource(fileName, group)->getAsString();
     }
     catch (const std::exception& e)
     {
@@ -163,6 +159,29 @@ void CDotScene::loadScene(const std::string& fileName, const std::string& groupN
         log("[dotSceneLoader] " + fileName + ": " + e.what());
         return;
     }
+    loadSceneFromText(content, fileName, sceneManager, parentNode, prefix);
+}
+
+void CDotScene::loadSceneFromText(const std::string& content, const std::string& fileName,
+                                  Ogre::SceneManager* sceneManager, Ogre::SceneNode* parentNode,
+                                  const std::string& prefix)
+{
+    mSceneMgr = sceneManager;
+    mPrefix = prefix;
+    mFileName = fileName;
+
+    std::string reason;
+    if (!xmlWithinLimits(content, kMaxSceneBytes, kMaxSceneDepth, reason))
+    {
+        log("[dotSceneLoader] Error creating TiXmlDocument");
+        log("[dotSceneLoader] " + fileName + ": " + reason);
+        return;
+    }
+    // Read as UTF-8, a character cut off by the end of the text makes the
+    // reader step over that end; text that is not UTF-8 is read byte by byte.
+    TiXmlDocument document;
+    document.Parse(content.c_str(), nullptr,
+                   Utf8Text::isValid(content) ? TIXML_DEFAULT_ENCODING : TIXML_ENCODING_LEGACY);
     if (document.Error())
     {
         log("[dotSceneLoader] The TiXmlDocument reported an error");
@@ -200,7 +219,8 @@ void CDotScene::processNode(TiXmlElement* element, Ogre::SceneNode* parent)
             finiteAttributes(rotation, {"qx", "qy", "qz", "qw"}, mFileName))
         {
             Ogre::Quaternion q(real(rotation, "qw"), real(rotation, "qx"), real(rotation, "qy"), real(rotation, "qz"));
-            if (q.Norm() > 0) // the engine normalises it, and nothing can be made of zero
+            // The engine normalises it: nothing can be made of zero, nor of a length that overflows.
+            if (std::isfinite(q.Norm()) && q.Norm() > 0)
                 node->setOrientation(q);
             else
                 log(where(rotation, mFileName) + " of length 0 skipped");
@@ -275,8 +295,8 @@ void CDotScene::processEntity(TiXmlElement* element, Ogre::SceneNode* node)
         return;
     std::string meshFile = text(element, "meshFile");
     // A mesh the media lack would end the game from deep inside the engine.
-    if (!Ogre::MeshManager::getSingleton().getByName(meshFile, Ogre::RGN_AUTODETECT) &&
-        !Ogre::ResourceGroupManager::getSingleton().resourceExistsInAnyGroup(meshFile))
+    if (meshFile.empty() || (!Ogre::MeshManager::getSingleton().getByName(meshFile, Ogre::RGN_AUTODETECT) &&
+                             !Ogre::ResourceGroupManager::getSingleton().resourceExistsInAnyGroup(meshFile)))
     {
         log("[dotSceneLoader] " + mFileName + ": mesh " + meshFile + " not found, entity " +
             text(element, "name") + " skipped");
@@ -323,7 +343,13 @@ void CDotScene::processBillboardSet(TiXmlElement* element, Ogre::SceneNode* node
     std::string type = text(element, "type");
     set->setBillboardType(billboardType(type));
     set->setBillboardOrigin(billboardOrigin(type));
-    set->setMaterialName(text(element, "name"));
+    // The engine throws on a material it does not know; the set keeps its plain white.
+    std::string material = text(element, "name");
+    if (Ogre::MaterialManager::getSingleton().getByName(material, Ogre::RGN_AUTODETECT))
+        set->setMaterialName(material);
+    else
+        log("[dotSceneLoader] " + mFileName + " line " + Ogre::StringConverter::toString(element->Row()) +
+            ": <billboardSet> material " + material + " not found, plain white used");
     set->setDefaultDimensions(std::trunc(real(element, "width")), std::trunc(real(element, "height")));
     set->setVisible(true);
 

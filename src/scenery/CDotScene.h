@@ -22,6 +22,10 @@ public:
     void loadScene(const std::string& fileName, const std::string& groupName,
                    Ogre::SceneManager* sceneManager, Ogre::SceneNode* parentNode,
                    const std::string& prefix);
+    /// The same from the text of a scene file; `fileName` names it in the log.
+    void loadSceneFromText(const std::string& content, const std::string& fileName,
+                           Ogre::SceneManager* sceneManager, Ogre::SceneNode* parentNode,
+                           const std::string& prefix);
 
 private:
     void processNode(TiXmlElement* element, Ogre::SceneNode* parent);

@@ -115,3 +115,26 @@ TEST_F(GameConfigTest, AnUnwritableFileKeepsWhatIsOnDisk)
     config.save();
     EXPECT_EQ(kDefaultFile, readAll(mPath));
 }
+
+// A value longer than any setting needs is cut, never inside a character, and
+// what is cut reads back the same after a save, even where the cut ends on blanks.
+TEST_F(GameConfigTest, AnOverlongValueIsCutToWhatASaveReadsBack)
+{
+    struct Case { std::string tail; std::string expected; };
+    const std::string head(2046, 'x');
+    const Case cases[] = {
+        {"ab" + std::string(100, 'y'), head + "ab"},
+        {" \tzz", head},                 // blanks where the cut falls
+        {"\xC3\xA9\xC3\xA9", head + "\xC3\xA9"},
+        {"a\xC3\xA9", head + "a"},    // a character the cut would split
+    };
+    for (const Case& c : cases)
+    {
+        GameConfig read("unused.cfg");
+        read.loadFromText("player_name = " + head + c.tail + "\n");
+        EXPECT_EQ(c.expected, read.getValue("player_name")) << c.tail;
+        GameConfig again("unused.cfg");
+        again.loadFromText(read.toText());
+        EXPECT_EQ(read.getValue("player_name"), again.getValue("player_name")) << c.tail;
+    }
+}

@@ -209,6 +209,25 @@ TEST(LevelLoader, ColoursRoundToOneDecimalAndWrongOnesBecomeEmpty)
     EXPECT_TRUE(log.has("LevelLoader: Wrong color at x=6 y=0 on level image pix : r = 0, g = 1, b = 0.1, a = 1."));
 }
 
+TEST(LevelLoader, APictureOfNoBrickColoursLogsTenPixelsAndACount)
+{
+    Ogre::Image image(Ogre::PF_BYTE_RGBA, 9, 30);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 9; ++x)
+        {
+            unsigned char* p = image.getData(x, y);
+            p[0] = 64, p[1] = 64, p[2] = 64, p[3] = 255;
+        }
+    std::string catalogue = "\n";
+    LevelLoader levels(Ogre::DataStreamPtr(new Ogre::MemoryDataStream(&catalogue[0], catalogue.size(), false, true)));
+    LogLines log;
+    levels.loadBoard(image);
+
+    EXPECT_EQ(270u, static_cast<unsigned>(levels.getRows() * levels.getColumns()));
+    EXPECT_EQ(LevelLoader::kWrongColourLines, log.containing("LevelLoader: Wrong color at"));
+    EXPECT_TRUE(log.has("LevelLoader: level image 0.png has 270 pixels of no brick colour in all; they are empty cells."));
+}
+
 TEST(LevelLoader, MissingFilesAreTheEnginesExceptionNamingThem)
 {
     LevelFiles files("missing");

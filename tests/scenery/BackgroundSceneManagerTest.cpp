@@ -200,3 +200,12 @@ TEST_F(BackgroundSceneBuild, AMistypedSkyOrParticleTemplateIsLoggedAndSkipped)
     EXPECT_TRUE(log.contains("No/Such/Sky"));
     EXPECT_TRUE(log.contains("No/Such/Effect"));
 }
+
+TEST(BackgroundSceneCatalogue, NonFiniteColoursAndOrientationsKeepTheValueBefore)
+{
+    auto scenes = catalogue("[nan]\nbackground_color = 0.5 0.5 0.5\nbackground_color = nan 0 0\n"
+                            "skybox_quaternion = nan nan nan nan\n[inf]\nskybox_quaternion = 1 inf 0 0\n");
+    EXPECT_EQ(scenes->getSceneInfo("nan").background_color, Ogre::ColourValue(0.5f, 0.5f, 0.5f, 1));
+    EXPECT_EQ(scenes->getSceneInfo("nan").skybox_quaternion, Ogre::Quaternion::IDENTITY);
+    EXPECT_EQ(scenes->getSceneInfo("inf").skybox_quaternion, Ogre::Quaternion::IDENTITY);
+}

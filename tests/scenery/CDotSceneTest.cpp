@@ -340,3 +340,22 @@ TEST_F(CDotSceneTest, ADocumentNestedDeeperThanAnySceneIsRefusedBeforeParsing)
     load("fine.scene", fine + "</nodes></scene>");
     EXPECT_TRUE(sceneMgr->hasSceneNode("background_m29")) << "thirty levels are still a scene";
 }
+
+TEST_F(CDotSceneTest, ABillboardSetOfAnUnknownMaterialStaysPlainWhite)
+{
+    LogCapture log;
+    load("glow.scene", "<scene><nodes><node name='glow'>"
+                       "<billboardSet type='point' name='NoSuchMaterial' width='1' height='1'/></node></nodes></scene>");
+    EXPECT_TRUE(log.contains("material NoSuchMaterial not found, plain white used"));
+    EXPECT_EQ(node("background_glow")->numAttachedObjects(), 1u) << "the set is built all the same";
+}
+
+// The XML reader takes a character's length from its first byte; one cut off
+// by the end of the file would send it past the end (the sanitizer build sees it).
+TEST_F(CDotSceneTest, ACharacterCutOffByTheEndOfTheFileIsReadAsABrokenFile)
+{
+    LogCapture log;
+    load("cut.scene", "<scene><nodes><node name='a'/><node name='b\xCA");
+    EXPECT_TRUE(log.contains("The TiXmlDocument reported an error"));
+    EXPECT_FALSE(sceneMgr->hasSceneNode("background_a"));
+}

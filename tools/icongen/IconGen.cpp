@@ -5,53 +5,36 @@
 // Usage: delvora_icongen OUTPUT_FOLDER SIZE...
 // writes OUTPUT_FOLDER/SIZExSIZE/apps/delvora.png for every size.
 
-#include <cairo.h>
+#include "Canvas.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <sys/stat.h>
 
 namespace
 {
-struct Colour
-{
-    double r, g, b;
-};
-
 struct Circle
 {
     double x, y, r;
 };
 
-const Colour kGreen{0.30, 0.80, 0.28}, kRed{0.93, 0.22, 0.20}, kBlue{0.18, 0.46, 0.95}, kYellow{1.0, 0.80, 0.10};
+const Rgba kGreen{0.30, 0.80, 0.28}, kRed{0.93, 0.22, 0.20}, kBlue{0.18, 0.46, 0.95}, kYellow{1.0, 0.80, 0.10};
 
-void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r)
-{
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
-}
-
-Colour shade(const Colour& c, double f)
+Rgba shade(const Rgba& c, double f)
 {
     auto mix = [f](double v) { return f < 0 ? v * (1 + f) : v + (1 - v) * f; };
     return {mix(c.r), mix(c.g), mix(c.b)};
 }
 
-void sky(cairo_t* cr)
+void sky(Canvas& c)
 {
-    roundedRect(cr, 8, 8, 240, 240, 44);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 8, 0, 248);
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.45, 0.85, 1.0);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.10, 0.45, 0.85);
-    cairo_set_source(cr, p);
+    cairo_t* cr = c.cr();
+    c.roundedRect(8, 8, 240, 240, 44);
+    c.setLinearGradient(0, 8, 0, 248, {{0, Rgba{0.45, 0.85, 1.0}}, {1, Rgba{0.10, 0.45, 0.85}}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
     cairo_set_source_rgba(cr, 0.05, 0.20, 0.45, 0.9);
     cairo_set_line_width(cr, 6);
     cairo_stroke(cr);
@@ -66,36 +49,32 @@ void sky(cairo_t* cr)
     }
 }
 
-void brick(cairo_t* cr, double x, double y, double size, const Colour& c)
+void brick(Canvas& canvas, double x, double y, double size, const Rgba& c)
 {
+    cairo_t* cr = canvas.cr();
     const double r = size * 0.18;
-    roundedRect(cr, x, y, size, size, r);
-    cairo_pattern_t* p = cairo_pattern_create_linear(x, y, x, y + size);
-    Colour top = shade(c, 0.35), bottom = shade(c, -0.30);
-    cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
-    cairo_set_source(cr, p);
+    canvas.roundedRect(x, y, size, size, r);
+    canvas.setVerticalGradient(y, shade(c, 0.35), y + size, shade(c, -0.30));
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-    Colour edge = shade(c, -0.55);
-    cairo_set_source_rgb(cr, edge.r, edge.g, edge.b);
+    canvas.setColour(shade(c, -0.55));
     cairo_set_line_width(cr, size * 0.06);
     cairo_stroke(cr);
 
     // The glossy highlight that makes it a toy brick.
-    roundedRect(cr, x + size * 0.14, y + size * 0.10, size * 0.72, size * 0.30, size * 0.14);
+    canvas.roundedRect(x + size * 0.14, y + size * 0.10, size * 0.72, size * 0.30, size * 0.14);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
     cairo_fill(cr);
 }
 
-void wall(cairo_t* cr)
+void wall(Canvas& c)
 {
+    cairo_t* cr = c.cr();
     const double size = 60, gap = 6, left = 128 - 1.5 * size - gap, top = 248 - 16 - 3 * size - 2 * gap;
-    const Colour* rows[3][3] = {{&kRed, nullptr, &kGreen}, {&kBlue, &kYellow, &kYellow}, {&kGreen, &kRed, &kBlue}};
+    const Rgba* rows[3][3] = {{&kRed, nullptr, &kGreen}, {&kBlue, &kYellow, &kYellow}, {&kGreen, &kRed, &kBlue}};
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col)
             if (rows[row][col])
-                brick(cr, left + col * (size + gap), top + row * (size + gap), size, *rows[row][col]);
+                brick(c, left + col * (size + gap), top + row * (size + gap), size, *rows[row][col]);
 
     // Chips flying out of the hole.
     cairo_set_source_rgb(cr, 1.0, 0.92, 0.45);
@@ -111,14 +90,15 @@ void wall(cairo_t* cr)
     }
 }
 
-void pickaxe(cairo_t* cr)
+void pickaxe(Canvas& c)
 {
+    cairo_t* cr = c.cr();
     cairo_save(cr);
     cairo_translate(cr, 150, 70);
     cairo_scale(cr, 0.9, 0.9);
     cairo_rotate(cr, -0.65);
     // Handle.
-    roundedRect(cr, -8, -10, 16, 112, 7);
+    c.roundedRect(-8, -10, 16, 112, 7);
     cairo_set_source_rgb(cr, 0.62, 0.38, 0.18);
     cairo_fill_preserve(cr);
     cairo_set_source_rgb(cr, 0.32, 0.18, 0.08);
@@ -129,30 +109,22 @@ void pickaxe(cairo_t* cr)
     cairo_curve_to(cr, -30, -16, 30, -16, 62, 14);
     cairo_curve_to(cr, 30, -4, -30, -4, -62, 14);
     cairo_close_path(cr);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, -16, 0, 14);
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.92, 0.94, 0.98);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.50, 0.55, 0.62);
-    cairo_set_source(cr, p);
+    c.setLinearGradient(0, -16, 0, 14, {{0, Rgba{0.92, 0.94, 0.98}}, {1, Rgba{0.50, 0.55, 0.62}}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
     cairo_set_source_rgb(cr, 0.20, 0.22, 0.28);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
     cairo_restore(cr);
 }
 
-bool draw(const std::string& path, int size)
+void draw(const std::string& path, int size)
 {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
-    cairo_t* cr = cairo_create(surface);
-    cairo_scale(cr, size / 256.0, size / 256.0);
-    sky(cr);
-    wall(cr);
-    pickaxe(cr);
-    cairo_destroy(cr);
-    bool ok = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(surface);
-    return ok;
+    Canvas c(size, size);
+    cairo_scale(c.cr(), size / 256.0, size / 256.0);
+    sky(c);
+    wall(c);
+    pickaxe(c);
+    c.writePng(path);
 }
 
 bool makeFolders(const std::string& path)
@@ -177,13 +149,19 @@ int main(int argc, char** argv)
         int size = std::atoi(argv[i]);
         if (size < 16 || size > 1024)
         {
-            std::fprintf(stderr, "icongen: bad size %s\n", argv[i]);
+            std::fprintf(stderr, "delvora_icongen: bad size %s\n", argv[i]);
             return 2;
         }
         std::string folder = std::string(argv[1]) + "/" + argv[i] + "x" + argv[i] + "/apps";
-        if (!makeFolders(folder) || !draw(folder + "/delvora.png", size))
+        try
         {
-            std::fprintf(stderr, "icongen: cannot write %s/delvora.png\n", folder.c_str());
+            if (!makeFolders(folder))
+                throw std::runtime_error("cannot make " + folder);
+            draw(folder + "/delvora.png", size);
+        }
+        catch (const std::exception& e)
+        {
+            std::fprintf(stderr, "delvora_icongen: %s\n", e.what());
             return 1;
         }
     }

@@ -27,6 +27,11 @@ bool readCatalogue(const std::string& path, std::vector<Level>& levels, std::str
         error = "cannot read " + path;
         return false;
     }
+    return readCatalogue(in, path, levels, error);
+}
+
+bool readCatalogue(std::istream& in, const std::string& path, std::vector<Level>& levels, std::string& error)
+{
     std::string text;
     int number = 0;
     while (std::getline(in, text))
@@ -64,6 +69,11 @@ bool readBoards(const std::string& path, std::vector<Board>& boards, std::string
         error = "cannot read " + path;
         return false;
     }
+    return readBoards(in, path, boards, error);
+}
+
+bool readBoards(std::istream& in, const std::string& path, std::vector<Board>& boards, std::string& error)
+{
     std::string text;
     int number = 0;
     while (std::getline(in, text))

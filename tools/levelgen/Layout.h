@@ -3,6 +3,7 @@
 
 #include "LevelCodes.h"
 
+#include <istream>
 #include <map>
 #include <string>
 #include <vector>
@@ -22,11 +23,14 @@ struct Level
 
 /// Reads the sections of the catalogue, in file order. Errors name file and line.
 bool readCatalogue(const std::string& path, std::vector<Level>& levels, std::string& error);
+/// The same from a stream; errors name it `path`.
+bool readCatalogue(std::istream& in, const std::string& path, std::vector<Level>& levels, std::string& error);
 
 /// Reads the boards of one level's layout file: a line starting with '='
 /// begins a board, "//" begins a comment line, and a row is the first word
 /// of any other line (rows may start with '#', the fixed block).
 bool readBoards(const std::string& path, std::vector<Board>& boards, std::string& error);
+bool readBoards(std::istream& in, const std::string& path, std::vector<Board>& boards, std::string& error);
 
 /// Checks what the game needs of a board: nine columns, known cells, and a
 /// way down that no fixed block closes.

@@ -1,12 +1,12 @@
 #include "Preview.h"
 
+#include "Canvas.h"
 #include "rules/BrickKinds.h"
-
-#include <cairo.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <stdexcept>
 
 namespace
 {
@@ -14,45 +14,28 @@ const int kPreviewSize = 256;  // pixels, square: a power of two for the texture
 const double kCell = 26.0;     // pixels per brick in the preview
 const double kSkyRows = 1.6;   // bricks of background above the board
 
-struct Rgb
+Rgba lighter(const Rgba& c, double t) { return mix(c, {1, 1, 1}, t); }
+Rgba darker(const Rgba& c, double t) { return mix(c, {0, 0, 0}, t); }
+
+bool finish(const Canvas& canvas, const std::string& path, std::string& error)
 {
-    double r, g, b;
-};
-
-Rgb mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
-Rgb lighter(Rgb c, double t) { return mix(c, {1, 1, 1}, t); }
-Rgb darker(Rgb c, double t) { return mix(c, {0, 0, 0}, t); }
-
-void source(cairo_t* cr, Rgb c, double alpha = 1.0) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
-
-bool finish(cairo_surface_t* surface, const std::string& path, std::string& error)
-{
-    cairo_surface_flush(surface);
-    cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
-    cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS)
+    try
     {
-        error = "cannot write " + path + ": " + cairo_status_to_string(status);
+        canvas.writePng(path);
+        return true;
+    }
+    catch (const std::runtime_error& e)
+    {
+        error = e.what();
         return false;
     }
-    return true;
-}
-
-void roundedRect(cairo_t* cr, double x, double y, double w, double h, double radius)
-{
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - radius, y + radius, radius, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - radius, y + h - radius, radius, 0, M_PI / 2);
-    cairo_arc(cr, x + radius, y + h - radius, radius, M_PI / 2, M_PI);
-    cairo_arc(cr, x + radius, y + radius, radius, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
 }
 
 // ------------------------------------------------------------ backgrounds
 
 struct Backdrop
 {
-    Rgb top, bottom, hills;
+    Rgba top, bottom, hills;
 };
 
 Backdrop backdropOf(const std::string& scene)
@@ -68,17 +51,14 @@ Backdrop backdropOf(const std::string& scene)
     return {{0.35, 0.65, 0.98}, {0.80, 0.93, 1.00}, {0.45, 0.78, 0.40}}; // "sky" and anything else
 }
 
-void drawBackdrop(cairo_t* cr, const Backdrop& backdrop)
+void drawBackdrop(Canvas& c, const Backdrop& backdrop)
 {
-    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, kPreviewSize);
-    cairo_pattern_add_color_stop_rgb(sky, 0, backdrop.top.r, backdrop.top.g, backdrop.top.b);
-    cairo_pattern_add_color_stop_rgb(sky, 1, backdrop.bottom.r, backdrop.bottom.g, backdrop.bottom.b);
-    cairo_set_source(cr, sky);
+    cairo_t* cr = c.cr();
+    c.setVerticalGradient(0, backdrop.top, kPreviewSize, backdrop.bottom);
     cairo_paint(cr);
-    cairo_pattern_destroy(sky);
 
     // Rolling hills (or dunes, drifts, rock walls) behind the wall of bricks.
-    source(cr, backdrop.hills);
+    c.setColour(backdrop.hills);
     cairo_move_to(cr, 0, kPreviewSize);
     for (int x = 0; x <= kPreviewSize; x += 4)
         cairo_line_to(cr, x, 60 + 10 * std::sin(x * 0.035) + 6 * std::sin(x * 0.11 + 1.0));
@@ -89,7 +69,7 @@ void drawBackdrop(cairo_t* cr, const Backdrop& backdrop)
 
 // ------------------------------------------------------------ bricks
 
-Rgb colourOfCell(char cell)
+Rgba colourOfCell(char cell)
 {
     const BrickKind* kind = BrickKinds::ofLetter(cell);
     if (!kind)
@@ -97,18 +77,14 @@ Rgb colourOfCell(char cell)
     return {kind->swatch[0], kind->swatch[1], kind->swatch[2]};
 }
 
-void drawCube(cairo_t* cr, double x, double y, Rgb c)
+void drawCube(Canvas& canvas, double x, double y, const Rgba& c)
 {
+    cairo_t* cr = canvas.cr();
     const double inset = 1.5, size = kCell - 2 * inset;
-    roundedRect(cr, x + inset, y + inset, size, size, 5);
-    cairo_pattern_t* shade = cairo_pattern_create_linear(x, y, x + kCell * 0.4, y + kCell);
-    Rgb hi = lighter(c, 0.35), lo = darker(c, 0.3);
-    cairo_pattern_add_color_stop_rgb(shade, 0, hi.r, hi.g, hi.b);
-    cairo_pattern_add_color_stop_rgb(shade, 1, lo.r, lo.g, lo.b);
-    cairo_set_source(cr, shade);
+    canvas.roundedRect(x + inset, y + inset, size, size, 5);
+    canvas.setLinearGradient(x, y, x + kCell * 0.4, y + kCell, {{0, lighter(c, 0.35)}, {1, darker(c, 0.3)}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(shade);
-    source(cr, darker(c, 0.55));
+    canvas.setColour(darker(c, 0.55));
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
     // A glossy highlight in the upper left corner.
@@ -121,8 +97,9 @@ void drawCube(cairo_t* cr, double x, double y, Rgb c)
     cairo_fill(cr);
 }
 
-void drawRock(cairo_t* cr, double x, double y, int seed)
+void drawRock(Canvas& c, double x, double y, int seed)
 {
+    cairo_t* cr = c.cr();
     double cx = x + kCell / 2, cy = y + kCell / 2;
     cairo_new_path(cr);
     for (int i = 0; i < 9; ++i)
@@ -132,12 +109,9 @@ void drawRock(cairo_t* cr, double x, double y, int seed)
         cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
     }
     cairo_close_path(cr);
-    cairo_pattern_t* shade = cairo_pattern_create_radial(cx - 4, cy - 4, 1, cx, cy, kCell * 0.5);
-    cairo_pattern_add_color_stop_rgb(shade, 0, 0.70, 0.64, 0.58);
-    cairo_pattern_add_color_stop_rgb(shade, 1, 0.36, 0.31, 0.28);
-    cairo_set_source(cr, shade);
+    c.setRadialGradient(cx - 4, cy - 4, 1, cx, cy, kCell * 0.5,
+                        {{0, Rgba{0.70, 0.64, 0.58}}, {1, Rgba{0.36, 0.31, 0.28}}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(shade);
     cairo_set_source_rgb(cr, 0.22, 0.19, 0.17);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
@@ -147,16 +121,13 @@ void drawRock(cairo_t* cr, double x, double y, int seed)
     cairo_stroke(cr);
 }
 
-void drawAir(cairo_t* cr, double x, double y)
+void drawAir(Canvas& c, double x, double y)
 {
+    cairo_t* cr = c.cr();
     double cx = x + kCell / 2, cy = y + kCell / 2;
-    roundedRect(cr, cx - kCell * 0.22, cy - kCell * 0.38, kCell * 0.44, kCell * 0.76, kCell * 0.2);
-    cairo_pattern_t* shade = cairo_pattern_create_linear(cx - 8, 0, cx + 8, 0);
-    cairo_pattern_add_color_stop_rgb(shade, 0, 0.75, 0.95, 1.0);
-    cairo_pattern_add_color_stop_rgb(shade, 1, 0.25, 0.60, 0.90);
-    cairo_set_source(cr, shade);
+    c.roundedRect(cx - kCell * 0.22, cy - kCell * 0.38, kCell * 0.44, kCell * 0.76, kCell * 0.2);
+    c.setLinearGradient(cx - 8, 0, cx + 8, 0, {{0, Rgba{0.75, 0.95, 1.0}}, {1, Rgba{0.25, 0.60, 0.90}}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(shade);
     cairo_set_source_rgb(cr, 0.10, 0.30, 0.55);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
@@ -167,8 +138,9 @@ void drawAir(cairo_t* cr, double x, double y)
     cairo_show_text(cr, "O2");
 }
 
-void drawHeart(cairo_t* cr, double x, double y)
+void drawHeart(Canvas& c, double x, double y)
 {
+    cairo_t* cr = c.cr();
     double cx = x + kCell / 2, top = y + kCell * 0.30, s = kCell * 0.40;
     cairo_move_to(cr, cx, y + kCell * 0.85);
     cairo_curve_to(cr, cx - s * 1.4, top + s * 0.6, cx - s * 0.9, top - s * 0.8, cx, top);
@@ -184,15 +156,12 @@ void drawHeart(cairo_t* cr, double x, double y)
     cairo_fill(cr);
 }
 
-void drawFixed(cairo_t* cr, double x, double y)
+void drawFixed(Canvas& c, double x, double y)
 {
+    cairo_t* cr = c.cr();
     cairo_rectangle(cr, x + 0.5, y + 0.5, kCell - 1, kCell - 1);
-    cairo_pattern_t* shade = cairo_pattern_create_linear(x, y, x + kCell, y + kCell);
-    cairo_pattern_add_color_stop_rgb(shade, 0, 0.62, 0.64, 0.68);
-    cairo_pattern_add_color_stop_rgb(shade, 1, 0.30, 0.31, 0.35);
-    cairo_set_source(cr, shade);
+    c.setLinearGradient(x, y, x + kCell, y + kCell, {{0, Rgba{0.62, 0.64, 0.68}}, {1, Rgba{0.30, 0.31, 0.35}}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(shade);
     cairo_set_source_rgb(cr, 0.15, 0.15, 0.18);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
@@ -205,29 +174,30 @@ void drawFixed(cairo_t* cr, double x, double y)
     }
 }
 
-void drawCell(cairo_t* cr, char cell, double x, double y, int seed)
+void drawCell(Canvas& c, char cell, double x, double y, int seed)
 {
     const BrickKind* kind = BrickKinds::ofLetter(cell);
     if (kind && BrickKinds::isColour(kind->type))
     {
-        drawCube(cr, x, y, colourOfCell(cell));
+        drawCube(c, x, y, colourOfCell(cell));
         return;
     }
     switch (kind ? kind->type : BrickEmpty)
     {
-    case BrickRock: drawRock(cr, x, y, seed); break;
-    case BrickAir: drawAir(cr, x, y); break;
-    case BrickHeart: drawHeart(cr, x, y); break;
-    case BrickFixed: drawFixed(cr, x, y); break;
+    case BrickRock: drawRock(c, x, y, seed); break;
+    case BrickAir: drawAir(c, x, y); break;
+    case BrickHeart: drawHeart(c, x, y); break;
+    case BrickFixed: drawFixed(c, x, y); break;
     default: break;
     }
 }
 
 /// The little digger standing where the game drops it, on top of the middle column.
-void drawDigger(cairo_t* cr, double cx, double feet)
+void drawDigger(Canvas& c, double cx, double feet)
 {
+    cairo_t* cr = c.cr();
     // Body and legs.
-    roundedRect(cr, cx - 6, feet - 16, 12, 13, 4);
+    c.roundedRect(cx - 6, feet - 16, 12, 13, 4);
     cairo_set_source_rgb(cr, 0.15, 0.45, 0.85);
     cairo_fill(cr);
     cairo_rectangle(cr, cx - 5, feet - 4, 4, 4);
@@ -255,29 +225,27 @@ bool writeLevelImage(const Board& board, const std::string& path, std::string& e
 {
     const int rows = static_cast<int>(board.size());
     const int columns = static_cast<int>(board[0].size());
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, columns, rows);
-    cairo_surface_flush(surface);
-    unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < rows; ++y)
-        for (int x = 0; x < columns; ++x)
-        {
-            unsigned char rgb[3] = {0, 0, 0};
-            cellColour(board[y][x], rgb);
-            // RGB24 pixels are native-endian 32-bit words, blue in the low byte.
-            uint32_t pixel = 0xff000000u | (uint32_t(rgb[0]) << 16) | (uint32_t(rgb[1]) << 8) | rgb[2];
-            *reinterpret_cast<uint32_t*>(data + y * stride + x * 4) = pixel;
-        }
-    cairo_surface_mark_dirty(surface);
-    return finish(surface, path, error);
+    Canvas canvas(columns, rows, Canvas::Lines::Sharp, CAIRO_FORMAT_RGB24);
+    canvas.editPixels([&](unsigned char* data, int stride) {
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < columns; ++x)
+            {
+                unsigned char rgb[3] = {0, 0, 0};
+                cellColour(board[y][x], rgb);
+                // RGB24 pixels are native-endian 32-bit words, blue in the low byte.
+                uint32_t pixel = 0xff000000u | (uint32_t(rgb[0]) << 16) | (uint32_t(rgb[1]) << 8) | rgb[2];
+                *reinterpret_cast<uint32_t*>(data + y * stride + x * 4) = pixel;
+            }
+    });
+    return finish(canvas, path, error);
 }
 
 bool writePreview(const Level& level, const std::string& path, std::string& error)
 {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kPreviewSize, kPreviewSize);
-    cairo_t* cr = cairo_create(surface);
+    Canvas c(kPreviewSize, kPreviewSize, Canvas::Lines::Sharp, CAIRO_FORMAT_RGB24);
+    cairo_t* cr = c.cr();
     auto scene = level.keys.find("background_scene");
-    drawBackdrop(cr, backdropOf(scene == level.keys.end() ? "sky" : scene->second));
+    drawBackdrop(c, backdropOf(scene == level.keys.end() ? "sky" : scene->second));
 
     const Board& board = level.boards.front();
     const double left = (kPreviewSize - kCell * 9) / 2;
@@ -288,14 +256,12 @@ bool writePreview(const Level& level, const std::string& path, std::string& erro
     cairo_set_source_rgba(cr, 0.18, 0.11, 0.07, 0.85);
     cairo_fill(cr);
     for (int r = 0; r < visible && r < static_cast<int>(board.size()); ++r)
-        for (int c = 0; c < 9; ++c)
-            drawCell(cr, board[r][c], left + c * kCell, top + r * kCell, r * 9 + c);
+        for (int col = 0; col < 9; ++col)
+            drawCell(c, board[r][col], left + col * kCell, top + r * kCell, r * 9 + col);
 
     int landing = 0; // the digger lands on the first brick of the middle column
     while (landing < static_cast<int>(board.size()) && board[landing][4] == '.')
         ++landing;
-    drawDigger(cr, left + 4.5 * kCell, top + landing * kCell);
-
-    cairo_destroy(cr);
-    return finish(surface, path, error);
+    drawDigger(c, left + 4.5 * kCell, top + landing * kCell);
+    return finish(c, path, error);
 }

@@ -19,7 +19,7 @@ int main(int argc, char** argv)
     std::string error;
     if (!readCatalogue(catalogue, levels, error))
     {
-        std::fprintf(stderr, "levelgen: %s\n", error.c_str());
+        std::fprintf(stderr, "delvora_levelgen: %s\n", error.c_str());
         return 1;
     }
     int images = 0;
@@ -28,13 +28,13 @@ int main(int argc, char** argv)
         std::string source = layouts + "/" + level.name + ".txt";
         if (!readBoards(source, level.boards, error))
         {
-            std::fprintf(stderr, "levelgen: %s\n", error.c_str());
+            std::fprintf(stderr, "delvora_levelgen: %s\n", error.c_str());
             return 1;
         }
         std::string declared = level.keys.count("num_boards") ? level.keys["num_boards"] : "";
         if (level.boards.empty() || declared != std::to_string(level.boards.size()))
         {
-            std::fprintf(stderr, "levelgen: %s has %zu boards, but levels.cfg says num_boards = %s\n",
+            std::fprintf(stderr, "delvora_levelgen: %s has %zu boards, but levels.cfg says num_boards = %s\n",
                          source.c_str(), level.boards.size(), declared.c_str());
             return 1;
         }
@@ -42,22 +42,22 @@ int main(int argc, char** argv)
         {
             if (!checkBoard(level.boards[i], error))
             {
-                std::fprintf(stderr, "levelgen: %s, board %zu: %s\n", source.c_str(), i, error.c_str());
+                std::fprintf(stderr, "delvora_levelgen: %s, board %zu: %s\n", source.c_str(), i, error.c_str());
                 return 1;
             }
             if (!writeLevelImage(level.boards[i], out + "/" + level.name + std::to_string(i) + ".png", error))
             {
-                std::fprintf(stderr, "levelgen: %s\n", error.c_str());
+                std::fprintf(stderr, "delvora_levelgen: %s\n", error.c_str());
                 return 1;
             }
             ++images;
         }
         if (!writePreview(level, out + "/" + level.name + ".png", error))
         {
-            std::fprintf(stderr, "levelgen: %s\n", error.c_str());
+            std::fprintf(stderr, "delvora_levelgen: %s\n", error.c_str());
             return 1;
         }
     }
-    std::printf("levelgen: %zu levels, %d level images\n", levels.size(), images);
+    std::printf("delvora_levelgen: %zu levels, %d level images\n", levels.size(), images);
     return 0;
 }

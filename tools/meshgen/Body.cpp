@@ -25,15 +25,15 @@ void Palette::use(MeshBuilder& mb, int index) const
 void Palette::paint(Media& media, const std::string& file) const
 {
     Canvas c(kSwatchesPerRow * kSwatchPx, kSwatchRows * kSwatchPx);
-    c.fill(Rgb{1, 0, 1});
+    c.fill(Rgba{1, 0, 1});
     for (size_t i = 0; i < mColours.size(); ++i)
     {
         cairo_rectangle(c.cr(), double(i % kSwatchesPerRow) * kSwatchPx, double(i / kSwatchesPerRow) * kSwatchPx,
                         kSwatchPx, kSwatchPx);
-        c.colour(mColours[i]);
+        c.setColour(mColours[i]);
         cairo_fill(c.cr());
     }
-    c.save(media.texture(file));
+    c.writePng(media.texture(file));
 }
 
 namespace Body

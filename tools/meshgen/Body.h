@@ -14,12 +14,12 @@ class Media;
 class Palette
 {
 public:
-    explicit Palette(const std::vector<Rgb>& colours) : mColours(colours) {}
+    explicit Palette(const std::vector<Rgba>& colours) : mColours(colours) {}
     void use(MeshBuilder& mb, int index) const;
     void paint(Media& media, const std::string& file) const;
 
 private:
-    std::vector<Rgb> mColours;
+    std::vector<Rgba> mColours;
 };
 
 /// Body parts in model space, for characters made of rounded pieces.

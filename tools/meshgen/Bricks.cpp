@@ -3,6 +3,7 @@
 // centred on their node.
 #include "Art.h"
 #include "Canvas.h"
+#include "Dice.h"
 #include "Media.h"
 #include "Noise.h"
 #include "Rig.h"
@@ -82,44 +83,44 @@ void symbolPath(cairo_t* cr, Symbol symbol, double cx, double cy, double r)
 // A glossy candy tile: the colour with a soft top light, a dark seam where
 // bricks meet, a lit rim where the rounding starts, and an embossed symbol
 // so that the colours can also be told apart by shape.
-void paintBrick(Media& media, const std::string& file, const Rgb& base, Symbol symbol)
+void paintBrick(Media& media, const std::string& file, const Rgba& base, Symbol symbol)
 {
     const double s = kBrickTexture;
     Canvas c(kBrickTexture, kBrickTexture);
     cairo_t* cr = c.cr();
-    c.verticalGradient(0, s, base.mixed(Rgb{1, 1, 1}, 0.18), base.scaled(0.78));
+    c.setVerticalGradient(0, mix(base, Rgba{1, 1, 1}, 0.18), s, base.scaled(0.78));
     cairo_paint(cr);
 
     // The seam and the rim of the rounding.
     cairo_set_line_width(cr, 6);
-    c.colour(base.scaled(0.45));
+    c.setColour(base.scaled(0.45));
     cairo_rectangle(cr, 3, 3, s - 6, s - 6);
     cairo_stroke(cr);
     cairo_set_line_width(cr, 3);
-    c.colour(base.mixed(Rgb{1, 1, 1}, 0.45).withAlpha(0.8));
+    c.setColour(mix(base, Rgba{1, 1, 1}, 0.45).withAlpha(0.8));
     c.roundedRect(kBevelPx, kBevelPx, s - 2 * kBevelPx, s - 2 * kBevelPx, 10);
     cairo_stroke(cr);
 
     // The raised panel, lit from its middle.
     double inset = kBevelPx + 12;
     c.roundedRect(inset, inset, s - 2 * inset, s - 2 * inset, 22);
-    c.radialGradient(s * 0.45, s * 0.4, s * 0.6, base.mixed(Rgb{1, 1, 1}, 0.22), base.scaled(0.88));
+    c.setRadialGradient(s * 0.45, s * 0.4, s * 0.6, mix(base, Rgba{1, 1, 1}, 0.22), base.scaled(0.88));
     cairo_fill_preserve(cr);
     cairo_set_line_width(cr, 2.5);
-    c.colour(base.scaled(0.62).withAlpha(0.9));
+    c.setColour(base.scaled(0.62).withAlpha(0.9));
     cairo_stroke(cr);
 
     // The symbol: a soft shadow, a light body and a dark outline.
     double r = s * 0.23;
     symbolPath(cr, symbol, s / 2 + 4, s / 2 + 6, r);
-    c.colour(Rgb{0, 0, 0, 0.28});
+    c.setColour(Rgba{0, 0, 0, 0.28});
     cairo_fill(cr);
     symbolPath(cr, symbol, s / 2, s / 2, r);
-    c.verticalGradient(s / 2 - r, s / 2 + r, base.mixed(Rgb{1, 1, 1}, 0.75), base.mixed(Rgb{1, 1, 1}, 0.35));
+    c.setVerticalGradient(s / 2 - r, mix(base, Rgba{1, 1, 1}, 0.75), s / 2 + r, mix(base, Rgba{1, 1, 1}, 0.35));
     cairo_fill_preserve(cr);
     cairo_set_line_width(cr, 5);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    c.colour(base.scaled(0.5));
+    c.setColour(base.scaled(0.5));
     cairo_stroke(cr);
 
     // The candy gloss over the upper half of the panel.
@@ -128,9 +129,9 @@ void paintBrick(Media& media, const std::string& file, const Rgb& base, Symbol s
     cairo_scale(cr, 1.0, 0.42);
     cairo_arc(cr, 0, 0, s * 0.36, 0, 2 * M_PI);
     cairo_restore(cr);
-    c.verticalGradient(s * 0.15, s * 0.45, Rgb{1, 1, 1, 0.42}, Rgb{1, 1, 1, 0.0});
+    c.setVerticalGradient(s * 0.15, Rgba{1, 1, 1, 0.42}, s * 0.45, Rgba{1, 1, 1, 0.0});
     cairo_fill(cr);
-    c.save(media.texture(file));
+    c.writePng(media.texture(file));
 }
 
 struct Crack
@@ -193,7 +194,7 @@ void strokeCrack(Canvas& c, const Crack& crack, double s, double widen)
         for (const Vector2& p : crack.points)
             cairo_line_to(cr, p.x * s + off, p.y * s + off);
         cairo_set_line_width(cr, crack.width * widen * (pass == 0 ? 1.0 : 0.75));
-        c.colour(pass == 0 ? Rgb{0.86, 0.8, 0.7, 0.55} : Rgb{0.12, 0.09, 0.07, 0.95});
+        c.setColour(pass == 0 ? Rgba{0.86, 0.8, 0.7, 0.55} : Rgba{0.12, 0.09, 0.07, 0.95});
         cairo_stroke(cr);
     }
 }
@@ -205,8 +206,8 @@ void paintRock(Media& media, int stage)
     const double s = kBrickTexture;
     Canvas c(kBrickTexture, kBrickTexture);
     Noise noise(77);
-    Rgb light{0.74, 0.66, 0.56}, dark{0.5, 0.44, 0.39};
-    c.verticalGradient(0, s, light, dark);
+    Rgba light{0.74, 0.66, 0.56}, dark{0.5, 0.44, 0.39};
+    c.setVerticalGradient(0, light, s, dark);
     cairo_paint(c.cr());
     c.modulate([&](int x, int y) {
         float n = noise.fractal(x / 40.0f, y / 40.0f, 0.5f, 4);
@@ -215,7 +216,7 @@ void paintRock(Media& media, int stage)
     });
     cairo_t* cr = c.cr();
     cairo_set_line_width(cr, 5);
-    c.colour(Rgb{0.25, 0.2, 0.17, 0.6});
+    c.setColour(Rgba{0.25, 0.2, 0.17, 0.6});
     cairo_rectangle(cr, 2.5, 2.5, s - 5, s - 5);
     cairo_stroke(cr);
 
@@ -238,14 +239,14 @@ void paintRock(Media& media, int stage)
                 cairo_line_to(cr, x + rr * std::cos(a), y + rr * std::sin(a));
             }
             cairo_close_path(cr);
-            c.colour(Rgb{0.2, 0.16, 0.13, 0.9});
+            c.setColour(Rgba{0.2, 0.16, 0.13, 0.9});
             cairo_fill_preserve(cr);
-            c.colour(Rgb{0.9, 0.84, 0.75, 0.5});
+            c.setColour(Rgba{0.9, 0.84, 0.75, 0.5});
             cairo_set_line_width(cr, 2);
             cairo_stroke(cr);
         }
     }
-    c.save(media.texture("rock_" + std::to_string(stage) + ".png"));
+    c.writePng(media.texture("rock_" + std::to_string(stage) + ".png"));
 }
 
 void makeCube(Media& media)
@@ -277,22 +278,22 @@ void paintCapsule(Media& media)
     Canvas c(w, h);
     cairo_t* cr = c.cr();
     double wrap = h * kCapsuleWrapV;
-    Rgb blue{0.05, 0.55, 1.0}, deep{0.07, 0.27, 0.62}, white{0.97, 0.99, 1.0};
-    c.verticalGradient(0, wrap, blue.mixed(white, 0.35), blue);
+    Rgba blue{0.05, 0.55, 1.0}, deep{0.07, 0.27, 0.62}, white{0.97, 0.99, 1.0};
+    c.setVerticalGradient(0, mix(blue, white, 0.35), wrap, blue);
     cairo_rectangle(cr, 0, 0, w, wrap);
     cairo_fill(cr);
     // A white label band round the middle with a thin dark rim.
     double top = wrap * 0.36, bottom = wrap * 0.76;
     cairo_rectangle(cr, 0, top, w, bottom - top);
-    c.colour(white);
+    c.setColour(white);
     cairo_fill(cr);
-    c.colour(deep);
+    c.setColour(deep);
     cairo_rectangle(cr, 0, top - 5, w, 5);
     cairo_rectangle(cr, 0, bottom, w, 5);
     cairo_fill(cr);
     // Bottom ring.
     cairo_rectangle(cr, 0, wrap * 0.9, w, wrap * 0.1);
-    c.colour(deep);
+    c.setColour(deep);
     cairo_fill(cr);
     for (double u : {0.25, 0.75})
     {
@@ -307,18 +308,18 @@ void paintCapsule(Media& media)
         double x = dice.range(0, w), y = dice.range(wrap * 0.08f, float(top - 12)), r = dice.range(4, 9);
         cairo_new_path(cr);
         cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-        c.colour(white.withAlpha(0.55));
+        c.setColour(white.withAlpha(0.55));
         cairo_set_line_width(cr, 2.5);
         cairo_stroke(cr);
     }
     // Swatches: steel (left half) and red valve (right half).
     cairo_rectangle(cr, 0, wrap, w / 2, h - wrap);
-    c.colour(Rgb{0.78, 0.8, 0.84});
+    c.setColour(Rgba{0.78, 0.8, 0.84});
     cairo_fill(cr);
     cairo_rectangle(cr, w / 2, wrap, w / 2, h - wrap);
-    c.colour(Rgb{0.92, 0.2, 0.18});
+    c.setColour(Rgba{0.92, 0.2, 0.18});
     cairo_fill(cr);
-    c.save(media.texture("capsule_o2.png"));
+    c.writePng(media.texture("capsule_o2.png"));
 }
 
 void makeCapsule(Media& media)
@@ -378,9 +379,9 @@ void paintHeart(Media& media)
 {
     const double s = 256;
     Canvas c(256, 256);
-    c.radialGradient(s * 0.4, s * 0.35, s * 0.75, Rgb{1.0, 0.42, 0.5}, Rgb{0.72, 0.02, 0.12});
+    c.setRadialGradient(s * 0.4, s * 0.35, s * 0.75, Rgba{1.0, 0.42, 0.5}, Rgba{0.72, 0.02, 0.12});
     cairo_paint(c.cr());
-    c.save(media.texture("corazon_skin.png"));
+    c.writePng(media.texture("corazon_skin.png"));
 }
 
 void makeHeart(Media& media)
@@ -397,17 +398,17 @@ void paintFixed(Media& media)
     const double s = kBrickTexture;
     Canvas c(kBrickTexture, kBrickTexture);
     cairo_t* cr = c.cr();
-    c.verticalGradient(0, s, Rgb{0.72, 0.75, 0.8}, Rgb{0.45, 0.48, 0.54});
+    c.setVerticalGradient(0, Rgba{0.72, 0.75, 0.8}, s, Rgba{0.45, 0.48, 0.54});
     cairo_paint(cr);
     Noise noise(3);
     c.modulate([&](int x, int y) { return 0.94 + 0.08 * noise.at(x / 60.0f, y / 1.5f, 0.0f); });
     // Frame.
     cairo_set_line_width(cr, 26);
-    c.colour(Rgb{0.3, 0.32, 0.37});
+    c.setColour(Rgba{0.3, 0.32, 0.37});
     cairo_rectangle(cr, 13, 13, s - 26, s - 26);
     cairo_stroke(cr);
     cairo_set_line_width(cr, 3);
-    c.colour(Rgb{0.85, 0.88, 0.92, 0.8});
+    c.setColour(Rgba{0.85, 0.88, 0.92, 0.8});
     cairo_rectangle(cr, 27.5, 27.5, s - 55, s - 55);
     cairo_stroke(cr);
     // The brace: two bars corner to corner.
@@ -421,9 +422,9 @@ void paintFixed(Media& media)
         cairo_move_to(cr, s - 40 + off, 40 + off);
         cairo_line_to(cr, 40 + off, s - 40 + off);
         if (pass == 0)
-            c.colour(Rgb{0, 0, 0, 0.35});
+            c.setColour(Rgba{0, 0, 0, 0.35});
         else
-            c.verticalGradient(40, s - 40, Rgb{0.66, 0.69, 0.75}, Rgb{0.38, 0.4, 0.46});
+            c.setVerticalGradient(40, Rgba{0.66, 0.69, 0.75}, s - 40, Rgba{0.38, 0.4, 0.46});
         cairo_stroke(cr);
     }
     // Rivets at the corners and the middles of the frame.
@@ -434,13 +435,13 @@ void paintFixed(Media& media)
                 y = s / 2;
             cairo_new_path(cr);
             cairo_arc(cr, x + 1.5, y + 2, 9, 0, 2 * M_PI);
-            c.colour(Rgb{0, 0, 0, 0.45});
+            c.setColour(Rgba{0, 0, 0, 0.45});
             cairo_fill(cr);
             cairo_arc(cr, x, y, 8.5, 0, 2 * M_PI);
-            c.radialGradient(x - 3, y - 3, 10, Rgb{1, 1, 1}, Rgb{0.4, 0.42, 0.48});
+            c.setRadialGradient(x - 3, y - 3, 10, Rgba{1, 1, 1}, Rgba{0.4, 0.42, 0.48});
             cairo_fill(cr);
         }
-    c.save(media.texture("fixed_steel.png"));
+    c.writePng(media.texture("fixed_steel.png"));
 }
 
 void makeFixed(Media& media)
@@ -456,10 +457,10 @@ namespace Art
 {
 void bricks(Media& media)
 {
-    paintBrick(media, "brick_verde.png", Rgb{0.2, 0.78, 0.24}, Symbol::Circle);
-    paintBrick(media, "brick_rojo.png", Rgb{0.9, 0.13, 0.13}, Symbol::Diamond);
-    paintBrick(media, "brick_azul.png", Rgb{0.13, 0.38, 0.95}, Symbol::Triangle);
-    paintBrick(media, "brick_amarillo.png", Rgb{1.0, 0.8, 0.08}, Symbol::Star);
+    paintBrick(media, "brick_verde.png", Rgba{0.2, 0.78, 0.24}, Symbol::Circle);
+    paintBrick(media, "brick_rojo.png", Rgba{0.9, 0.13, 0.13}, Symbol::Diamond);
+    paintBrick(media, "brick_azul.png", Rgba{0.13, 0.38, 0.95}, Symbol::Triangle);
+    paintBrick(media, "brick_amarillo.png", Rgba{1.0, 0.8, 0.08}, Symbol::Star);
     for (int stage = 1; stage <= 4; ++stage)
         paintRock(media, stage);
     paintCapsule(media);

@@ -21,15 +21,15 @@ void paintEndBrick(Media& media)
     const int w = 1152, h = 128;
     Canvas c(w, h);
     cairo_t* cr = c.cr();
-    Rgb slab{0.2, 0.16, 0.5}, gold{1.0, 0.78, 0.2};
-    c.verticalGradient(0, h, slab.mixed(Rgb{1, 1, 1}, 0.15), slab.scaled(0.65));
+    Rgba slab{0.2, 0.16, 0.5}, gold{1.0, 0.78, 0.2};
+    c.setVerticalGradient(0, mix(slab, Rgba{1, 1, 1}, 0.15), h, slab.scaled(0.65));
     cairo_paint(cr);
     Noise noise(11);
     c.modulate([&](int x, int y) { return 0.92 + 0.12 * noise.fractal(x / 24.0f, y / 24.0f, 0.0f, 3); });
     for (double y : {14.0, h - 14.0})
     {
         cairo_rectangle(cr, 0, y - 5, w, 10);
-        c.verticalGradient(y - 5, y + 5, gold.mixed(Rgb{1, 1, 1}, 0.4), gold.scaled(0.7));
+        c.setVerticalGradient(y - 5, mix(gold, Rgba{1, 1, 1}, 0.4), y + 5, gold.scaled(0.7));
         cairo_fill(cr);
     }
     double cell = double(w) / kColumns;
@@ -46,15 +46,15 @@ void paintEndBrick(Media& media)
             cairo_set_line_width(cr, 10);
             cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
             cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-            c.colour(gold.withAlpha(k == 0 ? 0.55 : 1.0));
+            c.setColour(gold.withAlpha(k == 0 ? 0.55 : 1.0));
             cairo_stroke(cr);
         }
         // Studs between the columns.
         cairo_arc(cr, (i + 1.0) * cell, h / 2.0, 6, 0, 2 * M_PI);
-        c.radialGradient((i + 1.0) * cell - 2, h / 2.0 - 2, 7, Rgb{1, 0.95, 0.7}, gold.scaled(0.6));
+        c.setRadialGradient((i + 1.0) * cell - 2, h / 2.0 - 2, 7, Rgba{1, 0.95, 0.7}, gold.scaled(0.6));
         cairo_fill(cr);
     }
-    c.save(media.texture("endbrick.png"));
+    c.writePng(media.texture("endbrick.png"));
 }
 
 void makeEndBrick(Media& media)
@@ -101,36 +101,36 @@ void paintPlatform(Media& media, const std::vector<double>& stops)
     Canvas c(w, h);
     cairo_t* cr = c.cr();
     double topEnd = stops[1] * h, rimEnd = stops[6] * h;
-    Rgb gold{1.0, 0.78, 0.22}, cream{1.0, 0.96, 0.86}, red{0.88, 0.12, 0.2};
+    Rgba gold{1.0, 0.78, 0.22}, cream{1.0, 0.96, 0.86}, red{0.88, 0.12, 0.2};
     const int sectors = 32, rings = 5;
     for (int s = 0; s < sectors; ++s)
         for (int r = 0; r < rings; ++r)
         {
             double v0 = topEnd * r / rings, v1 = topEnd * (r + 1) / rings;
             cairo_rectangle(cr, double(w) * s / sectors, v0, double(w) / sectors + 0.5, v1 - v0 + 0.5);
-            c.colour(((s + r) % 2 == 0) ? gold : cream);
+            c.setColour(((s + r) % 2 == 0) ? gold : cream);
             cairo_fill(cr);
         }
     // A soft ring where the checker meets the rim.
     cairo_rectangle(cr, 0, topEnd - 8, w, 8);
-    c.colour(red.scaled(0.7));
+    c.setColour(red.scaled(0.7));
     cairo_fill(cr);
-    c.verticalGradient(topEnd, rimEnd, red.mixed(Rgb{1, 1, 1}, 0.2), red.scaled(0.75));
+    c.setVerticalGradient(topEnd, mix(red, Rgba{1, 1, 1}, 0.2), rimEnd, red.scaled(0.75));
     cairo_rectangle(cr, 0, topEnd, w, rimEnd - topEnd);
     cairo_fill(cr);
     const int bulbs = 40;
     for (int i = 0; i < bulbs; ++i)
     {
         double x = (i + 0.5) * double(w) / bulbs, y = (topEnd + rimEnd) / 2;
-        Rgb bulb = (i % 3 == 0) ? Rgb{1, 1, 0.55} : (i % 3 == 1) ? Rgb{0.55, 1, 1} : Rgb{1, 0.7, 1};
+        Rgba bulb = (i % 3 == 0) ? Rgba{1, 1, 0.55} : (i % 3 == 1) ? Rgba{0.55, 1, 1} : Rgba{1, 0.7, 1};
         cairo_arc(cr, x, y, 7, 0, 2 * M_PI);
-        c.radialGradient(x - 2, y - 2, 8, Rgb{1, 1, 1}, bulb);
+        c.setRadialGradient(x - 2, y - 2, 8, Rgba{1, 1, 1}, bulb);
         cairo_fill(cr);
     }
     cairo_rectangle(cr, 0, rimEnd, w, h - rimEnd);
-    c.colour(Rgb{0.3, 0.12, 0.3});
+    c.setColour(Rgba{0.3, 0.12, 0.3});
     cairo_fill(cr);
-    c.save(media.texture("finalbase_platform.png"));
+    c.writePng(media.texture("finalbase_platform.png"));
 }
 
 // Swatches and the banner of the decorations: the banner fills the top half
@@ -148,9 +148,9 @@ void paintDecorations(Media& media)
     const int w = 1024, h = 256, bh = h / 2;
     Canvas c(w, h);
     cairo_t* cr = c.cr();
-    c.fill(Rgb{1, 1, 1});
+    c.fill(Rgba{1, 1, 1});
     cairo_rectangle(cr, 0, 0, w, bh);
-    c.verticalGradient(0, bh, Rgb{1.0, 0.35, 0.4}, Rgb{0.8, 0.08, 0.2});
+    c.setVerticalGradient(0, Rgba{1.0, 0.35, 0.4}, bh, Rgba{0.8, 0.08, 0.2});
     cairo_fill(cr);
     // Checkered ends, a gold frame, the word in the middle.
     const int cell = 32;
@@ -160,25 +160,25 @@ void paintDecorations(Media& media)
             if (x >= 4 * cell && x < w - 4 * cell)
                 continue;
             cairo_rectangle(cr, x, y, cell, cell);
-            c.colour(((x / cell + y / cell) % 2 == 0) ? Rgb{0.08, 0.08, 0.1} : Rgb{1, 1, 1});
+            c.setColour(((x / cell + y / cell) % 2 == 0) ? Rgba{0.08, 0.08, 0.1} : Rgba{1, 1, 1});
             cairo_fill(cr);
         }
     cairo_set_line_width(cr, 8);
-    c.colour(Rgb{1.0, 0.85, 0.25});
+    c.setColour(Rgba{1.0, 0.85, 0.25});
     cairo_rectangle(cr, 4 * cell + 6, 6, w - 8 * cell - 12, bh - 12);
     cairo_stroke(cr);
-    c.centredText("GOAL!", w / 2 + 4, bh / 2 + 5, 92, Rgb{0.45, 0.0, 0.1});
-    c.centredText("GOAL!", w / 2, bh / 2, 92, Rgb{1.0, 0.9, 0.3});
+    c.centredText("GOAL!", w / 2 + 4, bh / 2 + 5, 92, Rgba{0.45, 0.0, 0.1});
+    c.centredText("GOAL!", w / 2, bh / 2, 92, Rgba{1.0, 0.9, 0.3});
     const Swatch all[] = {kWhite, kRed, kYellow, kBlue, kGreen, kPink, kGold, kString};
-    const Rgb colours[] = {{1, 1, 1},       {0.92, 0.14, 0.18}, {1.0, 0.85, 0.1}, {0.15, 0.45, 0.95},
+    const Rgba colours[] = {{1, 1, 1},       {0.92, 0.14, 0.18}, {1.0, 0.85, 0.1}, {0.15, 0.45, 0.95},
                            {0.2, 0.8, 0.3}, {1.0, 0.45, 0.75},  {1.0, 0.75, 0.2}, {0.3, 0.25, 0.2}};
     for (int i = 0; i < 8; ++i)
     {
         cairo_rectangle(cr, (all[i].u - 0.0625) * w, bh, w / 8.0, bh);
-        c.colour(colours[i]);
+        c.setColour(colours[i]);
         cairo_fill(cr);
     }
-    c.save(media.texture("finalbase_deco.png"));
+    c.writePng(media.texture("finalbase_deco.png"));
 }
 
 void candyPost(MeshBuilder& mb, float x, float z, float y0, float y1)

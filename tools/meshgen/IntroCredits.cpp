@@ -37,18 +37,16 @@ void paintLogoShade(Media& media)
 {
     const double s = 128;
     Canvas c(128, 128);
-    c.fill(Rgb{0.3, 0.3, 0.3});
+    c.fill(Rgba{0.3, 0.3, 0.3});
     cairo_t* cr = c.cr();
     cairo_arc(cr, s / 2, s / 2, s / 2, 0, 2 * M_PI);
-    cairo_pattern_t* p = cairo_pattern_create_radial(s * 0.38, s * 0.34, 0, s / 2, s / 2, s / 2);
-    cairo_pattern_add_color_stop_rgb(p, 0.0, 0.72, 0.72, 0.72);
-    cairo_pattern_add_color_stop_rgb(p, 0.3, 0.6, 0.6, 0.6);
-    cairo_pattern_add_color_stop_rgb(p, 0.7, 0.5, 0.5, 0.5);
-    cairo_pattern_add_color_stop_rgb(p, 1.0, 0.32, 0.32, 0.32);
-    cairo_set_source(cr, p);
+    c.setRadialGradient(s * 0.38, s * 0.34, 0, s / 2, s / 2, s / 2,
+                        {{0.0, Rgba{0.72, 0.72, 0.72}},
+                         {0.3, Rgba{0.6, 0.6, 0.6}},
+                         {0.7, Rgba{0.5, 0.5, 0.5}},
+                         {1.0, Rgba{0.32, 0.32, 0.32}}});
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
-    c.save(media.texture("logo3d_shade.png"));
+    c.writePng(media.texture("logo3d_shade.png"));
 }
 
 // Positions on the flat logo's emblem (u right, v down, 0..1) in units.

@@ -6,6 +6,7 @@
 #include "Shapes.h"
 
 #include <cmath>
+#include <vector>
 
 using Ogre::Quaternion;
 using Ogre::Vector2;
@@ -15,18 +16,21 @@ namespace
 {
 const float kPi = float(M_PI);
 
+// A picture that is one gradient from its top left corner to (x1, y1).
+void paintGradient(Media& media, const std::string& file, int w, int h, double x1, double y1,
+                   const std::vector<GradientStop>& stops)
+{
+    Canvas c(w, h);
+    c.setLinearGradient(0, 0, x1, y1, stops);
+    cairo_paint(c.cr());
+    c.writePng(media.texture(file));
+}
+
 // A glossy gold-to-orange strip: the arrow's picture (planar, across its length).
 void paintArrow(Media& media)
 {
-    Canvas c(256, 64);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 64);
-    cairo_pattern_add_color_stop_rgb(p, 0.0, 1.0, 0.95, 0.55);
-    cairo_pattern_add_color_stop_rgb(p, 0.45, 1.0, 0.72, 0.1);
-    cairo_pattern_add_color_stop_rgb(p, 1.0, 0.9, 0.38, 0.05);
-    cairo_set_source(c.cr(), p);
-    cairo_paint(c.cr());
-    cairo_pattern_destroy(p);
-    c.save(media.texture("menu_doublearrow.png"));
+    paintGradient(media, "menu_doublearrow.png", 256, 64, 0, 64,
+                  {{0.0, Rgba{1.0, 0.95, 0.55}}, {0.45, Rgba{1.0, 0.72, 0.1}}, {1.0, Rgba{0.9, 0.38, 0.05}}});
 }
 
 // Stands under the selected choice, a head at each end: left or right picks
@@ -49,16 +53,12 @@ void makeDoubleArrow(Media& media)
 // A rainbow along the sign's loop.
 void paintInfinity(Media& media)
 {
-    Canvas c(512, 32);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 512, 0);
-    const double stops[][3] = {{1.0, 0.25, 0.35}, {1.0, 0.6, 0.1}, {1.0, 0.9, 0.15}, {0.3, 0.85, 0.35},
-                               {0.2, 0.6, 1.0},   {0.6, 0.35, 0.95}, {1.0, 0.25, 0.35}};
+    const Rgba colours[] = {{1.0, 0.25, 0.35}, {1.0, 0.6, 0.1},   {1.0, 0.9, 0.15}, {0.3, 0.85, 0.35},
+                            {0.2, 0.6, 1.0},   {0.6, 0.35, 0.95}, {1.0, 0.25, 0.35}};
+    std::vector<GradientStop> stops;
     for (int i = 0; i < 7; ++i)
-        cairo_pattern_add_color_stop_rgb(p, i / 6.0, stops[i][0], stops[i][1], stops[i][2]);
-    cairo_set_source(c.cr(), p);
-    cairo_paint(c.cr());
-    cairo_pattern_destroy(p);
-    c.save(media.texture("menu_infinity.png"));
+        stops.push_back({i / 6.0, colours[i]});
+    paintGradient(media, "menu_infinity.png", 512, 32, 512, 0, stops);
 }
 
 void makeInfinity(Media& media)
@@ -88,9 +88,9 @@ void paintStopwatch(Media& media)
     Canvas c(512, 256);
     cairo_t* cr = c.cr();
     const double r = 128, cx = 128, cy = 128;
-    c.fill(Rgb{1, 1, 1});
+    c.fill(Rgba{1, 1, 1});
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    c.radialGradient(cx - 30, cy - 40, r * 1.2, Rgb{1, 1, 1}, Rgb{0.86, 0.9, 0.96});
+    c.setRadialGradient(cx - 30, cy - 40, r * 1.2, Rgba{1, 1, 1}, Rgba{0.86, 0.9, 0.96});
     cairo_fill(cr);
     for (int i = 0; i < 60; ++i)
     {
@@ -99,40 +99,40 @@ void paintStopwatch(Media& media)
         cairo_move_to(cr, cx + r0 * std::sin(a), cy - r0 * std::cos(a));
         cairo_line_to(cr, cx + r * 0.92 * std::sin(a), cy - r * 0.92 * std::cos(a));
         cairo_set_line_width(cr, (i % 5 == 0) ? 6 : 2.5);
-        c.colour(Rgb{0.15, 0.18, 0.3});
+        c.setColour(Rgba{0.15, 0.18, 0.3});
         cairo_stroke(cr);
     }
     for (int i = 0; i < 12; i += 3)
     {
         double a = i * 2 * M_PI / 12;
         c.centredText(std::to_string(i == 0 ? 60 : i * 5), cx + r * 0.56 * std::sin(a), cy - r * 0.56 * std::cos(a), 26,
-                      Rgb{0.15, 0.18, 0.3});
+                      Rgba{0.15, 0.18, 0.3});
     }
     // A red sweep hand at ten seconds, a black one at the minute.
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_width(cr, 6);
     cairo_move_to(cr, cx, cy);
     cairo_line_to(cr, cx + r * 0.5 * std::sin(-0.6), cy - r * 0.5 * std::cos(-0.6));
-    c.colour(Rgb{0.1, 0.1, 0.15});
+    c.setColour(Rgba{0.1, 0.1, 0.15});
     cairo_stroke(cr);
     cairo_set_line_width(cr, 4);
     cairo_move_to(cr, cx - r * 0.15 * std::sin(1.05), cy + r * 0.15 * std::cos(1.05));
     cairo_line_to(cr, cx + r * 0.82 * std::sin(1.05), cy - r * 0.82 * std::cos(1.05));
-    c.colour(Rgb{0.9, 0.1, 0.12});
+    c.setColour(Rgba{0.9, 0.1, 0.12});
     cairo_stroke(cr);
     cairo_arc(cr, cx, cy, 9, 0, 2 * M_PI);
     cairo_fill(cr);
-    const std::pair<Vector2, Rgb> swatches[] = {{kCaseRed, {0.9, 0.15, 0.18}},
+    const std::pair<Vector2, Rgba> swatches[] = {{kCaseRed, {0.9, 0.15, 0.18}},
                                                 {kSilver, {0.85, 0.87, 0.92}},
                                                 {kDark, {0.2, 0.2, 0.25}},
                                                 {kGoldSw, {1.0, 0.78, 0.25}}};
     for (const auto& s : swatches)
     {
         cairo_rectangle(cr, (s.first.x - 0.125) * 512, (s.first.y - 0.25) * 256, 128, 128);
-        c.colour(s.second);
+        c.setColour(s.second);
         cairo_fill(cr);
     }
-    c.save(media.texture("menu_stopwatch.png"));
+    c.writePng(media.texture("menu_stopwatch.png"));
 }
 
 void makeStopwatch(Media& media)
@@ -210,35 +210,35 @@ void paintPedestal(Media& media)
     const int w = 512, h = 512;
     Canvas c(w, h);
     cairo_t* cr = c.cr();
-    Rgb deep{0.16, 0.2, 0.5}, glow{0.35, 0.95, 1.0}, light{0.85, 0.9, 1.0};
+    Rgba deep{0.16, 0.2, 0.5}, glow{0.35, 0.95, 1.0}, light{0.85, 0.9, 1.0};
     // The top: rings of light and deep blue towards the lip.
     double lip = along[1] * h;
-    c.verticalGradient(0, lip, Rgb{0.55, 0.62, 0.95}, deep);
+    c.setVerticalGradient(0, Rgba{0.55, 0.62, 0.95}, lip, deep);
     cairo_rectangle(cr, 0, 0, w, lip);
     cairo_fill(cr);
     for (double f : {0.35, 0.7, 0.93})
     {
         cairo_rectangle(cr, 0, f * lip - 4, w, 8);
-        c.colour(light.withAlpha(0.8));
+        c.setColour(light.withAlpha(0.8));
         cairo_fill(cr);
     }
     // The lip glows.
-    c.verticalGradient(along[1] * h, along[6] * h, glow.mixed(Rgb{1, 1, 1}, 0.5), glow);
+    c.setVerticalGradient(along[1] * h, mix(glow, Rgba{1, 1, 1}, 0.5), along[6] * h, glow);
     cairo_rectangle(cr, 0, along[1] * h, w, (along[6] - along[1]) * h);
     cairo_fill(cr);
     // The steps: deep blue with a row of lights on the lower band.
     cairo_rectangle(cr, 0, along[6] * h, w, h - along[6] * h);
-    c.colour(deep);
+    c.setColour(deep);
     cairo_fill(cr);
     double band = (along[10] + along[11]) * 0.5 * h;
     for (int i = 0; i < 32; ++i)
     {
         double x = (i + 0.5) * w / 32.0;
         cairo_arc(cr, x, band - (along[11] - along[9]) * h * 0.25, 5, 0, 2 * M_PI);
-        c.colour(glow);
+        c.setColour(glow);
         cairo_fill(cr);
     }
-    c.save(media.texture("menu_pedestal.png"));
+    c.writePng(media.texture("menu_pedestal.png"));
 }
 
 void makePedestal(Media& media)

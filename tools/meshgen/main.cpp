@@ -4,9 +4,8 @@
 // is still there. Runs without a display: no render system is loaded,
 // buffers live in memory.
 #include "Art.h"
+#include "GeneratorEngine.h"
 #include "Media.h"
-
-#include <OgreDefaultHardwareBufferManager.h>
 
 #include <chrono>
 #include <fstream>
@@ -56,11 +55,7 @@ int main(int argc, char** argv)
     if (ifMissing && everyListedFileExists(args[1]))
         return 0;
     auto started = std::chrono::steady_clock::now();
-    auto* logs = new Ogre::LogManager();
-    logs->createLog("meshgen.log", true, false, true);
-    auto* root = new Ogre::Root("", "", "");
-    auto* buffers = new Ogre::DefaultHardwareBufferManager();
-    int status = 0;
+    GeneratorEngine engine("meshgen.log");
     try
     {
         Media media(args[0]);
@@ -73,15 +68,17 @@ int main(int argc, char** argv)
         media.verify();
         writeList(args[1], media.files());
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        std::cout << "meshgen: " << media.files().size() << " files in " << seconds << " s\n";
+        std::cout << "delvora_meshgen: " << media.files().size() << " files in " << seconds << " s\n";
     }
     catch (const Ogre::Exception& e)
     {
-        std::cerr << "meshgen: " << e.getDescription() << "\n";
-        status = 1;
+        std::cerr << "delvora_meshgen: " << e.getDescription() << "\n";
+        return 1;
     }
-    delete root;
-    delete buffers;
-    delete logs;
-    return status;
+    catch (const std::exception& e) // a picture it could not write
+    {
+        std::cerr << "delvora_meshgen: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
 }

@@ -9,7 +9,7 @@ namespace props
 {
 ColourValue rgb(float r, float g, float b) { return ColourValue(r, g, b, 1.0f); }
 
-void roundTree(MeshBuilder& m, const Vector3& base, float s, int detail)
+void roundTree(PropBuilder& m, const Vector3& base, float s, int detail)
 {
     m.setMaterial("Scenery/Lit");
     m.along(base, base + Vector3(0, 1.1f * s, 0), 0.16f * s, 0.1f * s, 6, rgb(0.55f, 0.33f, 0.16f));
@@ -18,7 +18,7 @@ void roundTree(MeshBuilder& m, const Vector3& base, float s, int detail)
     m.blob(base + Vector3(0.3f * s, 1.2f * s, 0.2f * s), Vector3(0.38f, 0.34f, 0.38f) * s, m.vary(leaf, 0.1f), 0.12f, 0);
 }
 
-void pine(MeshBuilder& m, const Vector3& base, float s, bool snowy)
+void pine(PropBuilder& m, const Vector3& base, float s, bool snowy)
 {
     m.setMaterial("Scenery/Lit");
     m.along(base, base + Vector3(0, 0.5f * s, 0), 0.12f * s, 0.1f * s, 5, rgb(0.45f, 0.28f, 0.15f));
@@ -33,7 +33,7 @@ void pine(MeshBuilder& m, const Vector3& base, float s, bool snowy)
     }
 }
 
-void flower(MeshBuilder& m, const Vector3& base, float s)
+void flower(PropBuilder& m, const Vector3& base, float s)
 {
     static const ColourValue petals[] = {rgb(1.0f, 0.45f, 0.65f), rgb(1.0f, 0.85f, 0.2f), rgb(1.0f, 1.0f, 1.0f),
                                          rgb(0.7f, 0.5f, 1.0f)};
@@ -43,7 +43,7 @@ void flower(MeshBuilder& m, const Vector3& base, float s)
            petals[static_cast<int>(m.random(0, 3.999f))], 0.1f, 0);
 }
 
-void floatingIsland(MeshBuilder& m, const Vector3& c, float r, int detail)
+void floatingIsland(PropBuilder& m, const Vector3& c, float r, int detail)
 {
     m.setMaterial("Scenery/Lit");
     // Grass cap, its rim a little rounded over the rock below.
@@ -74,7 +74,7 @@ void floatingIsland(MeshBuilder& m, const Vector3& c, float r, int detail)
     }
 }
 
-void cloud(MeshBuilder& m, const Vector3& c, float s)
+void cloud(PropBuilder& m, const Vector3& c, float s)
 {
     m.setMaterial("Scenery/Cloud");
     int puffs = 4 + static_cast<int>(m.random(0, 3));
@@ -87,7 +87,7 @@ void cloud(MeshBuilder& m, const Vector3& c, float s)
     }
 }
 
-void crystals(MeshBuilder& m, const Vector3& base, const Vector3& out, float s, const ColourValue& colour,
+void crystals(PropBuilder& m, const Vector3& base, const Vector3& out, float s, const ColourValue& colour,
               const std::string& material)
 {
     m.setMaterial(material);
@@ -106,7 +106,7 @@ void crystals(MeshBuilder& m, const Vector3& base, const Vector3& out, float s, 
     }
 }
 
-void mushroom(MeshBuilder& m, const Vector3& base, float s, const ColourValue& cap)
+void mushroom(PropBuilder& m, const Vector3& base, float s, const ColourValue& cap)
 {
     m.setMaterial("Scenery/Lit");
     m.along(base, base + Vector3(0, 0.6f * s, 0), 0.1f * s, 0.08f * s, 6, rgb(0.9f, 0.85f, 0.75f));
@@ -114,12 +114,12 @@ void mushroom(MeshBuilder& m, const Vector3& base, float s, const ColourValue& c
     m.blob(base + Vector3(0, 0.65f * s, 0), Vector3(0.4f, 0.2f, 0.4f) * s, cap, 0.05f, 0);
 }
 
-void hangingSpike(MeshBuilder& m, const Vector3& top, float length, float radius, const ColourValue& colour)
+void hangingSpike(PropBuilder& m, const Vector3& top, float length, float radius, const ColourValue& colour)
 {
     m.along(top, top + Vector3(m.random(-0.05f, 0.05f) * length, -length, 0), radius, 0.0f, 6, colour, 0.1f, false);
 }
 
-void cactus(MeshBuilder& m, const Vector3& base, float s)
+void cactus(PropBuilder& m, const Vector3& base, float s)
 {
     m.setMaterial("Scenery/Lit");
     ColourValue green = rgb(0.30f, 0.68f, 0.30f);
@@ -140,14 +140,14 @@ void cactus(MeshBuilder& m, const Vector3& base, float s)
         m.blob(base + Vector3(0, h + r * 0.8f, 0), Vector3(r * 0.45f, r * 0.3f, r * 0.45f), rgb(1.0f, 0.4f, 0.6f), 0.1f, 0);
 }
 
-void barrelCactus(MeshBuilder& m, const Vector3& base, float s)
+void barrelCactus(PropBuilder& m, const Vector3& base, float s)
 {
     m.setMaterial("Scenery/Lit");
     m.blob(base + Vector3(0, 0.3f * s, 0), Vector3(0.35f, 0.4f, 0.35f) * s, rgb(0.35f, 0.65f, 0.3f), 0.05f);
     m.blob(base + Vector3(0, 0.72f * s, 0), Vector3(0.14f, 0.08f, 0.14f) * s, rgb(1.0f, 0.75f, 0.2f), 0.1f, 0);
 }
 
-void rock(MeshBuilder& m, const Vector3& c, float s, const ColourValue& colour)
+void rock(PropBuilder& m, const Vector3& c, float s, const ColourValue& colour)
 {
     m.setMaterial("Scenery/Lit");
     m.blob(c, Vector3(s, s * 0.7f, s * 0.9f), colour, 0.22f);

@@ -1,8 +1,8 @@
 #include "Scenes.h"
 
-#include "MeshBuilder.h"
-#include "Noise.h"
+#include "PropBuilder.h"
 #include "Props.h"
+#include "SceneryNoise.h"
 
 #include <OgreLogManager.h>
 #include <OgreStringConverter.h>
@@ -30,27 +30,27 @@ struct WallStyle
     float slope;   // z gained per unit outwards
     float roughness;
     std::string material;
-    std::function<ColourValue(MeshBuilder&, const Vector3& centre, const Vector3& normal)> colour;
+    std::function<ColourValue(PropBuilder&, const Vector3& centre, const Vector3& normal)> colour;
 };
 
 class Wall
 {
 public:
-    Wall(const WallStyle& style, int side) : mStyle(style), mSide(side), mNoise(7u + side, 18) {}
+    Wall(const WallStyle& style, int side) : mStyle(style), mSide(side), mNoise(sceneryNoise(7u + side, 18)) {}
 
     /// A point of the surface, u units outwards from the inner edge.
     Vector3 point(float u, float y) const
     {
         float f = 0.3f;  // noise cycles per unit: 18 lattice cells over the strip's 60 units
-        float bulge = mStyle.roughness * mNoise.fbm(u * 0.35f, y * f, mSide * 5.0f, 3);
-        float depth = mStyle.roughness * mNoise.fbm(u * 0.35f + 11.0f, y * f, mSide * 9.0f, 3);
+        float bulge = mStyle.roughness * mNoise.fractal(u * 0.35f, y * f, mSide * 5.0f, 3);
+        float depth = mStyle.roughness * mNoise.fractal(u * 0.35f + 11.0f, y * f, mSide * 9.0f, 3);
         float x = mStyle.xInner + u + bulge * 1.1f;
         // The inner edge curls back into the rock, so the wall has no hard rim.
         float z = mStyle.zInner + mStyle.slope * u + depth * 1.5f - 3.0f * std::exp(-1.5f * u);
         return Vector3(mSide * x, y, z);
     }
 
-    void build(MeshBuilder& m) const
+    void build(PropBuilder& m) const
     {
         m.setMaterial(mStyle.material);
         const int columns = 7, rows = 40;
@@ -81,10 +81,13 @@ public:
         return p;
     }
 
+    /// A ledge on the wall, standing out towards the board and `out` nearer the camera.
+    Vector3 ledge(float u, float y, float out) const { return anchor(u, y) + Vector3(-mSide * 0.8f, 0, out); }
+
     int side() const { return mSide; }
 
 private:
-    void triangle(MeshBuilder& m, const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& towards) const
+    void triangle(PropBuilder& m, const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& towards) const
     {
         Vector3 n = (b - a).crossProduct(c - a).normalisedCopy();
         if (n.dotProduct(towards) < 0)
@@ -98,7 +101,7 @@ private:
 };
 
 /// Evenly spread heights with a little scatter, so props never bunch up.
-std::vector<float> spread(MeshBuilder& m, int count)
+std::vector<float> spread(PropBuilder& m, int count)
 {
     std::vector<float> ys;
     for (int i = 0; i < count; ++i)
@@ -106,17 +109,60 @@ std::vector<float> spread(MeshBuilder& m, int count)
     return ys;
 }
 
-void save(MeshBuilder& m, const std::string& folder, const std::string& scene, char variant)
+std::string stripName(const std::string& scene, char variant)
 {
-    std::string name = "scenery_" + scene + "_strip_" + variant + ".mesh";
-    m.save(folder, name);
-    std::cout << name << ": " << m.triangleCount() << " triangles\n";
+    return "scenery_" + scene + "_strip_" + variant + ".mesh";
+}
+
+void save(PropBuilder& m, Media& media)
+{
+    m.save(media);
+    std::cout << m.name() << ": " << m.triangleCount() << " triangles\n";
+}
+
+/// A strip between two walls of `style`, left (side -1) and right (side 1):
+/// dress(m, wall, side) puts the props on each as soon as it stands.
+template <typename Dress>
+void wallStrip(Media& media, const std::string& scene, char variant, unsigned seed, const WallStyle& style,
+               Dress dress)
+{
+    PropBuilder m(stripName(scene, variant), seed + variant);
+    for (int side = -1; side <= 1; side += 2)
+    {
+        Wall wall(style, side);
+        wall.build(m);
+        dress(m, wall, side);
+    }
+    save(m, media);
+}
+
+/// Glowing shards fanning out of the wall at `count` heights, each of a
+/// colour picked from `glows` and sized between `smallest` and `largest`.
+void glowingShards(PropBuilder& m, const Wall& wall, int count, float smallest, float largest,
+                   const ColourValue (&glows)[4])
+{
+    for (float y : spread(m, count))
+    {
+        Vector3 out;
+        Vector3 at = wall.anchor(m.random(0.4f, 2.5f), y, &out);
+        props::crystals(m, at, out + Vector3(0, 0.3f, 0.5f), m.random(smallest, largest),
+                        glows[static_cast<int>(m.random(0, 3.999f))], "Scenery/Glow");
+    }
+}
+
+/// Three spikes of rock hanging under a boulder at `at`.
+void spikesUnder(PropBuilder& m, const Vector3& at, int side, const ColourValue& colour)
+{
+    m.setMaterial("Scenery/Lit");
+    for (int k = 0; k < 3; ++k)
+        props::hangingSpike(m, at + Vector3(-side * m.random(0.0f, 0.8f), -0.6f, m.random(0.0f, 0.5f)),
+                            m.random(0.8f, 1.6f), 0.18f, colour);
 }
 
 // --- sky: floating islands and puffy clouds ---------------------------------
-void skyStrip(const std::string& folder, char variant)
+void skyStrip(Media& media, char variant)
 {
-    MeshBuilder m(100 + variant);
+    PropBuilder m(stripName("sky", variant), 100 + variant);
     for (int side = -1; side <= 1; side += 2)
         for (float y : spread(m, 4))
             props::floatingIsland(m, Vector3(side * m.random(7.5f, 11.0f), y, m.random(-15.0f, -7.0f)),
@@ -128,11 +174,11 @@ void skyStrip(const std::string& folder, char variant)
             props::cloud(m, Vector3(side * m.random(8.0f, 14.0f), y, m.random(-24.0f, -14.0f)), m.random(1.2f, 2.0f));
     for (float y : spread(m, 4))
         props::cloud(m, Vector3(m.random(-30.0f, 30.0f), y, m.random(-80.0f, -45.0f)), m.random(2.5f, 4.0f));
-    save(m, folder, "sky", variant);
+    save(m, media);
 }
 
 // --- cave: purple rock, glowing crystals and mushrooms ----------------------
-ColourValue caveRock(MeshBuilder& m, const Vector3& p, const Vector3& n)
+ColourValue caveRock(PropBuilder& m, const Vector3& p, const Vector3& n)
 {
     ColourValue base = rgb(0.42f, 0.30f, 0.52f);
     if (n.y > 0.45f)
@@ -141,23 +187,13 @@ ColourValue caveRock(MeshBuilder& m, const Vector3& p, const Vector3& n)
     return m.vary(base * streak, 0.1f);
 }
 
-void caveStrip(const std::string& folder, char variant)
+void caveStrip(Media& media, char variant)
 {
     static const ColourValue glows[] = {rgb(0.25f, 0.95f, 1.0f), rgb(1.0f, 0.35f, 0.85f), rgb(1.0f, 0.85f, 0.3f),
                                         rgb(0.5f, 1.0f, 0.45f)};
-    MeshBuilder m(200 + variant);
     WallStyle style{6.4f, -7.0f, 8.0f, 1.1f, 1.8f, "Scenery/Lit", caveRock};
-    for (int side = -1; side <= 1; side += 2)
-    {
-        Wall wall(style, side);
-        wall.build(m);
-        for (float y : spread(m, 9))
-        {
-            Vector3 out;
-            Vector3 at = wall.anchor(m.random(0.4f, 2.5f), y, &out);
-            props::crystals(m, at, out + Vector3(0, 0.3f, 0.5f), m.random(1.4f, 2.2f),
-                            glows[static_cast<int>(m.random(0, 3.999f))], "Scenery/Glow");
-        }
+    wallStrip(media, "cave", variant, 200, style, [](PropBuilder& m, const Wall& wall, int side) {
+        glowingShards(m, wall, 9, 1.4f, 2.2f, glows);
         for (float y : spread(m, 4))
         {
             Vector3 at = wall.anchor(m.random(0.6f, 2.0f), y);
@@ -165,17 +201,13 @@ void caveStrip(const std::string& folder, char variant)
             for (int k = 0; k < 3; ++k)
                 props::mushroom(m, at + Vector3(-side * m.random(0.3f, 0.9f), 0.25f, m.random(0.0f, 0.6f)),
                                 m.random(0.5f, 0.9f), glows[k % 2 == 0 ? 0 : 1]);
-            m.setMaterial("Scenery/Lit");
-            for (int k = 0; k < 3; ++k)
-                props::hangingSpike(m, at + Vector3(-side * m.random(0.0f, 0.8f), -0.6f, m.random(0.0f, 0.5f)),
-                                    m.random(0.8f, 1.6f), 0.18f, rgb(0.38f, 0.28f, 0.46f));
+            spikesUnder(m, at, side, rgb(0.38f, 0.28f, 0.46f));
         }
-    }
-    save(m, folder, "cave", variant);
+    });
 }
 
 // --- desert: banded sandstone, cacti and boulders ---------------------------
-ColourValue sandstone(MeshBuilder& m, const Vector3& p, const Vector3& n)
+ColourValue sandstone(PropBuilder& m, const Vector3& p, const Vector3& n)
 {
     static const ColourValue bands[] = {rgb(0.95f, 0.58f, 0.32f), rgb(0.86f, 0.42f, 0.26f), rgb(0.98f, 0.76f, 0.48f),
                                         rgb(0.82f, 0.36f, 0.24f)};
@@ -187,18 +219,13 @@ ColourValue sandstone(MeshBuilder& m, const Vector3& p, const Vector3& n)
     return m.vary(c, 0.05f);
 }
 
-void desertStrip(const std::string& folder, char variant)
+void desertStrip(Media& media, char variant)
 {
-    MeshBuilder m(300 + variant);
     WallStyle style{6.4f, -6.5f, 9.0f, 0.9f, 0.9f, "Scenery/Lit", sandstone};
-    for (int side = -1; side <= 1; side += 2)
-    {
-        Wall wall(style, side);
-        wall.build(m);
+    wallStrip(media, "desert", variant, 300, style, [](PropBuilder& m, const Wall& wall, int side) {
         for (float y : spread(m, 6))
         {
-            Vector3 at = wall.anchor(m.random(0.8f, 2.6f), y);
-            Vector3 ledge = at + Vector3(-side * 0.8f, 0, 0.6f);
+            Vector3 ledge = wall.ledge(m.random(0.8f, 2.6f), y, 0.6f);
             props::rock(m, ledge, 1.1f, rgb(0.9f, 0.55f, 0.33f));
             Vector3 top = ledge + Vector3(0, 0.55f, 0);
             float pick = m.random(0, 1);
@@ -212,12 +239,11 @@ void desertStrip(const std::string& folder, char variant)
             else
                 props::rock(m, top + Vector3(0, 0.2f, 0), 0.5f, rgb(0.75f, 0.5f, 0.35f));
         }
-    }
-    save(m, folder, "desert", variant);
+    });
 }
 
 // --- ice: glassy walls, snowy pines and icicles -----------------------------
-ColourValue glacier(MeshBuilder& m, const Vector3& p, const Vector3& n)
+ColourValue glacier(PropBuilder& m, const Vector3& p, const Vector3& n)
 {
     if (n.y > 0.4f)
         return m.vary(rgb(0.96f, 0.98f, 1.0f), 0.03f);  // snow on top
@@ -227,18 +253,13 @@ ColourValue glacier(MeshBuilder& m, const Vector3& p, const Vector3& n)
     return m.vary(ice, 0.07f);
 }
 
-void iceStrip(const std::string& folder, char variant)
+void iceStrip(Media& media, char variant)
 {
-    MeshBuilder m(400 + variant);
     WallStyle style{6.3f, -6.5f, 8.5f, 1.0f, 1.1f, "Scenery/Ice", glacier};
-    for (int side = -1; side <= 1; side += 2)
-    {
-        Wall wall(style, side);
-        wall.build(m);
+    wallStrip(media, "ice", variant, 400, style, [](PropBuilder& m, const Wall& wall, int side) {
         for (float y : spread(m, 5))
         {
-            Vector3 at = wall.anchor(m.random(0.8f, 2.4f), y);
-            Vector3 ledge = at + Vector3(-side * 0.8f, 0, 0.5f);
+            Vector3 ledge = wall.ledge(m.random(0.8f, 2.4f), y, 0.5f);
             props::rock(m, ledge, 1.0f, rgb(0.97f, 0.99f, 1.0f));
             int trees = 1 + static_cast<int>(m.random(0, 2.5f));
             for (int k = 0; k < trees; ++k)
@@ -256,12 +277,11 @@ void iceStrip(const std::string& folder, char variant)
             props::crystals(m, at, out + Vector3(0, 0.4f, 0), m.random(1.0f, 1.8f), rgb(0.7f, 0.92f, 1.0f),
                             "Scenery/Ice");
         }
-    }
-    save(m, folder, "ice", variant);
+    });
 }
 
 // --- lava: dark basalt, molten rivulets, glowing shards and embers ----------
-ColourValue basalt(MeshBuilder& m, const Vector3& p, const Vector3& n)
+ColourValue basalt(PropBuilder& m, const Vector3& p, const Vector3& n)
 {
     ColourValue base = rgb(0.30f, 0.14f, 0.11f);
     if (n.y > 0.45f)
@@ -275,16 +295,21 @@ ColourValue basalt(MeshBuilder& m, const Vector3& p, const Vector3& n)
 }
 
 /// A thread of molten rock running down the wall from (u, top), just off its face.
-void lavaRivulet(MeshBuilder& m, const Wall& wall, float u, float top, float length)
+void lavaRivulet(PropBuilder& m, const Wall& wall, float u, float top, float length)
 {
     m.setMaterial("Scenery/Glow");
     const float step = 0.7f;
-    Vector3 out;
-    Vector3 previous = wall.anchor(u, top, &out) + out * 0.12f;
+    // The normal is read only once the anchor has set it.
+    auto offWall = [&wall](float u, float y) {
+        Vector3 out;
+        Vector3 p = wall.anchor(u, y, &out);
+        return p + out * 0.12f;
+    };
+    Vector3 previous = offWall(u, top);
     for (float y = top - step; y > top - length; y -= step)
     {
         float wander = 0.25f * std::sin(y * 1.7f + u * 3.0f);
-        Vector3 next = wall.anchor(u + wander, y, &out) + out * 0.12f;
+        Vector3 next = offWall(u + wander, y);
         float heat = (top - y) / length;  // hottest where it wells out
         ColourValue c = rgb(1.0f, 0.85f - 0.45f * heat, 0.35f - 0.3f * heat);
         m.along(previous, next, 0.15f, 0.15f, 5, c, 0.0f, false);
@@ -292,28 +317,18 @@ void lavaRivulet(MeshBuilder& m, const Wall& wall, float u, float top, float len
     }
 }
 
-void lavaStrip(const std::string& folder, char variant)
+void lavaStrip(Media& media, char variant)
 {
     static const ColourValue glows[] = {rgb(1.0f, 0.55f, 0.1f), rgb(1.0f, 0.28f, 0.12f), rgb(1.0f, 0.85f, 0.3f),
                                         rgb(1.0f, 0.4f, 0.55f)};
-    MeshBuilder m(500 + variant);
     WallStyle style{6.4f, -7.0f, 8.0f, 1.1f, 1.9f, "Scenery/Lit", basalt};
-    for (int side = -1; side <= 1; side += 2)
-    {
-        Wall wall(style, side);
-        wall.build(m);
+    wallStrip(media, "lava", variant, 500, style, [](PropBuilder& m, const Wall& wall, int side) {
         for (float y : spread(m, 5))
         {
             float top = std::min(y + 4.0f, kHalf - 1.0f);
             lavaRivulet(m, wall, m.random(0.4f, 2.4f), top, std::min(m.random(6.0f, 11.0f), top + kHalf - 1.0f));
         }
-        for (float y : spread(m, 7))
-        {
-            Vector3 out;
-            Vector3 at = wall.anchor(m.random(0.4f, 2.5f), y, &out);
-            props::crystals(m, at, out + Vector3(0, 0.3f, 0.5f), m.random(1.2f, 2.0f),
-                            glows[static_cast<int>(m.random(0, 3.999f))], "Scenery/Glow");
-        }
+        glowingShards(m, wall, 7, 1.2f, 2.0f, glows);
         for (float y : spread(m, 4))
         {
             Vector3 at = wall.anchor(m.random(0.6f, 2.0f), y);
@@ -323,24 +338,20 @@ void lavaStrip(const std::string& folder, char variant)
             for (int k = 0; k < 3; ++k)
                 m.blob(at + Vector3(-side * m.random(0.2f, 0.9f), 0.35f, m.random(0.2f, 0.7f)),
                        Vector3(0.16f, 0.12f, 0.16f), glows[k % 2], 0.2f, 0);
-            m.setMaterial("Scenery/Lit");
-            for (int k = 0; k < 3; ++k)
-                props::hangingSpike(m, at + Vector3(-side * m.random(0.0f, 0.8f), -0.6f, m.random(0.0f, 0.5f)),
-                                    m.random(0.8f, 1.6f), 0.18f, rgb(0.26f, 0.12f, 0.1f));
+            spikesUnder(m, at, side, rgb(0.26f, 0.12f, 0.1f));
         }
-    }
-    save(m, folder, "lava", variant);
+    });
 }
 }
 
-void buildSceneStrips(const std::string& modelsFolder)
+void buildSceneStrips(Media& media)
 {
     for (char variant : {'a', 'b', 'c'})
     {
-        skyStrip(modelsFolder, variant);
-        caveStrip(modelsFolder, variant);
-        desertStrip(modelsFolder, variant);
-        iceStrip(modelsFolder, variant);
-        lavaStrip(modelsFolder, variant);
+        skyStrip(media, variant);
+        caveStrip(media, variant);
+        desertStrip(media, variant);
+        iceStrip(media, variant);
+        lavaStrip(media, variant);
     }
 }

@@ -1,7 +1,7 @@
 #ifndef SCENEGEN_SCENES_H
 #define SCENEGEN_SCENES_H
 
-#include <string>
+class Media;
 
 /// Every backdrop is a stack of strips, each kStripHeight tall and centred on
 /// its node; the walls repeat seamlessly from strip to strip and the props
@@ -9,6 +9,6 @@
 const float kStripHeight = 60.0f;  // world units
 
 /// Writes scenery_<scene>_strip_<variant>.mesh for the five scenes.
-void buildSceneStrips(const std::string& modelsFolder);
+void buildSceneStrips(Media& media);
 
 #endif

@@ -1,10 +1,11 @@
 // Generates the props, materials, sky boxes and sprites of the background
 // scenes into the media folder given as the only argument.
+#include "GeneratorEngine.h"
+#include "Media.h"
 #include "Scenes.h"
 #include "Sky.h"
 
 #include <Ogre.h>
-#include <OgreDefaultHardwareBufferManager.h>
 
 #include <fstream>
 #include <iostream>
@@ -126,32 +127,27 @@ int main(int argc, char** argv)
 {
     if (argc != 2)
     {
-        std::cerr << "usage: scenegen MEDIA_FOLDER\n";
+        std::cerr << "usage: delvora_scenegen MEDIA_FOLDER\n";
         return 2;
     }
-    std::string media = argv[1];
+    GeneratorEngine engine("scenegen.log");
     try
     {
-        auto* logs = new Ogre::LogManager();
-        logs->createLog("scenegen.log", true, false, true);
-        auto* root = new Ogre::Root("", "", "");
-        auto* buffers = new Ogre::DefaultHardwareBufferManager();
-        // A submesh keeps its material by pointer, so the names must exist while saving.
-        for (const char* m : {"Scenery/Lit", "Scenery/Glow", "Scenery/Ice", "Scenery/Cloud"})
-            Ogre::MaterialManager::getSingleton().create(m, "General");
-
-        buildSceneStrips(media + "/models");
-        paintSkies(media + "/textures");
-        paintSprites(media + "/textures");
-        writeMaterials(media + "/materials/scenery.material");
-
-        delete root;
-        delete buffers;
-        delete logs;
+        Media media(argv[1]);
+        buildSceneStrips(media);
+        paintSkies(media);
+        paintSprites(media);
+        writeMaterials(media.material("scenery.material"));
+        media.verify();
+    }
+    catch (const Ogre::Exception& e)
+    {
+        std::cerr << "delvora_scenegen: " << e.getDescription() << "\n";
+        return 1;
     }
     catch (const std::exception& e)
     {
-        std::cerr << "scenegen: " << e.what() << "\n";
+        std::cerr << "delvora_scenegen: " << e.what() << "\n";
         return 1;
     }
     return 0;

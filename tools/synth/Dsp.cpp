@@ -7,7 +7,7 @@
 
 namespace dsp
 {
-float Noise::next()
+float WhiteNoise::next()
 {
     mState = mState * 1664525u + 1013904223u;
     return float(int32_t(mState)) / 2147483648.0f;

@@ -15,11 +15,11 @@ enum class Wave
     Noise
 };
 
-/// A fixed-seed noise source, so every build writes the same sounds.
-class Noise
+/// A fixed-seed white noise source, so every build writes the same sounds.
+class WhiteNoise
 {
 public:
-    explicit Noise(uint32_t seed = 0x1234567u) : mState(seed) {}
+    explicit WhiteNoise(uint32_t seed = 0x1234567u) : mState(seed) {}
     float next(); // -1 .. 1
 private:
     uint32_t mState;
@@ -38,7 +38,7 @@ private:
     Wave mWave;
     float mDuty;
     double mPhase = 0.0;
-    Noise mNoise;
+    WhiteNoise mNoise;
 };
 
 /// Attack, decay to sustain, release after the note's length; times in seconds.

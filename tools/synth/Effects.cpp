@@ -34,7 +34,7 @@ Signal breakSound()
 {
     // A crunchy crack: a falling band of gritty noise, crackling grains and a low thump.
     Signal s(0.42, false);
-    dsp::Noise noise(101);
+    dsp::WhiteNoise noise(101);
     dsp::Svf band;
     float hold = 0.0f;
     for (long i = 0; i < at(0.4); ++i)
@@ -47,7 +47,7 @@ Signal breakSound()
         x = std::tanh(x * 2.5f) * float(std::exp(-t / 0.09)) * std::min(1.0f, float(t) / 0.001f);
         s.add(i, x * 0.8f);
     }
-    dsp::Noise grains(202);
+    dsp::WhiteNoise grains(202);
     for (int g = 0; g < 14; ++g)
     {
         double start = 0.004 + 0.25 * (grains.next() * 0.5 + 0.5) * (g / 14.0 + 0.1);
@@ -95,7 +95,7 @@ Signal kickSound()
     // A dull knock on stone: a low thud and a muffled "tock", no bright edge at all.
     Signal s(0.26, false);
     double phase = 0.0, tock = 0.0;
-    dsp::Noise noise(303);
+    dsp::WhiteNoise noise(303);
     dsp::OnePole muffle;
     muffle.set(700.0f);
     for (long i = 0; i < at(0.25); ++i)
@@ -136,7 +136,7 @@ Signal squashSound()
 {
     // A cartoon splat: a wet noise burst closing down and a sagging, wobbling "bwomp".
     Signal s(0.6, false);
-    dsp::Noise noise(404);
+    dsp::WhiteNoise noise(404);
     dsp::Svf wet;
     for (long i = 0; i < at(0.35); ++i)
     {

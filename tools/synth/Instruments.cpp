@@ -84,7 +84,7 @@ void kick(Signal& out, double start, float velocity)
 {
     // A sine that drops from a punchy 160 Hz to a round 48 Hz, with a soft click on top.
     double phase = 0.0;
-    dsp::Noise noise(7);
+    dsp::WhiteNoise noise(7);
     dsp::OnePole click;
     click.set(3000.0f);
     long n = at(0.6);
@@ -101,7 +101,7 @@ void kick(Signal& out, double start, float velocity)
 
 void snare(Signal& out, double start, float velocity)
 {
-    dsp::Noise noise(11);
+    dsp::WhiteNoise noise(11);
     dsp::Biquad band(dsp::Biquad::BandPass, 3000.0f, 0.8f);
     double phase = 0.0;
     long n = at(0.45);
@@ -117,7 +117,7 @@ void snare(Signal& out, double start, float velocity)
 
 void hat(Signal& out, double start, float velocity, bool open)
 {
-    dsp::Noise noise(open ? 23 : 19);
+    dsp::WhiteNoise noise(open ? 23 : 19);
     // A band around 10 kHz: bright, but without the fizz right at the top.
     dsp::Biquad filter(dsp::Biquad::HighPass, 7000.0f, 0.7f);
     dsp::Biquad soften(dsp::Biquad::LowPass, 14000.0f, 0.7f);
@@ -132,7 +132,7 @@ void hat(Signal& out, double start, float velocity, bool open)
 
 void crash(Signal& out, double start, float velocity)
 {
-    dsp::Noise noise(31);
+    dsp::WhiteNoise noise(31);
     dsp::Biquad filter(dsp::Biquad::HighPass, 5000.0f, 0.7f);
     dsp::Biquad soften(dsp::Biquad::LowPass, 13000.0f, 0.7f);
     long n = at(2.6);
@@ -147,7 +147,7 @@ void crash(Signal& out, double start, float velocity)
 void clap(Signal& out, double start, float velocity)
 {
     // Three quick bursts and a tail, like hands that do not quite meet at once.
-    dsp::Noise noise(41);
+    dsp::WhiteNoise noise(41);
     dsp::Biquad band(dsp::Biquad::BandPass, 1500.0f, 1.5f);
     long n = at(0.4);
     for (long i = 0; i < n; ++i)

@@ -2,6 +2,7 @@
 #define DELVORA_TEXGEN_ART_H
 
 #include "Canvas.h"
+#include "Media.h"
 
 #include <string>
 
@@ -29,13 +30,13 @@ const Rgba pink = rgb(0xff6b9d);
 /// A white glossy crescent over the upper part of a shape, clipped to the current path.
 void gloss(Canvas& c, double x, double y, double w, double h, double alpha = 0.55);
 
-// Each painter writes its pictures into the textures folder `dir`.
-void paintHud(const std::string& dir, const Fonts& fonts);
-void paintMenu(const std::string& dir, const Fonts& fonts);
-void paintKeyboard(const std::string& dir, const Fonts& fonts);
-void paintLogos(const std::string& dir, const Fonts& fonts);
-void paintBackdrops(const std::string& dir, const Fonts& fonts);
-void paintParticles(const std::string& dir, const Fonts& fonts);
-void paintHints(const std::string& dir, const Fonts& fonts);
+// Each painter writes its pictures into the media's textures.
+void paintHud(Media& media, const Fonts& fonts);
+void paintMenu(Media& media, const Fonts& fonts);
+void paintKeyboard(Media& media, const Fonts& fonts);
+void paintLogos(Media& media, const Fonts& fonts);
+void paintBackdrops(Media& media, const Fonts& fonts);
+void paintParticles(Media& media, const Fonts& fonts);
+void paintHints(Media& media, const Fonts& fonts);
 
 #endif

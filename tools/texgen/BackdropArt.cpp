@@ -45,9 +45,9 @@ void cloud(Canvas& c, Dice& dice, double x, double y, double scale)
     cairo_fill(cr);
 }
 
-void paintClouds(const std::string& dir)
+void paintClouds(Media& media)
 {
-    Canvas c(1024, 768);
+    Canvas c(1024, 768, Canvas::Lines::Round);
     cairo_t* cr = c.cr();
     c.setVerticalGradient(0, rgb(0x2b8cf0), 768, rgb(0xbff1ff));
     cairo_paint(cr);
@@ -71,11 +71,11 @@ void paintClouds(const std::string& dir)
                               {700, 680, 64}, {460, 90, 40}};
     for (const auto& n : near)
         cloud(c, dice, n[0], n[1], n[2]);
-    c.writePng(dir + "/backdrop_clouds.png");
+    c.writePng(media.texture("backdrop_clouds.png"));
 }
 }
 
-void paintBackdrops(const std::string& dir, const Fonts&)
+void paintBackdrops(Media& media, const Fonts&)
 {
-    paintClouds(dir);
+    paintClouds(media);
 }

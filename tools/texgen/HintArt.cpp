@@ -4,9 +4,9 @@
 
 using namespace Palette;
 
-void paintHints(const std::string& dir, const Fonts&)
+void paintHints(Media& media, const Fonts&)
 {
-    Canvas c(1024, 160);
+    Canvas c(1024, 160, Canvas::Lines::Round);
     cairo_t* cr = c.cr();
     c.roundedRect(6, 6, 1012, 148, 40);
     c.setVerticalGradient(6, Rgba{0.18, 0.11, 0.31, 0.78}, 154, Rgba{0.10, 0.06, 0.20, 0.86});
@@ -14,5 +14,5 @@ void paintHints(const std::string& dir, const Fonts&)
     c.outline(Rgba{1.0, 0.83, 0.16, 0.9}, 5);
     c.roundedRect(14, 14, 996, 132, 33);
     c.outline(Rgba{1, 1, 1, 0.25}, 2);
-    c.writePng(dir + "/hud_hint_card.png");
+    c.writePng(media.texture("hud_hint_card.png"));
 }

@@ -36,9 +36,9 @@ void arrowPath(cairo_t* cr)
     cairo_close_path(cr);
 }
 
-void paintArrow(const std::string& dir)
+void paintArrow(Media& media)
 {
-    Canvas c(128, 128);
+    Canvas c(128, 128, Canvas::Lines::Round);
     cairo_t* cr = c.cr();
     arrowPath(cr);
     c.setVerticalGradient(10, yellow, 116, orange);
@@ -47,12 +47,12 @@ void paintArrow(const std::string& dir)
     arrowPath(cr);
     c.outline(ink, 8);
     c.dropShadow(3, 4, 6, 0.5);
-    c.writePng(dir + "/hud_arrow.png");
+    c.writePng(media.texture("hud_arrow.png"));
 }
 
-void paintClock(const std::string& dir)
+void paintClock(Media& media)
 {
-    Canvas c(128, 128);
+    Canvas c(128, 128, Canvas::Lines::Round);
     cairo_t* cr = c.cr();
     const double cx = 64, cy = 68;
     // Bells and feet first, so the face covers their roots.
@@ -99,7 +99,7 @@ void paintClock(const std::string& dir)
     c.circle(cx, cy, 50);
     gloss(c, cx - 40, cy - 48, 60, 40, 0.5);
     c.dropShadow(3, 4, 6, 0.5);
-    c.writePng(dir + "/hud_clock.png");
+    c.writePng(media.texture("hud_clock.png"));
 }
 
 void heart(Canvas& c, double cx, double y, double w, double h, double line)
@@ -113,13 +113,13 @@ void heart(Canvas& c, double cx, double y, double w, double h, double line)
     c.outline(ink, line);
 }
 
-void paintHeart(const std::string& dir)
+void paintHeart(Media& media)
 {
     // One life per tile: the gap at the sides keeps a row of hearts apart.
-    Canvas c(128, 128);
+    Canvas c(128, 128, Canvas::Lines::Round);
     heart(c, 64, 16, 100, 96, 7);
     c.dropShadow(2, 4, 5, 0.45);
-    c.writePng(dir + "/hud_heart.png");
+    c.writePng(media.texture("hud_heart.png"));
 }
 
 // The bottle's body; the top 20 % of the picture (y < 51.2) is neck and cap,
@@ -138,9 +138,9 @@ void bottleBody(cairo_t* cr)
     cairo_close_path(cr);
 }
 
-void paintBottle(const std::string& dir)
+void paintBottle(Media& media)
 {
-    Canvas c(128, 256);
+    Canvas c(128, 256, Canvas::Lines::Round);
     cairo_t* cr = c.cr();
     bottleBody(cr);
     c.setColour(Rgba{0.85, 0.95, 1.0, 0.22});
@@ -178,12 +178,12 @@ void paintBottle(const std::string& dir)
     c.roundedRect(44, 10, 14, 10, 4);
     c.setColour(Rgba{1, 1, 1, 0.6});
     cairo_fill(cr);
-    c.writePng(dir + "/hud_bottle.png");
+    c.writePng(media.texture("hud_bottle.png"));
 }
 
-void paintBottleAir(const std::string& dir)
+void paintBottleAir(Media& media)
 {
-    Canvas c(128, 256);
+    Canvas c(128, 256, Canvas::Lines::Round);
     cairo_t* cr = c.cr();
     cairo_rectangle(cr, 0, 51.2, 128, 256);
     cairo_clip(cr);
@@ -204,14 +204,14 @@ void paintBottleAir(const std::string& dir)
         c.setColour(Rgba{1, 1, 1, 0.9});
         cairo_fill(cr);
     }
-    c.writePng(dir + "/hud_bottle_air.png");
+    c.writePng(media.texture("hud_bottle_air.png"));
 }
 
 // Laid over the bottle when the air runs low, blinking: a red glow round the
 // glass and a red wash inside it.
-void paintBottleWarning(const std::string& dir)
+void paintBottleWarning(Media& media)
 {
-    Canvas c(128, 256);
+    Canvas c(128, 256, Canvas::Lines::Round);
     cairo_t* cr = c.cr();
     bottleBody(cr);
     c.outline(Rgba{1, 0.2, 0.15, 0.35}, 24);
@@ -220,7 +220,7 @@ void paintBottleWarning(const std::string& dir)
     bottleBody(cr);
     c.setColour(Rgba{1, 0.15, 0.1, 0.4});
     cairo_fill(cr);
-    c.writePng(dir + "/hud_bottle_warning.png");
+    c.writePng(media.texture("hud_bottle_warning.png"));
 }
 
 void bone(Canvas& c, double angle)
@@ -252,9 +252,9 @@ void skullShape(cairo_t* cr)
     cairo_close_path(cr);
 }
 
-void paintSkull(const std::string& dir)
+void paintSkull(Media& media)
 {
-    Canvas c(256, 256);
+    Canvas c(256, 256, Canvas::Lines::Round);
     cairo_t* cr = c.cr();
     bone(c, 0.55);
     bone(c, -0.55);
@@ -295,17 +295,17 @@ void paintSkull(const std::string& dir)
     cairo_line_to(cr, 164, 190);
     c.outline(ink, 5);
     c.dropShadow(4, 6, 10, 0.55);
-    c.writePng(dir + "/hud_skull.png");
+    c.writePng(media.texture("hud_skull.png"));
 }
 }
 
-void paintHud(const std::string& dir, const Fonts&)
+void paintHud(Media& media, const Fonts&)
 {
-    paintArrow(dir);
-    paintClock(dir);
-    paintHeart(dir);
-    paintBottle(dir);
-    paintBottleAir(dir);
-    paintBottleWarning(dir);
-    paintSkull(dir);
+    paintArrow(media);
+    paintClock(media);
+    paintHeart(media);
+    paintBottle(media);
+    paintBottleAir(media);
+    paintBottleWarning(media);
+    paintSkull(media);
 }

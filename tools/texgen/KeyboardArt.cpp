@@ -100,9 +100,9 @@ void climbPicture(Canvas& c, double x, double floor)
 // Four cells, each a key or two with a big word and a short note: walk (and
 // climb), dig, face up or down, pause. Drawn for 0.9 x 0.42 of the screen, so
 // the big words stand about 19 pixels tall at 640 x 480 and the notes 13.
-void paintKeyboard(const std::string& dir, const Fonts& fonts)
+void paintKeyboard(Media& media, const Fonts& fonts)
 {
-    Canvas c(1024, 360);
+    Canvas c(1024, 360, Canvas::Lines::Round);
     cairo_t* cr = c.cr();
     c.roundedRect(8, 8, 1008, 344, 30);
     c.setVerticalGradient(8, white, 352, rgb(0xe6f4ff));
@@ -144,5 +144,5 @@ void paintKeyboard(const std::string& dir, const Fonts& fonts)
     leftLabel(c, f, 36, "and carry on", 590, bottom + 124, rgb(0xe17000), 400);
 
     c.dropShadow(5, 7, 12, 0.5);
-    c.writePng(dir + "/menu_keyboard.png");
+    c.writePng(media.texture("menu_keyboard.png"));
 }

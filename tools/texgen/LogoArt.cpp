@@ -44,9 +44,9 @@ void tinyBrick(Canvas& c, double x, double y, double s, double angle, const Rgba
     c.outline(ink, s * 0.12);
 }
 
-void paintGameLogo(const std::string& dir, const Fonts& fonts)
+void paintGameLogo(Media& media, const Fonts& fonts)
 {
-    Canvas c(1024, 400);
+    Canvas c(1024, 400, Canvas::Lines::Round);
     const std::string word = "Delvora";
     const Rgba colours[] = {red, orange, yellow, green, cyan, blue, pink};
     const double size = 250;
@@ -82,13 +82,13 @@ void paintGameLogo(const std::string& dir, const Fonts& fonts)
     c.setColour(white);
     cairo_fill(cr);
     c.dropShadow(8, 12, 16, 0.55);
-    c.writePng(dir + "/logo_delvora.png");
+    c.writePng(media.texture("logo_delvora.png"));
 }
 
-void paintStudioLogo(const std::string& dir, const Fonts& fonts)
+void paintStudioLogo(Media& media, const Fonts& fonts)
 {
     // Flat colours only: the intro fades this in over a white scene.
-    Canvas c(1024, 232);
+    Canvas c(1024, 232, Canvas::Lines::Round);
     cairo_t* cr = c.cr();
     const Rgba teal = rgb(0x0f6e64);
     const Rgba turf = rgb(0x52b848);
@@ -132,12 +132,12 @@ void paintStudioLogo(const std::string& dir, const Fonts& fonts)
     c.textPath(fonts.sans, 40, tag, tx + tw / 2, 166);
     c.setColour(turf);
     cairo_fill(cr);
-    c.writePng(dir + "/logo_torv.png");
+    c.writePng(media.texture("logo_torv.png"));
 }
 }
 
-void paintLogos(const std::string& dir, const Fonts& fonts)
+void paintLogos(Media& media, const Fonts& fonts)
 {
-    paintGameLogo(dir, fonts);
-    paintStudioLogo(dir, fonts);
+    paintGameLogo(media, fonts);
+    paintStudioLogo(media, fonts);
 }

@@ -27,9 +27,9 @@ void arrowPath(cairo_t* cr, bool right)
     cairo_restore(cr);
 }
 
-void paintArrow(const std::string& dir, bool right)
+void paintArrow(Media& media, bool right)
 {
-    Canvas c(128, 128);
+    Canvas c(128, 128, Canvas::Lines::Round);
     cairo_t* cr = c.cr();
     arrowPath(cr, right);
     c.setVerticalGradient(6, rgb(0xfff27a), 122, orange);
@@ -38,16 +38,16 @@ void paintArrow(const std::string& dir, bool right)
     arrowPath(cr, right);
     c.outline(ink, 8);
     c.dropShadow(2, 4, 6, 0.5);
-    c.writePng(dir + (right ? "/menu_arrow_right.png" : "/menu_arrow_left.png"));
+    c.writePng(media.texture(right ? "menu_arrow_right.png" : "menu_arrow_left.png"));
 }
 
-void paintPreviewFrame(const std::string& dir)
+void paintPreviewFrame(Media& media)
 {
     // The preview covers all but a 4.5 % (sides) and 6.5 % (top, bottom) rim, that
     // is x 23.3 to 488.7 and y 26.1 to 373.9 of this picture. The bevel stays clear
     // of it, and a dark margin of 7 (sides) and 10 (top, bottom) texels shows all
     // round, so the preview reads as set into the frame even at 640 x 480.
-    Canvas c(512, 400);
+    Canvas c(512, 400, Canvas::Lines::Round);
     cairo_t* cr = c.cr();
     c.roundedRect(4, 4, 504, 392, 22);
     c.setVerticalGradient(4, rgb(0xfff27a), 396, orange);
@@ -65,7 +65,7 @@ void paintPreviewFrame(const std::string& dir)
         c.circle(r[0], r[1], 5);
         c.fillAndOutline(white, ink, 2.5);
     }
-    c.writePng(dir + "/menu_preview_frame.png");
+    c.writePng(media.texture("menu_preview_frame.png"));
 }
 
 void brick(Canvas& c, double x, double y, double s, const Rgba& colour)
@@ -79,9 +79,9 @@ void brick(Canvas& c, double x, double y, double s, const Rgba& colour)
     c.outline(ink, s * 0.08);
 }
 
-void paintPreviewPlaceholder(const std::string& dir, const Fonts& fonts)
+void paintPreviewPlaceholder(Media& media, const Fonts& fonts)
 {
-    Canvas c(256, 256);
+    Canvas c(256, 256, Canvas::Lines::Round);
     cairo_t* cr = c.cr();
     c.setVerticalGradient(0, rgb(0x7fd3ff), 256, rgb(0x2e86de));
     cairo_paint(cr);
@@ -94,14 +94,14 @@ void paintPreviewPlaceholder(const std::string& dir, const Fonts& fonts)
     c.setColour(white);
     cairo_fill_preserve(cr);
     c.outline(ink, 8);
-    c.writePng(dir + "/menu_preview_none.png");
+    c.writePng(media.texture("menu_preview_none.png"));
 }
 }
 
-void paintMenu(const std::string& dir, const Fonts& fonts)
+void paintMenu(Media& media, const Fonts& fonts)
 {
-    paintArrow(dir, false);
-    paintArrow(dir, true);
-    paintPreviewFrame(dir);
-    paintPreviewPlaceholder(dir, fonts);
+    paintArrow(media, false);
+    paintArrow(media, true);
+    paintPreviewFrame(media);
+    paintPreviewPlaceholder(media, fonts);
 }

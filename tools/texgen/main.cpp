@@ -9,24 +9,25 @@ int main(int argc, char** argv)
 {
     if (argc != 4)
     {
-        std::fprintf(stderr, "usage: texgen TEXTURE_DIR DISPLAY_FONT SANS_FONT\n");
+        std::fprintf(stderr, "usage: delvora_texgen MEDIA_FOLDER DISPLAY_FONT SANS_FONT\n");
         return 2;
     }
-    const std::string dir = argv[1];
     const Fonts fonts{argv[2], argv[3]};
     try
     {
-        paintHud(dir, fonts);
-        paintMenu(dir, fonts);
-        paintKeyboard(dir, fonts);
-        paintLogos(dir, fonts);
-        paintBackdrops(dir, fonts);
-        paintParticles(dir, fonts);
-        paintHints(dir, fonts);
+        Media media(argv[1]);
+        paintHud(media, fonts);
+        paintMenu(media, fonts);
+        paintKeyboard(media, fonts);
+        paintLogos(media, fonts);
+        paintBackdrops(media, fonts);
+        paintParticles(media, fonts);
+        paintHints(media, fonts);
+        media.verify();
     }
     catch (const std::exception& e)
     {
-        std::fprintf(stderr, "texgen: %s\n", e.what());
+        std::fprintf(stderr, "delvora_texgen: %s\n", e.what());
         return 1;
     }
     return 0;

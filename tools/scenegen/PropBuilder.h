@@ -1,5 +1,7 @@
-#ifndef SCENEGEN_MESH_BUILDER_H
-#define SCENEGEN_MESH_BUILDER_H
+#ifndef DELVORA_SCENEGEN_PROP_BUILDER_H
+#define DELVORA_SCENEGEN_PROP_BUILDER_H
+
+#include "MeshBuilder.h"
 
 #include <OgreColourValue.h>
 #include <OgreMatrix4.h>
@@ -9,22 +11,22 @@
 #include <string>
 #include <vector>
 
-/// Collects flat-shaded, vertex-coloured triangles, one group per material,
-/// under a current transform, and writes them as a .mesh file. Props are
+class Media;
+
+/// Shapes the props of one scenery mesh out of flat-shaded, vertex-coloured
+/// triangles, one part per material, under a current transform. Props are
 /// low-poly on purpose: faceted rock, crystals and foliage read well at the
 /// distance the backdrops stand from the camera.
 ///
 /// The light is baked into the colours: the play screen and the menu light
 /// their scenes alike (a strong ambient light and a sun from above left), and
 /// a software renderer draws unlit faces far faster than lit ones.
-class MeshBuilder
+class PropBuilder
 {
 public:
-    explicit MeshBuilder(unsigned seed) : rng(seed) {}
+    PropBuilder(const std::string& meshName, unsigned seed);
 
     void setMaterial(const std::string& material);
-    /// Every shape that follows is placed by this transform.
-    Ogre::Matrix4 transform = Ogre::Matrix4::IDENTITY;
 
     void triangle(const Ogre::Vector3& a, const Ogre::Vector3& b, const Ogre::Vector3& c, const Ogre::ColourValue& colour);
     void quad(const Ogre::Vector3& a, const Ogre::Vector3& b, const Ogre::Vector3& c, const Ogre::Vector3& d,
@@ -47,27 +49,24 @@ public:
     void box(const Ogre::Vector3& centre, const Ogre::Vector3& size, const Ogre::ColourValue& colour);
 
     /// Uniform random number in [lo, hi).
-    float random(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); }
+    float random(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(mRng); }
     /// The colour a little lighter or darker, so faces do not look painted by numbers.
     Ogre::ColourValue vary(const Ogre::ColourValue& colour, float amount = 0.06f);
 
-    size_t triangleCount() const;
-    /// Writes <folder>/<name>; the mesh's materials must already exist by name.
-    void save(const std::string& folder, const std::string& name) const;
-
-    std::mt19937 rng;
+    size_t triangleCount() const { return mMesh.triangleCount(); }
+    const std::string& name() const { return mName; }
+    /// Writes the mesh into the media's models.
+    void save(Media& media);
 
 private:
-    struct Group
-    {
-        std::string material;
-        bool lit;                      // baked sunlight; glowing things show their own colour
-        Ogre::ColourValue emissive;
-        std::vector<float> vertices;  // positions
-        std::vector<Ogre::ColourValue> colours;
-    };
-    std::vector<Group> mGroups;
-    size_t mCurrent = 0;
+    std::mt19937 mRng;
+    std::string mName;
+    MeshBuilder mMesh;
+    /// Every shape that follows is placed by this transform.
+    Ogre::Matrix4 mTransform = Ogre::Matrix4::IDENTITY;
+    bool mHasMaterial = false;
+    bool mLit = true; // baked sunlight; glowing things show their own colour
+    Ogre::ColourValue mEmissive = Ogre::ColourValue::Black;
 };
 
 #endif

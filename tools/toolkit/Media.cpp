@@ -39,25 +39,31 @@ Media::Media(const std::string& root) : mRoot(root)
         makeDir(mRoot + "/" + sub);
 }
 
-std::string Media::texture(const std::string& file)
+std::string Media::remember(const std::string& folder, const std::string& file)
 {
-    std::string path = mRoot + "/textures/" + file;
+    std::string path = mRoot + "/" + folder + "/" + file;
     mFiles.push_back(path);
     return path;
 }
 
+std::string Media::texture(const std::string& file)
+{
+    return remember("textures", file);
+}
+
+std::string Media::material(const std::string& file)
+{
+    return remember("materials", file);
+}
+
 void Media::saveMesh(const Ogre::MeshPtr& mesh)
 {
-    std::string path = mRoot + "/models/" + mesh->getName();
-    Ogre::MeshSerializer().exportMesh(mesh.get(), path);
-    mFiles.push_back(path);
+    Ogre::MeshSerializer().exportMesh(mesh.get(), remember("models", mesh->getName()));
 }
 
 void Media::saveSkeleton(const Ogre::SkeletonPtr& skeleton)
 {
-    std::string path = mRoot + "/models/" + skeleton->getName();
-    Ogre::SkeletonSerializer().exportSkeleton(skeleton.get(), path);
-    mFiles.push_back(path);
+    Ogre::SkeletonSerializer().exportSkeleton(skeleton.get(), remember("models", skeleton->getName()));
 }
 
 void Media::verify() const

@@ -1,5 +1,5 @@
-#ifndef DELVORA_MESHGEN_MEDIA_H
-#define DELVORA_MESHGEN_MEDIA_H
+#ifndef DELVORA_TOOLKIT_MEDIA_H
+#define DELVORA_TOOLKIT_MEDIA_H
 
 #include <Ogre.h>
 
@@ -15,6 +15,8 @@ public:
 
     /// Path of a texture file in media/textures, remembered for the check.
     std::string texture(const std::string& file);
+    /// Path of a material script in media/materials, remembered for the check.
+    std::string material(const std::string& file);
     void saveMesh(const Ogre::MeshPtr& mesh);
     void saveSkeleton(const Ogre::SkeletonPtr& skeleton);
 
@@ -25,6 +27,8 @@ public:
     const std::vector<std::string>& files() const { return mFiles; }
 
 private:
+    std::string remember(const std::string& folder, const std::string& file);
+
     std::string mRoot;
     std::vector<std::string> mFiles;
 };

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <map>
 #include <tuple>
-#include <cstring>
 
 namespace
 {
@@ -23,7 +22,7 @@ void ensureMaterial(const std::string& name)
 }
 }
 
-MeshBuilder::MeshBuilder(const std::string& name) : mName(name) {}
+MeshBuilder::MeshBuilder(const std::string& name, Layout layout) : mName(name), mLayout(layout) {}
 
 MeshBuilder::Part& MeshBuilder::current()
 {
@@ -78,13 +77,10 @@ void MeshBuilder::setBoneBlend(unsigned short low, unsigned short high, float y0
     mBlendY1 = y1;
 }
 
-Ogre::uint32 MeshBuilder::vertex(const Ogre::Vector3& position, const Ogre::Vector3& normal, const Ogre::Vector2& uv)
+MeshBuilder::Vertex MeshBuilder::placed(const Ogre::Vector3& position) const
 {
-    Part& part = current();
     Vertex v;
     v.position = mTransform * position;
-    v.normal = (mNormalMatrix * normal).normalisedCopy();
-    v.uv = mUvLow + (mUvHigh - mUvLow) * uv;
     v.bone = mBone;
     if (mBlend)
     {
@@ -94,6 +90,24 @@ Ogre::uint32 MeshBuilder::vertex(const Ogre::Vector3& position, const Ogre::Vect
         v.bone2 = mBlendHigh;
         v.weight2 = t;
     }
+    return v;
+}
+
+Ogre::uint32 MeshBuilder::vertex(const Ogre::Vector3& position, const Ogre::Vector3& normal, const Ogre::Vector2& uv)
+{
+    Part& part = current();
+    Vertex v = placed(position);
+    v.normal = (mNormalMatrix * normal).normalisedCopy();
+    v.uv = mUvLow + (mUvHigh - mUvLow) * uv;
+    part.vertices.push_back(v);
+    return Ogre::uint32(part.vertices.size() - 1);
+}
+
+Ogre::uint32 MeshBuilder::vertex(const Ogre::Vector3& position, const Ogre::ColourValue& colour)
+{
+    Part& part = current();
+    Vertex v = placed(position);
+    v.colour = colour;
     part.vertices.push_back(v);
     return Ogre::uint32(part.vertices.size() - 1);
 }
@@ -166,32 +180,48 @@ size_t MeshBuilder::triangleCount() const
 
 namespace
 {
-Ogre::VertexData* makeVertexData(const std::vector<MeshBuilder::Vertex>& vertices)
+template <typename T>
+Ogre::HardwareVertexBufferSharedPtr makeBuffer(const std::vector<T>& data, size_t count)
+{
+    auto buffer = Ogre::HardwareBufferManager::getSingleton().createVertexBuffer(
+        data.size() * sizeof(T) / count, count, Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY);
+    buffer->writeData(0, buffer->getSizeInBytes(), data.data(), true);
+    return buffer;
+}
+
+// Positions (and normals) alone in source 0, the rest in source 1: software
+// skinning rewrites source 0 only.
+Ogre::VertexData* makeVertexData(const std::vector<MeshBuilder::Vertex>& vertices, MeshBuilder::Layout layout)
 {
     auto* data = OGRE_NEW Ogre::VertexData();
     data->vertexCount = vertices.size();
     Ogre::VertexDeclaration* decl = data->vertexDeclaration;
-    // Positions and normals alone in source 0, texture coordinates in source 1:
-    // software skinning rewrites source 0 only.
+    Ogre::VertexBufferBinding* binding = data->vertexBufferBinding;
     decl->addElement(0, 0, Ogre::VET_FLOAT3, Ogre::VES_POSITION);
+    std::vector<float> geometry;
+    if (layout == MeshBuilder::Layout::Coloured)
+    {
+        decl->addElement(1, 0, Ogre::VET_COLOUR_ABGR, Ogre::VES_DIFFUSE);
+        std::vector<Ogre::uint32> colours;
+        for (const MeshBuilder::Vertex& v : vertices)
+        {
+            geometry.insert(geometry.end(), {v.position.x, v.position.y, v.position.z});
+            colours.push_back(v.colour.getAsABGR());
+        }
+        binding->setBinding(0, makeBuffer(geometry, vertices.size()));
+        binding->setBinding(1, makeBuffer(colours, vertices.size()));
+        return data;
+    }
     decl->addElement(0, 12, Ogre::VET_FLOAT3, Ogre::VES_NORMAL);
     decl->addElement(1, 0, Ogre::VET_FLOAT2, Ogre::VES_TEXTURE_COORDINATES, 0);
-
-    std::vector<float> geometry, uvs;
-    geometry.reserve(vertices.size() * 6);
-    uvs.reserve(vertices.size() * 2);
+    std::vector<float> uvs;
     for (const MeshBuilder::Vertex& v : vertices)
     {
         geometry.insert(geometry.end(), {v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y, v.normal.z});
         uvs.insert(uvs.end(), {v.uv.x, v.uv.y});
     }
-    Ogre::HardwareBufferManager& buffers = Ogre::HardwareBufferManager::getSingleton();
-    auto geometryBuffer = buffers.createVertexBuffer(24, vertices.size(), Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY);
-    geometryBuffer->writeData(0, geometryBuffer->getSizeInBytes(), geometry.data(), true);
-    auto uvBuffer = buffers.createVertexBuffer(8, vertices.size(), Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY);
-    uvBuffer->writeData(0, uvBuffer->getSizeInBytes(), uvs.data(), true);
-    data->vertexBufferBinding->setBinding(0, geometryBuffer);
-    data->vertexBufferBinding->setBinding(1, uvBuffer);
+    binding->setBinding(0, makeBuffer(geometry, vertices.size()));
+    binding->setBinding(1, makeBuffer(uvs, vertices.size()));
     return data;
 }
 
@@ -225,7 +255,7 @@ Ogre::MeshPtr MeshBuilder::build(const std::string& skeletonName, float boundsMa
         ensureMaterial(part.material);
         Ogre::SubMesh* sub = mesh->createSubMesh();
         sub->useSharedVertices = false;
-        sub->vertexData = makeVertexData(part.vertices);
+        sub->vertexData = makeVertexData(part.vertices, mLayout);
         fillIndexData(sub->indexData, part.indices, part.vertices.size());
         sub->setMaterialName(part.material);
         for (size_t i = 0; i < part.vertices.size(); ++i)

@@ -1,66 +1,66 @@
-#include "MeshBuilder.h"
+#include "PropBuilder.h"
+
+#include "Media.h"
 
 #include <Ogre.h>
-#include <OgreMeshSerializer.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
 
-void MeshBuilder::setMaterial(const std::string& material)
+PropBuilder::PropBuilder(const std::string& meshName, unsigned seed)
+    : mRng(seed), mName(meshName), mMesh(meshName, MeshBuilder::Layout::Coloured)
 {
-    for (size_t i = 0; i < mGroups.size(); ++i)
-        if (mGroups[i].material == material)
-        {
-            mCurrent = i;
-            return;
-        }
-    Ogre::ColourValue emissive = Ogre::ColourValue::Black;
-    if (material == "Scenery/Ice")
-        emissive = Ogre::ColourValue(0.06f, 0.1f, 0.14f);
-    else if (material == "Scenery/Cloud")
-        emissive = Ogre::ColourValue(0.22f, 0.22f, 0.25f);
-    mGroups.push_back(Group{material, material != "Scenery/Glow", emissive, {}, {}});
-    mCurrent = mGroups.size() - 1;
 }
 
-void MeshBuilder::triangle(const Ogre::Vector3& a, const Ogre::Vector3& b, const Ogre::Vector3& c,
+void PropBuilder::setMaterial(const std::string& material)
+{
+    mMesh.setMaterial(material);
+    mHasMaterial = true;
+    mLit = material != "Scenery/Glow";
+    mEmissive = Ogre::ColourValue::Black;
+    if (material == "Scenery/Ice")
+        mEmissive = Ogre::ColourValue(0.06f, 0.1f, 0.14f);
+    else if (material == "Scenery/Cloud")
+        mEmissive = Ogre::ColourValue(0.22f, 0.22f, 0.25f);
+}
+
+void PropBuilder::triangle(const Ogre::Vector3& a, const Ogre::Vector3& b, const Ogre::Vector3& c,
                            const Ogre::ColourValue& colour)
 {
-    if (mGroups.empty())
+    if (!mHasMaterial)
         setMaterial("Scenery/Lit");
-    Ogre::Vector3 p[3] = {transform * a, transform * b, transform * c};
+    Ogre::Vector3 p[3] = {mTransform * a, mTransform * b, mTransform * c};
     Ogre::Vector3 n = (p[1] - p[0]).crossProduct(p[2] - p[0]);
     if (n.squaredLength() < 1e-12f)
         return;
     n.normalise();
-    Group& g = mGroups[mCurrent];
     Ogre::ColourValue shaded = colour;
-    if (g.lit)
+    if (mLit)
     {
         // The scenes' ambient 0.7 and their sun of 0.9 shining along (0.5, -1, -0.5).
         static const Ogre::Vector3 towardsSun = -Ogre::Vector3(0.5f, -1.0f, -0.5f).normalisedCopy();
         float light = 0.7f + 0.9f * std::max(0.0f, n.dotProduct(towardsSun));
-        shaded = colour * light + g.emissive;
+        shaded = colour * light + mEmissive;
         shaded.a = 1;
         shaded.saturate();
     }
-    for (const Ogre::Vector3& v : p)
-    {
-        g.vertices.insert(g.vertices.end(), {v.x, v.y, v.z});
-        g.colours.push_back(shaded);
-    }
+    // Every face its own corners: flat shading needs no shared vertices.
+    Ogre::uint32 first = mMesh.vertex(p[0], shaded);
+    mMesh.vertex(p[1], shaded);
+    mMesh.vertex(p[2], shaded);
+    mMesh.triangle(first, first + 1, first + 2);
 }
 
-void MeshBuilder::quad(const Ogre::Vector3& a, const Ogre::Vector3& b, const Ogre::Vector3& c, const Ogre::Vector3& d,
+void PropBuilder::quad(const Ogre::Vector3& a, const Ogre::Vector3& b, const Ogre::Vector3& c, const Ogre::Vector3& d,
                        const Ogre::ColourValue& colour)
 {
     triangle(a, b, c, colour);
     triangle(a, c, d, colour);
 }
 
-Ogre::ColourValue MeshBuilder::vary(const Ogre::ColourValue& colour, float amount)
+Ogre::ColourValue PropBuilder::vary(const Ogre::ColourValue& colour, float amount)
 {
     float f = 1.0f + random(-amount, amount);
     Ogre::ColourValue c(colour.r * f, colour.g * f, colour.b * f, colour.a);
@@ -68,7 +68,7 @@ Ogre::ColourValue MeshBuilder::vary(const Ogre::ColourValue& colour, float amoun
     return c;
 }
 
-void MeshBuilder::prism(const Ogre::Vector3& base, float height, float radiusBottom, float radiusTop, int sides,
+void PropBuilder::prism(const Ogre::Vector3& base, float height, float radiusBottom, float radiusTop, int sides,
                         const Ogre::ColourValue& colour, float jitter, bool capBottom)
 {
     std::vector<Ogre::Vector3> bottom, top;
@@ -98,7 +98,7 @@ void MeshBuilder::prism(const Ogre::Vector3& base, float height, float radiusBot
             triangle(bottom[0], bottom[i], bottom[i + 1], vary(colour));
 }
 
-void MeshBuilder::along(const Ogre::Vector3& from, const Ogre::Vector3& to, float radiusFrom, float radiusTo,
+void PropBuilder::along(const Ogre::Vector3& from, const Ogre::Vector3& to, float radiusFrom, float radiusTo,
                         int sides, const Ogre::ColourValue& colour, float jitter, bool capFrom)
 {
     Ogre::Vector3 axis = to - from;
@@ -106,14 +106,14 @@ void MeshBuilder::along(const Ogre::Vector3& from, const Ogre::Vector3& to, floa
     if (length < 1e-6f)
         return;
     Ogre::Quaternion turn = Ogre::Vector3::UNIT_Y.getRotationTo(axis / length, Ogre::Vector3::UNIT_X);
-    Ogre::Matrix4 saved = transform;
-    transform = saved * Ogre::Matrix4(turn);
-    transform.setTrans(saved * from);
+    Ogre::Matrix4 saved = mTransform;
+    mTransform = saved * Ogre::Matrix4(turn);
+    mTransform.setTrans(saved * from);
     prism(Ogre::Vector3::ZERO, length, radiusFrom, radiusTo, sides, colour, jitter, capFrom);
-    transform = saved;
+    mTransform = saved;
 }
 
-void MeshBuilder::facing(const Ogre::Vector3& a, const Ogre::Vector3& b, const Ogre::Vector3& c,
+void PropBuilder::facing(const Ogre::Vector3& a, const Ogre::Vector3& b, const Ogre::Vector3& c,
                          const Ogre::Vector3& towards, const Ogre::ColourValue& colour)
 {
     if ((b - a).crossProduct(c - a).dotProduct(towards) >= 0)
@@ -122,7 +122,7 @@ void MeshBuilder::facing(const Ogre::Vector3& a, const Ogre::Vector3& b, const O
         triangle(a, c, b, colour);
 }
 
-void MeshBuilder::blob(const Ogre::Vector3& centre, const Ogre::Vector3& radii, const Ogre::ColourValue& colour,
+void PropBuilder::blob(const Ogre::Vector3& centre, const Ogre::Vector3& radii, const Ogre::ColourValue& colour,
                        float jitter, int detail)
 {
     const float t = (1.0f + std::sqrt(5.0f)) / 2.0f;
@@ -164,7 +164,7 @@ void MeshBuilder::blob(const Ogre::Vector3& centre, const Ogre::Vector3& radii, 
         triangle(v[tri[0]], v[tri[2]], v[tri[1]], vary(colour));
 }
 
-void MeshBuilder::box(const Ogre::Vector3& c, const Ogre::Vector3& s, const Ogre::ColourValue& colour)
+void PropBuilder::box(const Ogre::Vector3& c, const Ogre::Vector3& s, const Ogre::ColourValue& colour)
 {
     Ogre::Vector3 h = s * 0.5f;
     Ogre::Vector3 p[8];
@@ -178,74 +178,7 @@ void MeshBuilder::box(const Ogre::Vector3& c, const Ogre::Vector3& s, const Ogre
     quad(p[0], p[1], p[5], p[4], vary(colour));  // -y
 }
 
-size_t MeshBuilder::triangleCount() const
+void PropBuilder::save(Media& media)
 {
-    size_t n = 0;
-    for (const Group& g : mGroups)
-        n += g.colours.size() / 3;
-    return n;
-}
-
-void MeshBuilder::save(const std::string& folder, const std::string& name) const
-{
-    Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().createManual(name, "General");
-    Ogre::AxisAlignedBox bounds;
-    float radius = 0;
-    Ogre::HardwareBufferManager& buffers = Ogre::HardwareBufferManager::getSingleton();
-    for (const Group& g : mGroups)
-    {
-        size_t count = g.colours.size();
-        if (count == 0)
-            continue;
-        Ogre::SubMesh* sub = mesh->createSubMesh();
-        sub->useSharedVertices = false;
-        sub->setMaterialName(g.material);
-        sub->vertexData = new Ogre::VertexData();
-        sub->vertexData->vertexCount = count;
-        Ogre::VertexDeclaration* decl = sub->vertexData->vertexDeclaration;
-        decl->addElement(0, 0, Ogre::VET_FLOAT3, Ogre::VES_POSITION);
-        decl->addElement(1, 0, Ogre::VET_COLOUR_ABGR, Ogre::VES_DIFFUSE);
-
-        auto vbuf = buffers.createVertexBuffer(12, count, Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY);
-        vbuf->writeData(0, vbuf->getSizeInBytes(), g.vertices.data());
-        std::vector<Ogre::uint32> packed(count);
-        for (size_t i = 0; i < count; ++i)
-            packed[i] = g.colours[i].getAsABGR();
-        auto cbuf = buffers.createVertexBuffer(4, count, Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY);
-        cbuf->writeData(0, cbuf->getSizeInBytes(), packed.data());
-        sub->vertexData->vertexBufferBinding->setBinding(0, vbuf);
-        sub->vertexData->vertexBufferBinding->setBinding(1, cbuf);
-
-        bool wide = count > 65535;
-        auto ibuf = buffers.createIndexBuffer(wide ? Ogre::HardwareIndexBuffer::IT_32BIT : Ogre::HardwareIndexBuffer::IT_16BIT,
-                                              count, Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY);
-        if (wide)
-        {
-            std::vector<Ogre::uint32> idx(count);
-            for (size_t i = 0; i < count; ++i)
-                idx[i] = static_cast<Ogre::uint32>(i);
-            ibuf->writeData(0, ibuf->getSizeInBytes(), idx.data());
-        }
-        else
-        {
-            std::vector<Ogre::uint16> idx(count);
-            for (size_t i = 0; i < count; ++i)
-                idx[i] = static_cast<Ogre::uint16>(i);
-            ibuf->writeData(0, ibuf->getSizeInBytes(), idx.data());
-        }
-        sub->indexData->indexBuffer = ibuf;
-        sub->indexData->indexCount = count;
-        sub->indexData->indexStart = 0;
-
-        for (size_t i = 0; i < count; ++i)
-        {
-            Ogre::Vector3 p(g.vertices[i * 3], g.vertices[i * 3 + 1], g.vertices[i * 3 + 2]);
-            bounds.merge(p);
-            radius = std::max(radius, p.length());
-        }
-    }
-    mesh->_setBounds(bounds);
-    mesh->_setBoundingSphereRadius(radius);
-    Ogre::MeshSerializer().exportMesh(mesh.get(), folder + "/" + name);
-    Ogre::MeshManager::getSingleton().remove(mesh);
+    media.saveMesh(mMesh.build());
 }

@@ -1,5 +1,5 @@
-#ifndef DELVORA_MESHGEN_MESH_BUILDER_H
-#define DELVORA_MESHGEN_MESH_BUILDER_H
+#ifndef DELVORA_TOOLKIT_MESH_BUILDER_H
+#define DELVORA_TOOLKIT_MESH_BUILDER_H
 
 #include <Ogre.h>
 
@@ -13,17 +13,25 @@
 class MeshBuilder
 {
 public:
+    /// What a vertex carries into the mesh file besides its position.
+    enum class Layout
+    {
+        Textured, // a normal and texture coordinates, for lit and skinned art
+        Coloured  // a colour with the light baked in, for the scenery's flat faces
+    };
+
     struct Vertex
     {
         Ogre::Vector3 position;
         Ogre::Vector3 normal;
         Ogre::Vector2 uv;
+        Ogre::ColourValue colour;
         unsigned short bone = 0;
         unsigned short bone2 = 0; // a second bone sharing the vertex
         float weight2 = 0.0f;     // its share, 0..1
     };
 
-    explicit MeshBuilder(const std::string& name);
+    explicit MeshBuilder(const std::string& name, Layout layout = Layout::Textured);
 
     void setMaterial(const std::string& material);
     void setTransform(const Ogre::Affine3& transform);
@@ -45,6 +53,8 @@ public:
 
     /// Adds a vertex given in shape space; returns its index in the current part.
     Ogre::uint32 vertex(const Ogre::Vector3& position, const Ogre::Vector3& normal, const Ogre::Vector2& uv);
+    /// The same for the coloured layout.
+    Ogre::uint32 vertex(const Ogre::Vector3& position, const Ogre::ColourValue& colour);
     void triangle(Ogre::uint32 a, Ogre::uint32 b, Ogre::uint32 c);
     void quad(Ogre::uint32 a, Ogre::uint32 b, Ogre::uint32 c, Ogre::uint32 d);
 
@@ -71,8 +81,10 @@ private:
     };
 
     Part& current();
+    Vertex placed(const Ogre::Vector3& position) const;
 
     std::string mName;
+    Layout mLayout;
     std::vector<Part> mParts;
     size_t mCurrent = 0;
     Ogre::Affine3 mFrame = Ogre::Affine3::IDENTITY;

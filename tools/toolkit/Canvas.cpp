@@ -4,20 +4,11 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <stdexcept>
 #include <vector>
-
-Rgba rgb(unsigned hex, double alpha)
-{
-    return Rgba{((hex >> 16) & 0xff) / 255.0, ((hex >> 8) & 0xff) / 255.0, (hex & 0xff) / 255.0, alpha};
-}
-
-Rgba mix(const Rgba& a, const Rgba& b, double t)
-{
-    return Rgba{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
 
 namespace
 {
@@ -39,6 +30,19 @@ cairo_font_face_t* fontFace(const std::string& path)
     return cf;
 }
 
+// One box pass along a line of `count` values `step` apart from `first`.
+void boxBlur(const std::vector<float>& from, std::vector<float>& to, int first, int step, int count, int radius)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        float sum = 0;
+        for (int k = -radius; k <= radius; ++k)
+            if (i + k >= 0 && i + k < count)
+                sum += from[first + (i + k) * step];
+        to[first + i * step] = sum / (2 * radius + 1);
+    }
+}
+
 // Three box passes approximate a gaussian; `radius` in pixels.
 void blurAlpha(std::vector<float>& a, int w, int h, int radius)
 {
@@ -48,40 +52,22 @@ void blurAlpha(std::vector<float>& a, int w, int h, int radius)
     for (int pass = 0; pass < 3; ++pass)
     {
         for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-            {
-                float sum = 0;
-                for (int k = -radius; k <= radius; ++k)
-                {
-                    int xx = x + k;
-                    if (xx >= 0 && xx < w)
-                        sum += a[y * w + xx];
-                }
-                tmp[y * w + x] = sum / (2 * radius + 1);
-            }
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-            {
-                float sum = 0;
-                for (int k = -radius; k <= radius; ++k)
-                {
-                    int yy = y + k;
-                    if (yy >= 0 && yy < h)
-                        sum += tmp[yy * w + x];
-                }
-                a[y * w + x] = sum / (2 * radius + 1);
-            }
+            boxBlur(a, tmp, y * w, 1, w, radius);
+        for (int x = 0; x < w; ++x)
+            boxBlur(tmp, a, x, w, h, radius);
     }
 }
 }
 
-Canvas::Canvas(int width, int height)
-    : mWidth(width), mHeight(height),
-      mSurface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
+Canvas::Canvas(int width, int height, Lines lines, cairo_format_t format)
+    : mWidth(width), mHeight(height), mSurface(cairo_image_surface_create(format, width, height)),
       mCr(cairo_create(mSurface))
 {
-    cairo_set_line_join(mCr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_cap(mCr, CAIRO_LINE_CAP_ROUND);
+    if (lines == Lines::Round)
+    {
+        cairo_set_line_join(mCr, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_line_cap(mCr, CAIRO_LINE_CAP_ROUND);
+    }
 }
 
 Canvas::~Canvas()
@@ -95,22 +81,42 @@ void Canvas::setColour(const Rgba& c)
     cairo_set_source_rgba(mCr, c.r, c.g, c.b, c.a);
 }
 
+void Canvas::fill(const Rgba& c)
+{
+    cairo_save(mCr);
+    cairo_set_operator(mCr, CAIRO_OPERATOR_SOURCE);
+    setColour(c);
+    cairo_paint(mCr);
+    cairo_restore(mCr);
+}
+
+void Canvas::setGradient(cairo_pattern_t* pattern, const std::vector<GradientStop>& stops)
+{
+    for (const GradientStop& s : stops)
+        cairo_pattern_add_color_stop_rgba(pattern, s.offset, s.colour.r, s.colour.g, s.colour.b, s.colour.a);
+    cairo_set_source(mCr, pattern);
+    cairo_pattern_destroy(pattern);
+}
+
+void Canvas::setLinearGradient(double x0, double y0, double x1, double y1, const std::vector<GradientStop>& stops)
+{
+    setGradient(cairo_pattern_create_linear(x0, y0, x1, y1), stops);
+}
+
 void Canvas::setVerticalGradient(double y0, const Rgba& top, double y1, const Rgba& bottom)
 {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-    cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, top.a);
-    cairo_pattern_add_color_stop_rgba(p, 1, bottom.r, bottom.g, bottom.b, bottom.a);
-    cairo_set_source(mCr, p);
-    cairo_pattern_destroy(p);
+    setLinearGradient(0, y0, 0, y1, {{0, top}, {1, bottom}});
+}
+
+void Canvas::setRadialGradient(double x0, double y0, double r0, double x1, double y1, double r1,
+                               const std::vector<GradientStop>& stops)
+{
+    setGradient(cairo_pattern_create_radial(x0, y0, r0, x1, y1, r1), stops);
 }
 
 void Canvas::setRadialGradient(double x, double y, double r, const Rgba& inner, const Rgba& outer)
 {
-    cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, r);
-    cairo_pattern_add_color_stop_rgba(p, 0, inner.r, inner.g, inner.b, inner.a);
-    cairo_pattern_add_color_stop_rgba(p, 1, outer.r, outer.g, outer.b, outer.a);
-    cairo_set_source(mCr, p);
-    cairo_pattern_destroy(p);
+    setRadialGradient(x, y, 0, x, y, r, {{0, inner}, {1, outer}});
 }
 
 void Canvas::roundedRect(double x, double y, double w, double h, double radius)
@@ -212,6 +218,27 @@ void Canvas::dropShadow(double dx, double dy, double radius, double alpha)
     cairo_surface_destroy(shadow);
 }
 
+void Canvas::editPixels(const std::function<void(unsigned char* data, int stride)>& edit)
+{
+    cairo_surface_flush(mSurface);
+    edit(cairo_image_surface_get_data(mSurface), cairo_image_surface_get_stride(mSurface));
+    cairo_surface_mark_dirty(mSurface);
+}
+
+void Canvas::modulate(const std::function<double(int x, int y)>& f)
+{
+    editPixels([&](unsigned char* data, int stride) {
+        for (int y = 0; y < mHeight; ++y)
+            for (int x = 0; x < mWidth; ++x)
+            {
+                unsigned char* px = data + y * stride + x * 4;
+                double k = f(x, y);
+                for (int c = 0; c < 3; ++c)
+                    px[c] = (unsigned char)std::clamp(std::lround(px[c] * k), 0L, long(px[3]));
+            }
+    });
+}
+
 void Canvas::selectFont(const std::string& fontPath, double size)
 {
     cairo_set_font_face(mCr, fontFace(fontPath));
@@ -233,9 +260,21 @@ void Canvas::textPath(const std::string& fontPath, double size, const std::strin
     cairo_text_path(mCr, text.c_str());
 }
 
+void Canvas::centredText(const std::string& text, double x, double y, double size, const Rgba& c)
+{
+    cairo_select_font_face(mCr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(mCr, size);
+    cairo_text_extents_t e;
+    cairo_text_extents(mCr, text.c_str(), &e);
+    cairo_move_to(mCr, x - e.width / 2 - e.x_bearing, y - e.height / 2 - e.y_bearing);
+    setColour(c);
+    cairo_show_text(mCr, text.c_str());
+}
+
 void Canvas::writePng(const std::string& path) const
 {
     cairo_surface_flush(mSurface);
-    if (cairo_surface_write_to_png(mSurface, path.c_str()) != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error("cannot write " + path);
+    cairo_status_t status = cairo_surface_write_to_png(mSurface, path.c_str());
+    if (status != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error("cannot write " + path + ": " + cairo_status_to_string(status));
 }
