@@ -3,6 +3,7 @@
 #include "scenery/BackgroundSceneManager.h"
 
 #include "support/TestEngine.h"
+#include "support/TestManagers.h"
 
 #include <OgreEntity.h>
 #include <OgreParticleSystem.h>
@@ -16,8 +17,7 @@ namespace
 BackgroundSceneManager& catalogue()
 {
     TestEngine::get();
-    if (!BackgroundSceneManager::getSingletonPtr())
-        new BackgroundSceneManager(); // kept for the whole program, as in the game
+    TestManagers::forProgram("bench_managers").make({Managers::Scenery}); // kept for the whole program, as in the game
     return *BackgroundSceneManager::getSingletonPtr();
 }
 

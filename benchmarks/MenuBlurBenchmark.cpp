@@ -4,6 +4,7 @@
 // the logo and five buttons; without and with "gaussian_blur".
 #include "scenery/BackgroundSceneManager.h"
 #include "support/TestEngine.h"
+#include "support/TestManagers.h"
 
 #include <OgreCompositorManager.h>
 #include <OgreEntity.h>
@@ -68,8 +69,7 @@ MenuScreen& menuScreen()
         s.viewport = s.window->addViewport(camera);
         Ogre::SceneManager* sm = engine.sceneMgr();
         // One catalogue for the whole program: other benchmarks may have read it already.
-        if (!BackgroundSceneManager::getSingletonPtr())
-            new BackgroundSceneManager();
+        TestManagers::forProgram("bench_managers").make({Managers::Scenery});
         BackgroundSceneManager::getSingletonPtr()->buildScene("sky", sm, s.viewport);
         for (int i = 0; i < 2; ++i)
         {

@@ -10,13 +10,13 @@
 #include "scenery/BackgroundSceneManager.h"
 #include "scores/HighScoreManager.h"
 #include "support/TestEngine.h"
+#include "support/TestManagers.h"
 #include "widgets/ColoredTextAreaOverlayElementFactory.h"
 
 #include <Ogre.h>
 #include <OgreOverlayManager.h>
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 
 namespace
 {
@@ -35,22 +35,9 @@ MenuState* enteredMenu()
     engine.sceneMgr()->clearScene();
     engine.sceneMgr()->destroyAllCameras();
     engine.window()->removeAllViewports();
-    if (!GameConfig::getSingletonPtr())
-    {
-        std::string dir = TestEngine::scratchDir("bench_menu");
-        std::ofstream(dir + "/config.cfg") << "#delvora config file\n";
-        GameConfig::setDataFolder(TestEngine::buildDir());
-        (new GameConfig(dir + "/config.cfg"))->load();
-    }
+    TestManagers::forProgram("bench_managers")
+        .make({Managers::Settings, Managers::Scenery, Managers::Levels, Managers::HighScores, Managers::Fading});
     GameConfig::getSingletonPtr()->setValue("last_bg_scene", "sky");
-    if (!BackgroundSceneManager::getSingletonPtr())
-        new BackgroundSceneManager();
-    if (!LevelLoader::getSingletonPtr())
-        new LevelLoader();
-    if (!HighScoreManager::getSingletonPtr())
-        new HighScoreManager(TestEngine::scratchDir("bench_menu_scores") + "/highscores.xml");
-    if (!Fader::getSingletonPtr())
-        new Fader();
     GameManager::getSingletonPtr()->changeState(MenuState::getInstance());
     return MenuState::getInstance();
 }

@@ -5,11 +5,11 @@
 #include "board/LevelLoader.h"
 #include "player/Player.h"
 #include "support/TestEngine.h"
+#include "support/TestManagers.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <fstream>
 
 namespace
 {
@@ -24,19 +24,13 @@ PlayerScene& scene()
     static PlayerScene made = [] {
         TestEngine::get();
         // Other benchmarks of this program may have made the game's managers already.
+        TestManagers::forProgram("bench_managers").make({Managers::Settings, Managers::Levels});
         GameConfig* config = GameConfig::getSingletonPtr();
-        if (!config)
-        {
-            std::string dir = TestEngine::scratchDir("bench_player");
-            std::ofstream(dir + "/config.cfg") << "#delvora config file\n";
-            config = new GameConfig(dir + "/config.cfg");
-            config->load();
-        }
         // The rules do not depend on the model; a brick's mesh stands in when the players' are not built.
         auto& groups = Ogre::ResourceGroupManager::getSingleton();
         config->setValue("player_model", groups.resourceExists("General", "tux.mesh") ? "tux" : "cube");
         std::srand(3);
-        LevelLoader* levels = LevelLoader::getSingletonPtr() ? LevelLoader::getSingletonPtr() : new LevelLoader();
+        LevelLoader* levels = LevelLoader::getSingletonPtr();
         levels->setMode(ModeInfinite);
         PlayerScene s;
         s.board = new Board();

@@ -6,6 +6,7 @@
 #include "screens/CreditsState.h"
 #include "screens/IntroState.h"
 #include "support/TestEngine.h"
+#include "support/TestManagers.h"
 
 #include <Ogre.h>
 #include <benchmark/benchmark.h>
@@ -17,8 +18,7 @@ const unsigned long kFrameMs = 16;
 bool haveMedia(benchmark::State& state, const char* mesh)
 {
     TestEngine::get();
-    if (!Fader::getSingletonPtr())
-        new Fader();
+    TestManagers::forProgram("bench_managers").make({Managers::Fading});
     if (Ogre::ResourceGroupManager::getSingleton().resourceExistsInAnyGroup(mesh))
         return true;
     state.SkipWithError((std::string("the media lack ") + mesh).c_str());

@@ -3,12 +3,12 @@
 #include "app/GameConfig.h"
 #include "audio/SoundManager.h"
 #include "support/TestEngine.h"
+#include "support/TestManagers.h"
 
 #include <SDL_mixer.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <fstream>
 
 namespace
 {
@@ -16,19 +16,9 @@ SoundManager& soundManager()
 {
     static SoundManager* sound = [] {
         TestEngine::get(); // the game's log
-        if (!GameConfig::getSingletonPtr())
-        {
-            std::string dir = TestEngine::scratchDir("bench_audio");
-            std::ofstream(dir + "/config.cfg") << "#delvora config file\n";
-            (new GameConfig(dir + "/config.cfg"))->load();
-        }
-        GameConfig::setDataFolder(TestEngine::buildDir());
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        if (SoundManager::getSingletonPtr())
-            return SoundManager::getSingletonPtr();
-        auto* manager = new SoundManager();
-        manager->loadSounds();
-        return manager;
+        TestManagers::forProgram("bench_managers").make({Managers::Settings, Managers::Sound});
+        return SoundManager::getSingletonPtr();
     }();
     return *sound;
 }

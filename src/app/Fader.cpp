@@ -9,11 +9,8 @@
 #include <OgrePass.h>
 #include <OgreTechnique.h>
 
-Fader* Fader::msSingleton = nullptr;
-
 Fader::Fader()
 {
-    msSingleton = this;
     mOverlayMgr = Ogre::OverlayManager::getSingletonPtr();
     auto* panel = static_cast<Ogre::OverlayContainer*>(
         mOverlayMgr->createOverlayElement("Panel", "MenuFadeOverlayPanel"));
@@ -26,8 +23,6 @@ Fader::Fader()
     mOverlay->setZOrder(300);
     setColour(1, 1, 1);
 }
-
-Fader* Fader::getSingletonPtr() { return msSingleton; }
 
 void Fader::setNextState(GameState* state) { mNextState = state; }
 

@@ -1,6 +1,8 @@
 #ifndef DELVORA_FADER_H
 #define DELVORA_FADER_H
 
+#include "app/Singleton.h"
+
 namespace Ogre
 {
 class Overlay;
@@ -10,7 +12,7 @@ class GameState;
 
 /// A white veil over the whole screen: states change screens behind it.
 /// The change to a pending state happens while the screen is fully covered.
-class Fader
+class Fader : public Singleton<Fader>
 {
 public:
     enum Mode
@@ -22,7 +24,6 @@ public:
     };
 
     Fader();
-    static Fader* getSingletonPtr();
 
     void setNextState(GameState* state);
     void fadeIn();
@@ -37,7 +38,6 @@ public:
 private:
     void applyBlending();
 
-    static Fader* msSingleton;
 
     GameState* mNextState = nullptr;
     Ogre::OverlayManager* mOverlayMgr = nullptr;

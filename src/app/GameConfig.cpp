@@ -50,12 +50,9 @@ std::string fitted(std::string value)
 }
 }
 
-GameConfig* GameConfig::msSingleton = nullptr;
-std::string GameConfig::msDataFolder = ".";
-
-GameConfig::GameConfig(const std::string& path) : mPath(path) { msSingleton = this; }
-
-GameConfig* GameConfig::getSingletonPtr() { return msSingleton; }
+GameConfig::GameConfig(const std::string& path, const std::string& dataFolder) : mPath(path), mDataFolder(dataFolder)
+{
+}
 
 std::string GameConfig::defaultValue(const std::string& key)
 {
@@ -64,10 +61,6 @@ std::string GameConfig::defaultValue(const std::string& key)
             return setting.defaultValue;
     return "";
 }
-
-const std::string& GameConfig::getDataFolder() { return msDataFolder; }
-
-void GameConfig::setDataFolder(const std::string& folder) { msDataFolder = folder; }
 
 bool GameConfig::load()
 {

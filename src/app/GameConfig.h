@@ -1,6 +1,8 @@
 #ifndef DELVORA_GAME_CONFIG_H
 #define DELVORA_GAME_CONFIG_H
 
+#include "app/Singleton.h"
+
 #include <map>
 #include <string>
 
@@ -11,7 +13,7 @@ class ConfigFile;
 
 /// The player's settings, read once from "config.cfg" at start-up and written
 /// back whole at shutdown. Every value is text; numbers are parsed on reading.
-class GameConfig
+class GameConfig : public Singleton<GameConfig>
 {
 public:
     /// One setting the game knows: every other key in the file is dropped.
@@ -25,8 +27,9 @@ public:
     /// A key's default; "" for a key outside the table.
     static std::string defaultValue(const std::string& key);
 
-    explicit GameConfig(const std::string& path);
-    static GameConfig* getSingletonPtr();
+    /// `dataFolder` is the game's data folder, against which "resource_path"
+    /// and the resource locations resolve when they are relative.
+    explicit GameConfig(const std::string& path, const std::string& dataFolder = ".");
 
     /// Reads the file (the engine's exception when it cannot be opened) and
     /// fills a default for every key it lacks.
@@ -45,18 +48,14 @@ public:
     void setValue(const std::string& key, const std::string& value);
     bool hasKey(const std::string& key);
 
-    /// The game's data folder, against which "resource_path" and the resource
-    /// locations resolve when they are relative.
-    static const std::string& getDataFolder();
-    static void setDataFolder(const std::string& folder);
+    const std::string& getDataFolder() const { return mDataFolder; }
+    void setDataFolder(const std::string& folder) { mDataFolder = folder; }
 
 private:
     void fill(const Ogre::ConfigFile& file);
 
-    static GameConfig* msSingleton;
-    static std::string msDataFolder;
-
     std::string mPath;
+    std::string mDataFolder;
     std::map<std::string, std::string> mValues;
     bool mLoaded = false; // save() writes only settings that load() read
 };

@@ -37,7 +37,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-GameManager* GameManager::msSingleton = nullptr;
 // The version is the build's own, set once in the top CMakeLists.txt.
 const char* GameManager::kVersion = DELVORA_VERSION;
 
@@ -57,12 +56,7 @@ const unsigned int kMinimumWindowWidth = 640, kMinimumWindowHeight = 480; // pix
 
 std::string GameManager::titleText() { return std::string("Delvora v") + kVersion; }
 
-GameManager* GameManager::getSingletonPtr()
-{
-    if (!msSingleton)
-        msSingleton = new GameManager();
-    return msSingleton;
-}
+GameManager* GameManager::getSingletonPtr() { return madeOnFirstUse(); }
 
 void GameManager::start(GameState* first)
 {
@@ -111,7 +105,7 @@ void GameManager::startUp()
                     "No folder for the settings: HOME is not set and the account has no home folder; "
                     "give one with --config-dir",
                     "GameManager::startUp");
-    mDataFolder = mOptions.dataDir.empty() ? Platform::defaultDataFolder() : mOptions.dataDir;
+    std::string dataFolder = mOptions.dataDir.empty() ? Platform::defaultDataFolder() : mOptions.dataDir;
     // The folder must exist before the log can be written into it.
     makeDirectory(mConfigFolder);
 
@@ -131,11 +125,11 @@ void GameManager::startUp()
         if (!mScript->load(mOptions.scriptFile, error))
             OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS, error, "GameManager::startUp");
     }
-    copyDefaultFiles();
+    copyDefaultFiles(dataFolder);
     mReplays.reset(new ReplaySession(mConfigFolder));
 
-    GameConfig::setDataFolder(mDataFolder);
-    (new GameConfig(mConfigFolder + "/config.cfg"))->load();
+    mManagers.reset(new Managers(mConfigFolder, dataFolder));
+    mManagers->makeUpTo(Managers::Settings);
     PlayerModelSelector::settleSetting();
 
     mRoot = createRoot(mConfigFolder + "/plugins.cfg");
@@ -151,19 +145,9 @@ void GameManager::startUp()
     registerResourceLocations();
     createWindowAndScene();
     createInput();
-    (new SoundManager())->loadSounds();
+    mManagers->makeUpTo(Managers::Sound);
     createScreenShotTexture();
-
-    log() << "Creating BackgroundSceneManager...";
-    new BackgroundSceneManager();
-    log() << "Creating LevelLoader...";
-    new LevelLoader();
-    log() << "Loading Highcores...";
-    (new HighScoreManager(mConfigFolder + "/highscores.xml"))->load();
-    log() << "Creating Fader...";
-    new Fader();
-    log() << "Creating RumbleManager...";
-    new RumbleManager();
+    mManagers->makeAll();
     // The overlay system owns the factory from here on and deletes it itself.
     Ogre::OverlayManager::getSingleton().addOverlayElementFactory(new ColoredTextAreaOverlayElementFactory());
 }
@@ -262,7 +246,7 @@ Ogre::Root* GameManager::createRoot(const std::string& plugins)
     return new Ogre::Root(plugins, "", "");
 }
 
-void GameManager::copyDefaultFiles()
+void GameManager::copyDefaultFiles(const std::string& dataFolder)
 {
     for (const char* name : {"plugins.cfg", "resources.cfg", "config.cfg"})
     {
@@ -272,7 +256,7 @@ void GameManager::copyDefaultFiles()
         if (pathTaken(target))
             continue;
         log() << "Copying default config file: " << name;
-        copyFile(mDataFolder + "/default_config/" + name, target);
+        copyFile(dataFolder + "/default_config/" + name, target);
     }
 }
 
@@ -308,7 +292,7 @@ void GameManager::registerResourceLocations()
     for (const auto& section : file.getSettingsBySection())
         for (const auto& setting : section.second)
             Ogre::ResourceGroupManager::getSingleton().addResourceLocation(
-                resolvePath(mDataFolder, setting.second), setting.first, section.first, false);
+                resolvePath(GameConfig::getSingletonPtr()->getDataFolder(), setting.second), setting.first, section.first, false);
 }
 
 void GameManager::createWindowAndScene()
@@ -328,17 +312,9 @@ void GameManager::createWindowAndScene()
 
 void GameManager::createInput()
 {
-    log() << "Initializing Input Manager...";
+    mManagers->makeUpTo(Managers::Input);
     mInputManager = InputManager::getSingletonPtr();
-    mInputManager->initialise(mWindow);
     OgreBites::WindowEventUtilities::addWindowEventListener(mWindow, this);
-    log() << "Initializing keyboard listener...";
-    mInputManager->addKeyListener(this, "GameManager");
-    log() << "Initializing mouse listener...";
-    mInputManager->addMouseListener(this, "GameManager");
-    log() << "Initializing joystick listener...";
-    mInputManager->addJoystickListener(this, "GameManager");
-    log() << "Number of joysticks = " << mInputManager->getNumOfJoysticks();
 }
 
 void GameManager::createScreenShotTexture()
@@ -435,7 +411,8 @@ GameManager::~GameManager()
         mStates.pop_back();
         shutdownStep("leaving a screen", [top] { top->exit(); });
     }
-    shutdownStep("closing the input devices", [this] { delete mInputManager; });
+    if (mManagers)
+        shutdownStep("closing the input devices", [this] { mManagers->unmake(Managers::Input); });
     mInputManager = nullptr;
     for (GameState* state : mStateSingletons)
         shutdownStep("deleting a screen", [state] { delete state; });
@@ -458,8 +435,9 @@ GameManager::~GameManager()
     delete mOverlaySystem;
     delete mRoot;
     delete Ogre::LogManager::getSingletonPtr();
-    if (msSingleton == this)
-        msSingleton = nullptr;
+    // The managers live on until the process ends.
+    if (mManagers)
+        mManagers->keepForever();
 }
 
 void GameManager::shutdownStep(const char* what, const std::function<void()>& step)

@@ -4,8 +4,10 @@
 #include "app/CommandLine.h"
 #include "app/EngineRandom.h"
 #include "app/FrameStats.h"
+#include "app/Managers.h"
 #include "app/ScreenDumps.h"
 #include "app/ScriptPlayer.h"
+#include "app/Singleton.h"
 #include "replay/Replay.h"
 
 #include <OISJoyStick.h>
@@ -35,9 +37,11 @@ class ReplaySession;
 class GameManager : public OIS::KeyListener,
                     public OIS::MouseListener,
                     public OIS::JoyStickListener,
-                    public OgreBites::WindowEventListener
+                    public OgreBites::WindowEventListener,
+                    public Singleton<GameManager>
 {
 public:
+    /// The game itself comes into being on the first call (the entry point's).
     static GameManager* getSingletonPtr();
     ~GameManager() override;
 
@@ -74,7 +78,6 @@ public:
     ScreenDumps& getScreenDumps() { return mScreenDumps; }
 
     const std::string& getConfigFolder() const { return mConfigFolder; }
-    const std::string& getDataFolder() const { return mDataFolder; }
 
     bool keyPressed(const OIS::KeyEvent& e) override;
     bool keyReleased(const OIS::KeyEvent& e) override;
@@ -91,13 +94,14 @@ public:
     static std::string titleText();
 
 private:
+    friend class Singleton<GameManager>;
     GameManager() = default;
 
     void startUp();
     static Ogre::Root* createRoot(const std::string& plugins);
     /// One step of the shutdown; an exception from it is reported, not passed on.
     static void shutdownStep(const char* what, const std::function<void()>& step);
-    void copyDefaultFiles();
+    void copyDefaultFiles(const std::string& dataFolder);
     void createRenderSystem();
     void registerResourceLocations();
     void createWindowAndScene();
@@ -113,17 +117,15 @@ private:
     /// "resolution" setting for the next start, and the screens that care.
     void followWindowSize();
 
-    static GameManager* msSingleton;
-
     CommandLine mOptions;
     Ogre::RenderTarget* mScreenShotTarget = nullptr;
     Ogre::TexturePtr mScreenShotTexture;
     Ogre::Root* mRoot = nullptr;
     Ogre::OverlaySystem* mOverlaySystem = nullptr;
     Ogre::RenderWindow* mWindow = nullptr;
-    InputManager* mInputManager = nullptr;
+    std::unique_ptr<Managers> mManagers;
+    InputManager* mInputManager = nullptr; // one of mManagers
     std::string mConfigFolder = ".";
-    std::string mDataFolder = ".";
     std::vector<GameState*> mStateSingletons;
     bool mQuit = false;
     bool mScreenshotRequest = false; // F12 was pressed; taken once the frame is drawn

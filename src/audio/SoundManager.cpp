@@ -29,13 +29,8 @@ int toMixerVolume(int volume) { return static_cast<int>(volume * MIX_MAX_VOLUME 
 int clampVolume(int volume) { return volume < 0 ? 0 : (volume > 100 ? 100 : volume); }
 }
 
-SoundManager* SoundManager::msSingleton = nullptr;
-
-SoundManager* SoundManager::getSingletonPtr() { return msSingleton; }
-
 SoundManager::SoundManager()
 {
-    msSingleton = this;
     GameConfig* config = GameConfig::getSingletonPtr();
     int frequency = config->getInt("audio_rate");
     int channels = config->getInt("audio_channels");
@@ -80,15 +75,14 @@ SoundManager::~SoundManager()
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
-    if (msSingleton == this)
-        msSingleton = nullptr;
 }
 
 std::string SoundManager::getSoundFolder()
 {
-    std::string folder = GameConfig::getSingletonPtr()->getValue("resource_path") + "/sounds/";
+    GameConfig* config = GameConfig::getSingletonPtr();
+    std::string folder = config->getValue("resource_path") + "/sounds/";
     if (folder[0] != '/')
-        folder = GameConfig::getDataFolder() + "/" + folder;
+        folder = config->getDataFolder() + "/" + folder;
     return folder;
 }
 
@@ -228,8 +222,8 @@ void SoundManager::setChannelSound(int soundId, int channel)
 
 void SoundManager::onChannelFinished(int channel)
 {
-    if (msSingleton)
-        msSingleton->setChannelSound(-1, channel);
+    if (SoundManager* sound = getSingletonPtr())
+        sound->setChannelSound(-1, channel);
 }
 
 int SoundManager::getChannelSound(int channel) const

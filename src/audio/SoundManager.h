@@ -1,6 +1,8 @@
 #ifndef DELVORA_SOUND_MANAGER_H
 #define DELVORA_SOUND_MANAGER_H
 
+#include "app/Singleton.h"
+
 #include <atomic>
 #include <memory>
 #include <string>
@@ -32,7 +34,7 @@ enum SoundId
 /// Opens the audio device from the settings, plays the effects on the mixer's
 /// channels with a limit on copies of one effect, and owns the one music stream.
 /// When the device does not open, every operation does nothing and the game runs silent.
-class SoundManager
+class SoundManager : public Singleton<SoundManager>
 {
 public:
     /// Opens the device with "audio_rate", "audio_channels" and "audio_buffers".
@@ -42,7 +44,6 @@ public:
     SoundManager(const SoundManager&) = delete;
     SoundManager& operator=(const SoundManager&) = delete;
 
-    static SoundManager* getSingletonPtr();
 
     /// Decodes the fifteen effects from the sounds folder.
     void loadSounds();
@@ -81,7 +82,6 @@ public:
 private:
     void requestRumble(SoundId id);
 
-    static SoundManager* msSingleton;
 
     bool mEnabled = false;
     int mChannelCount = 0;

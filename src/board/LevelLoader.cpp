@@ -18,10 +18,6 @@ namespace
 void log(const std::string& text) { Ogre::LogManager::getSingleton().logMessage(text); }
 }
 
-LevelLoader* LevelLoader::msSingleton = nullptr;
-
-LevelLoader* LevelLoader::getSingletonPtr() { return msSingleton; }
-
 LevelLoader::LevelLoader(const std::string& catalogue, const std::string& group) : mGroup(group)
 {
     readCatalogue(Ogre::ResourceGroupManager::getSingleton().openResource(catalogue, mGroup), catalogue);
@@ -34,7 +30,6 @@ LevelLoader::LevelLoader(const Ogre::DataStreamPtr& catalogue) : mGroup("General
 
 void LevelLoader::readCatalogue(const Ogre::DataStreamPtr& catalogue, const std::string& name)
 {
-    msSingleton = this;
     mMode = ModeInfinite;
     mDifficulty = DifficultyMedium;
     mLevelCount = 0;
@@ -61,8 +56,6 @@ void LevelLoader::readCatalogue(const Ogre::DataStreamPtr& catalogue, const std:
 
 LevelLoader::~LevelLoader()
 {
-    if (msSingleton == this)
-        msSingleton = nullptr;
 }
 
 int LevelLoader::getLevelCount() { return mLevelCount; }

@@ -1,6 +1,7 @@
 #ifndef DELVORA_LEVEL_LOADER_H
 #define DELVORA_LEVEL_LOADER_H
 
+#include "app/Singleton.h"
 #include "rules/BrickType.h"
 #include "rules/GameModes.h"
 
@@ -14,7 +15,7 @@
 /// The level catalogue ("levels.cfg") and the source of every board's layout:
 /// a colour-coded level image in Adventure mode, random odds in Infinite mode.
 /// It also remembers the level, board, mode and difficulty the menu chose.
-class LevelLoader
+class LevelLoader : public Singleton<LevelLoader>
 {
 public:
     /// Reads the catalogue; a missing file is the engine's exception naming it.
@@ -28,7 +29,6 @@ public:
     LevelLoader(const LevelLoader&) = delete;
     LevelLoader& operator=(const LevelLoader&) = delete;
 
-    static LevelLoader* getSingletonPtr();
 
     int getLevelCount();
     std::string getLevelName(int index);
@@ -79,7 +79,6 @@ private:
     void limitSize(const std::string& imageName);
     void loadRandomBoard();
 
-    static LevelLoader* msSingleton;
 
     std::string mGroup;
     std::string mCurrentLevelName;

@@ -4,8 +4,6 @@
 
 #include <sstream>
 
-InputManager* InputManager::msSingleton = nullptr;
-
 namespace
 {
 /// Calls the operation on every listener in name order until one returns false.
@@ -30,13 +28,6 @@ void removeFirst(Table& table, Listener* listener)
 }
 }
 
-InputManager* InputManager::getSingletonPtr()
-{
-    if (!msSingleton)
-        msSingleton = new InputManager();
-    return msSingleton;
-}
-
 InputManager::~InputManager()
 {
     if (mInputSystem)
@@ -52,8 +43,6 @@ InputManager::~InputManager()
         mInputSystem = nullptr;
     }
     removeAllListeners();
-    if (msSingleton == this)
-        msSingleton = nullptr;
 }
 
 void InputManager::initialise(Ogre::RenderWindow* window)

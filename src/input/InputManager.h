@@ -1,6 +1,8 @@
 #ifndef DELVORA_INPUT_MANAGER_H
 #define DELVORA_INPUT_MANAGER_H
 
+#include "app/Singleton.h"
+
 #include <OISEvents.h>
 #include <OISInputManager.h>
 #include <OISJoyStick.h>
@@ -20,10 +22,13 @@ class RenderWindow;
 /// Owns the keyboard, the mouse and the joysticks, polls them once per pass
 /// and fans every event out to the listeners registered under a name, in name
 /// order. Scripted input enters through the same listener operations.
-class InputManager : public OIS::KeyListener, public OIS::MouseListener, public OIS::JoyStickListener
+class InputManager : public OIS::KeyListener,
+                     public OIS::MouseListener,
+                     public OIS::JoyStickListener,
+                     public Singleton<InputManager>
 {
 public:
-    static InputManager* getSingletonPtr();
+    InputManager() = default;
     ~InputManager() override;
 
     void initialise(Ogre::RenderWindow* window);
@@ -71,10 +76,6 @@ public:
     bool povMoved(const OIS::JoyStickEvent& e, int index) override;
 
 private:
-    InputManager() = default;
-
-    static InputManager* msSingleton;
-
     OIS::InputManager* mInputSystem = nullptr;
     OIS::Mouse* mMouse = nullptr;
     OIS::Keyboard* mKeyboard = nullptr;

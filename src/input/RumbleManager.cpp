@@ -1,9 +1,5 @@
 #include "input/RumbleManager.h"
 
-RumbleManager* RumbleManager::msSingleton = nullptr;
-
-RumbleManager::RumbleManager() { msSingleton = this; }
-
-RumbleManager* RumbleManager::getSingletonPtr() { return msSingleton; }
+RumbleManager::RumbleManager() = default;
 
 bool RumbleManager::rumble(int) { return false; }

@@ -1,19 +1,19 @@
 #ifndef DELVORA_RUMBLE_MANAGER_H
 #define DELVORA_RUMBLE_MANAGER_H
 
+#include "app/Singleton.h"
+
 /// Force feedback for pads that have it. No pad we support rumbles yet, so
 /// every effect is refused; the sound manager already asks at the right moments.
-class RumbleManager
+class RumbleManager : public Singleton<RumbleManager>
 {
 public:
     RumbleManager();
-    static RumbleManager* getSingletonPtr();
 
     /// Starts an effect (0 air and life, 1 kick, 2 resurrect, 3 squash); false when not played.
     bool rumble(int effect);
 
 private:
-    static RumbleManager* msSingleton;
 };
 
 #endif

@@ -29,8 +29,6 @@
 // what their keys do lives in MenuStateOptions.cpp, MenuStateSelection.cpp and
 // MenuStateHighScores.cpp.
 
-MenuState* MenuState::msSingleton = nullptr;
-
 using namespace MenuShared;
 
 namespace
@@ -49,12 +47,7 @@ void loadFont(const std::string& name)
 }
 }
 
-MenuState* MenuState::getInstance()
-{
-    if (!msSingleton)
-        msSingleton = new MenuState();
-    return msSingleton;
-}
+MenuState* MenuState::getInstance() { return madeOnFirstUse(); }
 
 MenuState::MenuState()
     : mRoot(nullptr), mCamera(nullptr), mSceneMgr(nullptr), mViewport(nullptr), mOverlayMgr(nullptr),
@@ -64,12 +57,6 @@ MenuState::MenuState()
       mTitle(nullptr), mArrows(nullptr), mRing(nullptr), mModelSelector(nullptr), mHighScoreTable(nullptr),
       mNameInput(nullptr), mNameHint(nullptr), mPage(PageMain), mSelected(0)
 {
-}
-
-MenuState::~MenuState()
-{
-    if (msSingleton == this)
-        msSingleton = nullptr;
 }
 
 // ---------------------------------------------------------------------------

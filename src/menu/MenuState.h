@@ -2,6 +2,7 @@
 #define DELVORA_MENU_STATE_H
 
 #include "app/GameState.h"
+#include "app/Singleton.h"
 #include "menu/MenuPageTable.h"
 
 #include <ostream>
@@ -33,11 +34,10 @@ class TextInput;
 /// player starts a game, changes the settings, browses the high scores,
 /// watches the credits or quits.
 class OverlayCaption;
-class MenuState : public GameState
+class MenuState : public GameState, public Singleton<MenuState>
 {
 public:
     static MenuState* getInstance();
-    ~MenuState() override;
 
     void enter() override;
     void exit() override;
@@ -87,6 +87,7 @@ public:
     void dump(std::ostream& out) const;
 
 private:
+    friend class Singleton<MenuState>;
     MenuState();
 
     void createScene();
@@ -150,8 +151,6 @@ private:
     void refillHighScores();
     void createScoreShadow();
     void followHighScoreTable();
-
-    static MenuState* msSingleton;
 
     Ogre::Root* mRoot;
     Ogre::Camera* mCamera;

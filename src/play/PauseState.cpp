@@ -13,14 +13,7 @@
 #include <OgreTextAreaOverlayElement.h>
 #include <OgreRectangle2D.h>
 
-PauseState* PauseState::msInstance = nullptr;
-
-PauseState* PauseState::getInstance()
-{
-    if (!msInstance)
-        msInstance = new PauseState();
-    return msInstance;
-}
+PauseState* PauseState::getInstance() { return madeOnFirstUse(); }
 
 std::vector<MenuButton*> PauseState::menuTexts() const
 {

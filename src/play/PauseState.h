@@ -2,6 +2,7 @@
 #define DELVORA_PAUSE_STATE_H
 
 #include "app/GameState.h"
+#include "app/Singleton.h"
 
 #include <vector>
 
@@ -17,7 +18,7 @@ class MenuButton;
 
 /// Pushed over a game: the frozen, blurred picture of it, the music at a
 /// third, and "Continue" or "Quit".
-class PauseState : public GameState
+class PauseState : public GameState, public Singleton<PauseState>
 {
 public:
     static PauseState* getInstance();
@@ -39,11 +40,10 @@ public:
     int getSelection() const { return mSelection; }
 
 private:
+    friend class Singleton<PauseState>;
     PauseState() = default;
     /// The title and the buttons.
     std::vector<MenuButton*> menuTexts() const;
-
-    static PauseState* msInstance;
 
     Ogre::Root* mRoot = nullptr;
     Ogre::SceneManager* mSceneMgr = nullptr;

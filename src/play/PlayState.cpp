@@ -33,8 +33,6 @@
 #include <cstdlib>
 #include <cstdio>
 
-PlayState* PlayState::msInstance = nullptr;
-
 namespace
 {
 const float kStickThird = 32767 / 3.0f; // a third of the stick's travel moves the player
@@ -42,12 +40,7 @@ const float kRecordRaise = 0.6f;        // world units above the middle of the v
 const float kChainLabelReach = 2.4f;    // units either side of the middle, so the label stays in view
 }
 
-PlayState* PlayState::getInstance()
-{
-    if (!msInstance)
-        msInstance = new PlayState();
-    return msInstance;
-}
+PlayState* PlayState::getInstance() { return madeOnFirstUse(); }
 
 void PlayState::enter()
 {

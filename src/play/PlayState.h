@@ -2,6 +2,7 @@
 #define DELVORA_PLAY_STATE_H
 
 #include "app/GameState.h"
+#include "app/Singleton.h"
 #include "play/AirWarning.h"
 
 #include <memory>
@@ -39,7 +40,7 @@ struct ReplayResult;
 
 /// The screen where a game is played, board after board, until the end floor
 /// (Adventure) or the last life (Infinite); then back to the menu.
-class PlayState : public GameState
+class PlayState : public GameState, public Singleton<PlayState>
 {
 public:
     static PlayState* getInstance();
@@ -86,6 +87,7 @@ public:
     Player* getPlayer() const { return mPlayer; }
 
 private:
+    friend class Singleton<PlayState>;
     PlayState() = default;
 
     void buildScene();
@@ -102,8 +104,6 @@ private:
     void dropHint();
     void showChains(unsigned long a);
     void showChain(const BoardEvent& join);
-
-    static PlayState* msInstance;
 
     Ogre::Root* mRoot = nullptr;
     Ogre::Camera* mCamera = nullptr;

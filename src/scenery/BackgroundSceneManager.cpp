@@ -18,8 +18,6 @@
 #include <initializer_list>
 #include <vector>
 
-template <> BackgroundSceneManager* Ogre::Singleton<BackgroundSceneManager>::msSingleton = nullptr;
-
 namespace
 {
 // A strip this far above the board's top (its centre, in units) is out of
@@ -76,12 +74,10 @@ void applySetting(SceneInfo& info, const std::string& key, const std::string& va
 }
 }
 
-BackgroundSceneManager* BackgroundSceneManager::getSingletonPtr() { return msSingleton; }
-
 BackgroundSceneManager& BackgroundSceneManager::getSingleton()
 {
-    assert(msSingleton);
-    return *msSingleton;
+    assert(getSingletonPtr());
+    return *getSingletonPtr();
 }
 
 BackgroundSceneManager::BackgroundSceneManager()

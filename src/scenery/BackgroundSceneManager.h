@@ -1,10 +1,11 @@
 #ifndef DELVORA_BACKGROUND_SCENE_MANAGER_H
 #define DELVORA_BACKGROUND_SCENE_MANAGER_H
 
+#include "app/Singleton.h"
+
 #include <OgreColourValue.h>
 #include <OgreDataStream.h>
 #include <OgreQuaternion.h>
-#include <OgreSingleton.h>
 
 #include <map>
 #include <string>
@@ -27,7 +28,7 @@ struct SceneInfo
 
 /// The catalogue of background scenes, read once from "scenes.cfg"; the menu
 /// and the play screen build their backdrop from it by name.
-class BackgroundSceneManager : public Ogre::Singleton<BackgroundSceneManager>
+class BackgroundSceneManager : public Singleton<BackgroundSceneManager>
 {
 public:
     /// Reads "scenes.cfg" from the group "General"; the engine's exception when it is missing.
@@ -36,7 +37,6 @@ public:
     explicit BackgroundSceneManager(const Ogre::DataStreamPtr& catalogue);
     virtual ~BackgroundSceneManager();
 
-    static BackgroundSceneManager* getSingletonPtr();
     static BackgroundSceneManager& getSingleton();
 
     /// The scene of that name; a name the catalogue lacks is added to it as a

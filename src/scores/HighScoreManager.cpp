@@ -16,8 +16,6 @@
 #include <sstream>
 #include <sys/stat.h>
 
-HighScoreManager* HighScoreManager::msSingleton = nullptr;
-
 namespace
 {
 // A real file is some ten kilobytes and four elements deep; far larger or
@@ -95,18 +93,13 @@ HighScoreManager::HighScoreManager(const std::string& filePath) : HighScoreManag
 HighScoreManager::HighScoreManager(const std::string& filePath, const std::vector<std::string>& levelNames)
     : mPath(filePath), mLevelNames(levelNames)
 {
-    msSingleton = this;
     for (int mode = 0; mode < ModeCount; ++mode)
         mTables[mode].assign(static_cast<std::size_t>(levelCount(mode)) * kPlaces, HighScoreEntry());
 }
 
 HighScoreManager::~HighScoreManager()
 {
-    if (msSingleton == this)
-        msSingleton = nullptr;
 }
-
-HighScoreManager* HighScoreManager::getSingletonPtr() { return msSingleton; }
 
 int HighScoreManager::modeIndex(const std::string& mode)
 {

@@ -1,6 +1,7 @@
 #ifndef DELVORA_HIGH_SCORE_MANAGER_H
 #define DELVORA_HIGH_SCORE_MANAGER_H
 
+#include "app/Singleton.h"
 #include "scores/HighScoreEntry.h"
 
 #include <memory>
@@ -14,7 +15,7 @@ class TiXmlNode;
 /// The ten best results of every (mode, level) pair: "Adventure" and
 /// "Time Attack" per level of the catalogue, "Infinite" per difficulty.
 /// Read from "highscores.xml" once at start-up and written back at shutdown.
-class HighScoreManager
+class HighScoreManager : public Singleton<HighScoreManager>
 {
 public:
     static constexpr int kPlaces = 10; // results kept per table
@@ -25,7 +26,6 @@ public:
     /// does not change while the game runs, so its names are taken once here.
     HighScoreManager(const std::string& filePath, const std::vector<std::string>& levelNames);
     ~HighScoreManager();
-    static HighScoreManager* getSingletonPtr();
 
     /// 0 when the file was read, 1 when it was missing or unreadable (logged).
     /// Whatever the file holds, only what fits the tables is taken.
@@ -67,7 +67,6 @@ private:
     void readLevel(const TiXmlElement& levelElement, HighScoreEntry* table, const std::string& where);
     void keepUnreadableFile(const std::string& reason, bool readable);
 
-    static HighScoreManager* msSingleton;
 
     std::string mPath;
     std::vector<std::string> mLevelNames;

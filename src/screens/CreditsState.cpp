@@ -15,8 +15,6 @@
 
 #include <ostream>
 
-CreditsState* CreditsState::msSingleton = nullptr;
-
 namespace
 {
 const float kScrollRate = 0.00005f; // screen heights per ms, a twentieth a second
@@ -31,18 +29,9 @@ const float kLaneEnd = 20; // |x| past which the mascot turns into the other lan
 const char* const kTexts[] = {"CreditsOverlay/Text", "CreditsOverlay/Text2"};
 }
 
-CreditsState* CreditsState::getInstance()
-{
-    if (!msSingleton)
-        msSingleton = new CreditsState();
-    return msSingleton;
-}
+CreditsState* CreditsState::getInstance() { return madeOnFirstUse(); }
 
-CreditsState::~CreditsState()
-{
-    if (msSingleton == this)
-        msSingleton = nullptr;
-}
+CreditsState::~CreditsState() = default;
 
 void CreditsState::enter()
 {

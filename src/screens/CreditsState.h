@@ -2,6 +2,7 @@
 #define DELVORA_CREDITS_STATE_H
 
 #include "app/GameState.h"
+#include "app/Singleton.h"
 
 #include <memory>
 
@@ -23,11 +24,11 @@ class Viewport;
 /// once they have all gone by, while the game's mascot
 /// turns round once and then walks laps across the scene, right along the back
 /// and left along the front. Escape goes back to the menu, Q quits the game.
-class CreditsState : public GameState
+class CreditsState : public GameState, public Singleton<CreditsState>
 {
 public:
     static CreditsState* getInstance();
-    ~CreditsState() override;
+    ~CreditsState() override; // where the engine's types it holds are whole
 
     void enter() override;
     void exit() override;
@@ -46,6 +47,7 @@ public:
     float getTextsHeight() const { return mTextsHeight; }
 
 private:
+    friend class Singleton<CreditsState>;
     CreditsState() = default;
 
     void createScene();
@@ -53,8 +55,6 @@ private:
     void showTexts();
     void walk(unsigned long elapsedMs);
     void leave();
-
-    static CreditsState* msSingleton;
 
     Ogre::Root* mRoot = nullptr;
     Ogre::Camera* mCamera = nullptr;

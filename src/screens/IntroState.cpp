@@ -12,8 +12,6 @@
 #include <algorithm>
 #include <ostream>
 
-IntroState* IntroState::msSingleton = nullptr;
-
 namespace
 {
 const float kLogoStartZ = 36; // behind the camera, which stands at z = 25
@@ -31,18 +29,7 @@ const char* faderMode()
 }
 }
 
-IntroState* IntroState::getInstance()
-{
-    if (!msSingleton)
-        msSingleton = new IntroState();
-    return msSingleton;
-}
-
-IntroState::~IntroState()
-{
-    if (msSingleton == this)
-        msSingleton = nullptr;
-}
+IntroState* IntroState::getInstance() { return madeOnFirstUse(); }
 
 void IntroState::enter()
 {

@@ -2,6 +2,7 @@
 #define DELVORA_INTRO_STATE_H
 
 #include "app/GameState.h"
+#include "app/Singleton.h"
 
 namespace Ogre
 {
@@ -19,11 +20,10 @@ class Viewport;
 /// The opening screen: the studio's 3D logo flies in from behind the viewer,
 /// turning once, then the flat logo fades in under it and the game moves on to
 /// the main menu. Escape or a mouse button, on release, skips it at any time.
-class IntroState : public GameState
+class IntroState : public GameState, public Singleton<IntroState>
 {
 public:
     static IntroState* getInstance();
-    ~IntroState() override;
 
     void enter() override;
     void exit() override;
@@ -40,6 +40,7 @@ public:
     float getPanelAlpha() const { return mPanelAlpha; }
 
 private:
+    friend class Singleton<IntroState>;
     IntroState() = default;
 
     void createScene();
@@ -48,8 +49,6 @@ private:
     void fadeInPanel(unsigned long elapsedMs);
     void skip();
     void leave();
-
-    static IntroState* msSingleton;
 
     Ogre::Root* mRoot = nullptr;
     Ogre::Camera* mCamera = nullptr;

@@ -3,6 +3,7 @@
 #include "input/InputManager.h"
 #include "support/RecordingState.h"
 #include "support/TestEngine.h"
+#include "support/TestManagers.h"
 
 #include <gtest/gtest.h>
 
@@ -20,18 +21,11 @@ class StateStackTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        TestEngine& engine = TestEngine::get();
+        TestEngine::get();
         game = GameManager::getSingletonPtr();
         while (game->topState())
             game->popState();
-        if (!Fader::getSingletonPtr())
-        {
-            new Fader();
-            InputManager* input = InputManager::getSingletonPtr();
-            input->initialise(engine.window());
-            input->addKeyListener(game, "GameManager");
-            input->addMouseListener(game, "GameManager");
-        }
+        TestManagers::forProgram("state_stack").make({Managers::Input, Managers::Fading});
         log.clear();
     }
     void TearDown() override

@@ -1,6 +1,7 @@
 #include "AudioFixture.h"
 
 #include "support/TestEngine.h"
+#include "support/TestManagers.h"
 
 #include <SDL.h>
 
@@ -28,17 +29,16 @@ void AudioTest::SetUp()
 {
     HeadlessEngine::get();
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    mScratch = TestEngine::scratchDir(std::string("audio_") + info->name());
-    std::ofstream(mScratch + "/config.cfg") << "#delvora config file\n";
-    mConfig.reset(new GameConfig(mScratch + "/config.cfg"));
-    mConfig->load();
-    GameConfig::setDataFolder(TestEngine::buildDir());
+    mManagers = TestManagers::inScratch(std::string("audio_") + info->name());
+    mScratch = mManagers->getConfigFolder();
+    mManagers->make({Managers::Settings});
+    mConfig = GameConfig::getSingletonPtr();
 }
 
 void AudioTest::TearDown()
 {
     close();
-    mConfig.reset();
+    mManagers.reset();
 }
 
 SoundManager& AudioTest::open(const std::string& driver)

@@ -2,6 +2,7 @@
 #define DELVORA_TEST_AUDIO_FIXTURE_H
 
 #include "app/GameConfig.h"
+#include "app/Managers.h"
 #include "audio/SoundManager.h"
 
 #include <Ogre.h>
@@ -43,7 +44,8 @@ protected:
     std::vector<short> readDiskOutput() const;
 
     std::string mScratch;
-    std::unique_ptr<GameConfig> mConfig;
+    std::unique_ptr<Managers> mManagers; // the settings
+    GameConfig* mConfig = nullptr;
     std::unique_ptr<SoundManager> mSound;
 };
 

@@ -143,7 +143,7 @@ TEST_F(AudioTest, TheSoundsFolderFollowsResourcePath)
                           Case{"../shared/media", "/opt/game", "/opt/game/../shared/media/sounds/"}})
     {
         mConfig->setValue("resource_path", c.resourcePath);
-        GameConfig::setDataFolder(c.dataFolder);
+        mConfig->setDataFolder(c.dataFolder);
         EXPECT_EQ(c.folder, SoundManager::getSoundFolder());
     }
 }

@@ -1,27 +1,17 @@
 #include "BoardFixture.h"
 
 #include "support/TestEngine.h"
+#include "support/TestManagers.h"
 
 #include <SDL_mixer.h>
 
 #include <cstdlib>
-#include <fstream>
 
 void BoardTest::SetUpTestSuite()
 {
     TestEngine::get();
-    if (!GameConfig::getSingletonPtr())
-    {
-        std::string dir = TestEngine::scratchDir("board_settings");
-        std::ofstream(dir + "/config.cfg") << "#delvora config file\n";
-        GameConfig::setDataFolder(TestEngine::buildDir());
-        (new GameConfig(dir + "/config.cfg"))->load();
-    }
-    if (!SoundManager::getSingletonPtr())
-    {
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        (new SoundManager())->loadSounds();
-    }
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    TestManagers::forProgram("board_settings").make({Managers::Settings, Managers::Sound});
 }
 
 void BoardTest::TearDown()

@@ -9,6 +9,7 @@
 #include "scenery/BackgroundSceneManager.h"
 #include "scores/HighScoreManager.h"
 #include "support/TestEngine.h"
+#include "support/TestManagers.h"
 #include "widgets/ColoredTextAreaOverlayElementFactory.h"
 #include "widgets/MenuButton.h"
 #include "widgets/PlayerModelSelector.h"
@@ -29,15 +30,11 @@ const bool kFactoryRegistered = (TestEngine::beforeResources([] {
 
 namespace
 {
-/// Made empty once per program; the tests' settings and high scores live there.
-const std::string& scratch()
-{
-    static const std::string dir = TestEngine::scratchDir("menu");
-    return dir;
-}
+/// Made once per program; the tests' settings and high scores live in its folder.
+Managers& managers() { return TestManagers::forProgram("menu"); }
 }
 
-std::string MenuTest::configPath() { return scratch() + "/config.cfg"; }
+std::string MenuTest::configPath() { return managers().getConfigFolder() + "/config.cfg"; }
 
 void MenuTest::SetUpTestSuite()
 {
@@ -46,19 +43,9 @@ void MenuTest::SetUpTestSuite()
         return;
     ready = true;
     (void)kFactoryRegistered;
-    TestEngine& engine = TestEngine::get();
-    std::ofstream(configPath()) << "#delvora config file\n";
-    GameConfig::setDataFolder(TestEngine::buildDir());
-    (new GameConfig(configPath()))->load();
-    (new SoundManager())->loadSounds();
-    new BackgroundSceneManager();
-    new LevelLoader();
-    new HighScoreManager(scratch() + "/highscores.xml");
-    new Fader();
-    GameManager* game = GameManager::getSingletonPtr();
-    InputManager* input = InputManager::getSingletonPtr();
-    input->initialise(engine.window());
-    input->addKeyListener(game, "GameManager");
+    TestEngine::get();
+    managers().make({Managers::Settings, Managers::Input, Managers::Sound, Managers::Scenery, Managers::Levels,
+                     Managers::HighScores, Managers::Fading});
     MenuMedia::ensure();
 }
 
@@ -67,7 +54,7 @@ void MenuTest::SetUp()
     game = GameManager::getSingletonPtr();
     // Every test starts from the default settings, the first level and a
     // clear screen; a fade left over from another test runs out first.
-    std::ofstream(configPath()) << "#delvora config file\n";
+    std::ofstream(configPath()) << TestManagers::kDefaultSettings;
     GameConfig::getSingletonPtr()->load();
     SoundManager::getSingletonPtr()->setMusicVolume(GameConfig::getSingletonPtr()->getInt("music_volume"));
     SoundManager::getSingletonPtr()->setSoundVolume(GameConfig::getSingletonPtr()->getInt("sound_volume"));

@@ -4,6 +4,7 @@
 #include "support/ChildProcess.h"
 #include "support/LevelFiles.h"
 #include "support/TestEngine.h"
+#include "support/TestManagers.h"
 
 #include <Ogre.h>
 
@@ -44,16 +45,15 @@ void PlayerTest::SetUp()
     std::srand(7);
 
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    mScratch = TestEngine::scratchDir(std::string("player_") + info->name());
-    std::ofstream(mScratch + "/config.cfg") << "#delvora config file\n";
-    mConfig.reset(new GameConfig(mScratch + "/config.cfg"));
-    mConfig->load();
-    GameConfig::setDataFolder(TestEngine::buildDir());
+    mManagers = TestManagers::inScratch(std::string("player_") + info->name());
+    mScratch = mManagers->getConfigFolder();
+    mManagers->make({Managers::Settings});
+    mConfig = GameConfig::getSingletonPtr();
     mConfig->setValue("resource_path", soundsFolder());
 
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    mSound.reset(new SoundManager());
-    mSound->loadSounds();
+    mManagers->make({Managers::Sound});
+    mSound = SoundManager::getSingletonPtr();
     ASSERT_TRUE(mSound->isEnabled());
 }
 
@@ -65,8 +65,7 @@ void PlayerTest::TearDown()
     auto& groups = Ogre::ResourceGroupManager::getSingleton();
     if (!mGroup.empty() && groups.resourceGroupExists(mGroup))
         groups.destroyResourceGroup(mGroup);
-    mSound.reset();
-    mConfig.reset();
+    mManagers.reset();
 }
 
 Board& PlayerTest::makeBoard(const Layout& layout)

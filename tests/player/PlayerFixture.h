@@ -2,6 +2,7 @@
 #define DELVORA_TEST_PLAYER_FIXTURE_H
 
 #include "app/GameConfig.h"
+#include "app/Managers.h"
 #include "audio/SoundManager.h"
 #include "board/Board.h"
 #include "board/LevelLoader.h"
@@ -49,8 +50,9 @@ protected:
     /// Puts every burst back to sleep.
     void calmBursts();
 
-    std::unique_ptr<GameConfig> mConfig;
-    std::unique_ptr<SoundManager> mSound;
+    std::unique_ptr<Managers> mManagers; // the settings and the sound
+    GameConfig* mConfig = nullptr;
+    SoundManager* mSound = nullptr;
     std::unique_ptr<LevelLoader> mLevels;
     std::unique_ptr<Board> mBoard;
     std::unique_ptr<Player> mPlayer;

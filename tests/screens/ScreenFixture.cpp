@@ -9,10 +9,10 @@
 #include "screens/CreditsState.h"
 #include "screens/IntroState.h"
 #include "support/TestEngine.h"
+#include "support/TestManagers.h"
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
 int LogLines::count(const std::string& line) const
 {
@@ -25,20 +25,14 @@ void ScreenTest::SetUpTestSuite()
     if (ready)
         return;
     ready = true;
-    TestEngine& engine = TestEngine::get();
-    std::string scratch = TestEngine::scratchDir("screens");
-    ScreenMedia::writeSilentMusic(scratch + "/media", 3);
-    std::ofstream(scratch + "/config.cfg") << "#delvora config file\nresource_path = " << scratch << "/media\n";
-    GameConfig::setDataFolder(TestEngine::buildDir());
-    (new GameConfig(scratch + "/config.cfg"))->load();
-    new SoundManager();
-
-    new Fader();
-    GameManager* game = GameManager::getSingletonPtr();
-    InputManager* input = InputManager::getSingletonPtr();
-    input->initialise(engine.window());
-    input->addKeyListener(game, "GameManager");
-    input->addMouseListener(game, "GameManager");
+    TestEngine::get();
+    // The screens' music lies in the scratch folder; their sound effects are missing.
+    Managers& managers = TestManagers::forProgram("screens");
+    std::string media = managers.getConfigFolder() + "/media";
+    ScreenMedia::writeSilentMusic(media, 3);
+    managers.makeUpTo(Managers::Settings);
+    GameConfig::getSingletonPtr()->setValue("resource_path", media);
+    managers.make({Managers::Input, Managers::Sound, Managers::Fading});
     ScreenMedia::ensureIntroMedia();
     ScreenMedia::ensureCreditsMedia();
 }

@@ -1,0 +1,74 @@
+#include "app/GameConfig.h"
+#include "app/Managers.h"
+#include "board/LevelLoader.h"
+#include "scores/HighScoreManager.h"
+#include "support/TestEngine.h"
+#include "support/TestManagers.h"
+
+#include <gtest/gtest.h>
+
+#include <OgreLogManager.h>
+
+#include <vector>
+
+namespace
+{
+/// The lines of the game's log that say what is made, while it lives.
+struct LogLines : Ogre::LogListener
+{
+    LogLines() { Ogre::LogManager::getSingleton().getDefaultLog()->addListener(this); }
+    ~LogLines() override { Ogre::LogManager::getSingleton().getDefaultLog()->removeListener(this); }
+    void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&,
+                       bool&) override
+    {
+        if (message.rfind("Loading ", 0) == 0 || message.rfind("Creating ", 0) == 0)
+            lines.push_back(message);
+    }
+    std::vector<std::string> lines;
+};
+
+bool noneMade()
+{
+    return !GameConfig::getSingletonPtr() && !LevelLoader::getSingletonPtr() && !HighScoreManager::getSingletonPtr();
+}
+}
+
+// The high scores need the level catalogue: named first, they are still made
+// after it, and every one is gone, last first, with the Managers that made it.
+TEST(Managers, MakeInTheGamesOrderWhateverTheOrderNamedAndGoWithTheirOwner)
+{
+    TestEngine::get();
+    ASSERT_TRUE(noneMade());
+    {
+        std::unique_ptr<Managers> managers = TestManagers::inScratch("managers_order");
+        LogLines log;
+        managers->make({Managers::HighScores, Managers::Levels, Managers::Settings});
+        EXPECT_EQ(log.lines, (std::vector<std::string>{"Loading " + managers->getConfigFolder() + "/config.cfg",
+                                                        "Creating LevelLoader...", "Loading Highcores..."}));
+        ASSERT_TRUE(HighScoreManager::getSingletonPtr());
+        EXPECT_TRUE(managers->isMade(Managers::Levels));
+        EXPECT_FALSE(managers->isMade(Managers::Scenery));
+        EXPECT_EQ(TestEngine::buildDir(), GameConfig::getSingletonPtr()->getDataFolder());
+
+        log.lines.clear();
+        managers->make({Managers::Levels}); // made once only
+        EXPECT_TRUE(log.lines.empty());
+        managers->unmake(Managers::HighScores);
+        EXPECT_FALSE(HighScoreManager::getSingletonPtr());
+        EXPECT_TRUE(LevelLoader::getSingletonPtr());
+    }
+    EXPECT_TRUE(noneMade());
+}
+
+TEST(Managers, KeptForeverTheyOutliveTheirOwner)
+{
+    TestEngine::get();
+    auto managers = TestManagers::inScratch("managers_kept");
+    managers->makeUpTo(Managers::Settings);
+    GameConfig* config = GameConfig::getSingletonPtr();
+    managers->keepForever();
+    managers.reset();
+    EXPECT_EQ(config, GameConfig::getSingletonPtr());
+    delete config;
+    EXPECT_FALSE(GameConfig::getSingletonPtr());
+}
