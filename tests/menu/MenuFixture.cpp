@@ -74,12 +74,7 @@ void MenuTest::TearDown()
     SoundManager::getSingletonPtr()->stopAllSounds();
 }
 
-void MenuTest::pass(unsigned long elapsedMs)
-{
-    if (GameState* top = game->topState())
-        top->update(elapsedMs);
-    Fader::getSingletonPtr()->update(elapsedMs);
-}
+void MenuTest::pass(unsigned long elapsedMs) { game->updateScreens(elapsedMs); }
 
 void MenuTest::passes(int count, unsigned long elapsedMs)
 {

@@ -58,12 +58,7 @@ void ScreenTest::TearDown()
     delete CreditsState::getInstance();
 }
 
-void ScreenTest::pass(unsigned long elapsedMs)
-{
-    if (GameState* top = game->topState())
-        top->update(elapsedMs);
-    Fader::getSingletonPtr()->update(elapsedMs);
-}
+void ScreenTest::pass(unsigned long elapsedMs) { game->updateScreens(elapsedMs); }
 
 void ScreenTest::passes(int count, unsigned long elapsedMs)
 {
