@@ -17,11 +17,15 @@ const unsigned Value = MenuButton::WithValue | MenuButton::WithArrows;
 const unsigned ValueOnly = MenuButton::WithValue; // typed into, so no arrows
 const unsigned Arrows = MenuButton::WithArrows;
 
-MenuAction open(MenuPage page, SoundId sound) { return MenuAction::open(page, sound); }
-MenuAction chosen(MenuPage page) { return open(page, SoundMenu2); }
-MenuAction back(MenuPage page) { return open(page, SoundMenu4); }
+MenuAction chosen(MenuPage page) { return MenuAction::open(page, SoundMenu2); }
+MenuAction back(MenuPage page) { return MenuAction::open(page, SoundMenu4); }
 const MenuAction nothing;
 }
+
+// A page: its id, what is built before the buttons, its title, its buttons,
+// what is built after them, then escape, R and whether the demo starts when
+// it is left idle. A button: caption, alignment, features, x, y, the value it
+// shows when built, what return does, what left and right do.
 
 const std::vector<MenuPageSpec>& MenuState::pageTable()
 {

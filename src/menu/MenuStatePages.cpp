@@ -137,7 +137,8 @@ void MenuState::placeArrows(bool immediate)
     }
     else
     {
-        mArrows->hide();
+        // At once: a fade would leave them for a while beside the line the selection left.
+        mArrows->hideNow();
         return;
     }
     if (immediate || !mArrows->isShown())

@@ -78,6 +78,14 @@ void ArrowsOverlay::hide()
     mShown = false;
 }
 
+void ArrowsOverlay::hideNow()
+{
+    hide();
+    mLeftAlpha = mRightAlpha = mTargetAlpha;
+    applyAlpha("arrow_left", mLeftAlpha);
+    applyAlpha("arrow_right", mRightAlpha);
+}
+
 void ArrowsOverlay::flashLeft()
 {
     if (mShown)

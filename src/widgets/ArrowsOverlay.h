@@ -27,6 +27,9 @@ public:
     void setWidth(float width);
     void show();
     void hide();
+    /// Hidden without the fade, so no arrow, lit or not, lingers beside a line
+    /// the selection has left.
+    void hideNow();
     bool isShown() const { return mShown; }
     void flashLeft();
     void flashRight();

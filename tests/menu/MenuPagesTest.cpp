@@ -391,6 +391,31 @@ TEST_F(MenuTest, ArrowsFrameTheSelectedValueAndGlideToTheNext)
     EXPECT_NEAR(materialAlpha("arrow_left"), 0, 1e-6f);
 }
 
+TEST_F(MenuTest, ArrowsLeaveAValueAtOnceForAButtonWithout)
+{
+    // From a value just changed, its arrow still lit, to "Apply" and "Back",
+    // which have no arrows: nothing stays beside "Fullscreen".
+    openPage(PageGraphics);
+    pressTimes(OIS::KC_DOWN, 2);
+    press(OIS::KC_RIGHT);
+    pass(16);
+    ASSERT_GT(materialAlpha("arrow_right"), 0.9f);
+    for (int apply = 3; apply <= 4; ++apply)
+    {
+        press(OIS::KC_DOWN);
+        ASSERT_EQ(menu()->getSelected(), apply);
+        pass(16);
+        EXPECT_FALSE(menu()->getArrows()->isShown());
+        EXPECT_EQ(materialAlpha("arrow_left"), 0) << item(apply)->getCaption();
+        EXPECT_EQ(materialAlpha("arrow_right"), 0) << item(apply)->getCaption();
+    }
+    // Back to a value: they come back at their resting opacity, beside it.
+    press(OIS::KC_DOWN);
+    pass(16);
+    EXPECT_NEAR(materialAlpha("arrow_left"), 0.3f, 1e-6f);
+    EXPECT_FLOAT_EQ(menu()->getArrows()->getY(), item(0)->getOptionArrowsPosition().y);
+}
+
 TEST_F(MenuTest, LeftAndRightFlashTheirArrow)
 {
     openPage(PageAudio);
