@@ -783,18 +783,7 @@ int BoardRules::digUp(float x, float y) { return dispatchBlow(truncated(x + 4.5f
 
 int BoardRules::findCollision(const Box& box) const
 {
-    int row = truncated(-box.centreY());
-    int column = truncated(box.centreX());
-    int top = std::max(0, row - 2), bottom = std::min(mRows - 1, row + 2);
-    int left = std::max(0, column + 2), right = std::min(mColumns - 1, column + 6);
-    for (int r = top; r <= bottom; ++r)
-        for (int c = left; c <= right; ++c)
-        {
-            int b = cellAt(c, r);
-            if (b >= 0 && boxOf(b).intersects(box))
-                return b;
-        }
-    return -1;
+    return findCollision(box, [](int) { return true; });
 }
 
 void BoardRules::clearColumnAbove(float x, float y)

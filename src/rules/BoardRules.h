@@ -5,6 +5,8 @@
 #include "rules/BrickState.h"
 #include "rules/Box.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 /// A board's cells as a level gives them: row-major BrickType values.
@@ -41,6 +43,9 @@ public:
 
     /// The first brick near the box whose cell box meets it, or -1.
     int findCollision(const Box& box) const;
+    /// The same among the bricks `accept(index)` takes.
+    template <class Accept>
+    int findCollision(const Box& box, Accept accept) const;
     /// Clears the column over a player who comes back to life.
     void clearColumnAbove(float x, float y);
 
@@ -175,5 +180,23 @@ private:
     std::vector<signed char> mFallAnswers;
     std::vector<int> mSizeAnswers;
 };
+
+// Rows from the top, columns from the left, two cells round the box's centre.
+template <class Accept>
+int BoardRules::findCollision(const Box& box, Accept accept) const
+{
+    int row = static_cast<int>(std::trunc(-box.centreY()));
+    int column = static_cast<int>(std::trunc(box.centreX()));
+    int top = std::max(0, row - 2), bottom = std::min(mRows - 1, row + 2);
+    int left = std::max(0, column + 2), right = std::min(mColumns - 1, column + 6);
+    for (int r = top; r <= bottom; ++r)
+        for (int c = left; c <= right; ++c)
+        {
+            int b = cellAt(c, r);
+            if (b >= 0 && boxOf(b).intersects(box) && accept(b))
+                return b;
+        }
+    return -1;
+}
 
 #endif

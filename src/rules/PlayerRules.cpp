@@ -135,11 +135,14 @@ void PlayerRules::applyGravity(unsigned long a)
     mState.velocityY = std::max(-kFallSpeed, mState.velocityY - kGravity * a);
 }
 
+// The floor probe reaches up to the player's middle, and higher in a hop: a
+// brick coming down into a hop from there is over the head, and standing on
+// it would lift the player through it.
 void PlayerRules::probeFloor(unsigned long a)
 {
     PlayerState& p = mState;
     float dy = p.velocityY * a;
-    int brick = probe(p.x - 0.4f, p.x + 0.4f, p.y - 0.5f + dy, p.y + dy);
+    int brick = probe(p.x - 0.4f, p.x + 0.4f, p.y - 0.5f + dy, p.y + dy, Side::Below);
     if (brick >= 0 && isPickUp(brick))
     {
         collect(brick);
@@ -183,7 +186,7 @@ void PlayerRules::probeLeftWall(unsigned long a)
 {
     PlayerState& p = mState;
     float dx = p.velocityX * a;
-    int brick = probe(p.x - 0.4f + dx, p.x + dx, p.y - 0.5f, p.y + 0.1f);
+    int brick = probe(p.x - 0.4f + dx, p.x + dx, p.y - 0.5f, p.y + 0.1f, Side::Left);
     if (brick >= 0 && isPickUp(brick))
         collect(brick);
     else if (brick >= 0)
@@ -202,7 +205,7 @@ void PlayerRules::probeRightWall(unsigned long a)
 {
     PlayerState& p = mState;
     float dx = p.velocityX * a;
-    int brick = probe(p.x + dx, p.x + 0.4f + dx, p.y - 0.5f, p.y + 0.1f);
+    int brick = probe(p.x + dx, p.x + 0.4f + dx, p.y - 0.5f, p.y + 0.1f, Side::Right);
     if (brick >= 0 && isPickUp(brick))
         collect(brick);
     else if (brick >= 0)
@@ -415,15 +418,33 @@ void PlayerRules::setPosition(float x, float y, float z)
     mState.z = z;
 }
 
-int PlayerRules::probe(float x0, float x1, float y0, float y1) const
+// A player clear of the bricks meets walls and floors only on their own
+// sides. A brick that came down into a player in the air is met on the wrong
+// side; taken for a wall or a floor it would move the player across or
+// through itself, and into whatever lies beyond.
+int PlayerRules::probe(float x0, float x1, float y0, float y1, Side side) const
 {
     if (!mBoard)
         return -1;
     float z = mState.z;
-    int brick = mBoard->findCollision(Box{x0, y0, z - 0.5f, x1, y1, z + 0.5f});
+    int brick = mBoard->findCollision(Box{x0, y0, z - 0.5f, x1, y1, z + 0.5f},
+                                      [this, side](int b) { return liesOn(side, b); });
     // A brick broken earlier in this frame still sits in the board's grid until
     // the board's next step; it is gone for the player already.
     return brick >= 0 && mBoard->brick(brick).present ? brick : -1;
+}
+
+bool PlayerRules::liesOn(Side side, int brick) const
+{
+    const BrickState& b = mBoard->brick(brick);
+    switch (side)
+    {
+    case Side::Below: return b.y < mState.y || isPickUp(brick);
+    case Side::Left: return b.x < mState.x || isPickUp(brick);
+    case Side::Right: return b.x > mState.x || isPickUp(brick);
+    case Side::Any: break;
+    }
+    return true;
 }
 
 bool PlayerRules::isPickUp(int brick) const { return BrickKinds::isPickUp(mBoard->brick(brick).type); }

@@ -113,8 +113,18 @@ private:
     void checkEndSequence();
     void breathe(unsigned long a);
 
+    /// Where from the player's centre a brick that stops or carries the player
+    /// must lie for a probe to see it; capsules and hearts are seen anywhere.
+    enum class Side
+    {
+        Any,
+        Below,
+        Left,
+        Right
+    };
     /// The first present brick whose cell box meets x0..x1 by y0..y1 (one unit deep), or -1.
-    int probe(float x0, float x1, float y0, float y1) const;
+    int probe(float x0, float x1, float y0, float y1, Side side = Side::Any) const;
+    bool liesOn(Side side, int brick) const;
     bool isPickUp(int brick) const;
     void collect(int brick);
     void land(float y);

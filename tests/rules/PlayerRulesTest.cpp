@@ -1,4 +1,5 @@
 // The player's rules on the board's rules, with no engine and no model.
+#include "RulesChecker.h"
 #include "RulesLayout.h"
 #include "rules/PlayerRules.h"
 
@@ -65,6 +66,45 @@ TEST(PlayerRules, StandsWalksIntoWallsAndClimbsSteps)
         game.run(1, 16, [&] { game.player.moveRight(1); });
     EXPECT_NEAR(-2 + kStand, game.player.state().y, 1e-4f) << "on top of the step";
     EXPECT_GT(game.player.state().x, 1.0f);
+}
+
+TEST(PlayerRules, AHopUnderBricksThatStartToFallNeverThrowsThePlayerIntoABrick)
+{
+    // The player pushes left against the step in column 4 and hops while the
+    // red bricks over its own column come down into it. Taken for a floor they
+    // would lift it onto themselves, beside the fixed block; taken for walls,
+    // throw it across their column, under them. For every start of the push
+    // the player rises no faster than a hop and never stands in a resting brick.
+    const unsigned long kFrameMs = 20;
+    const float kMostRise = 0.015f * kFrameMs + 1e-3f; // a hop's speed
+    const std::vector<Rows> boards{
+        {"....#r...", ".....r...", ".........", "....g....", "ggggggggg"},
+        {"....#rr..", ".....rr..", ".........", "....g....", "ggggggggg"},
+        {"....#bb..", ".....rr..", ".....yy..", ".........", "....g....", "ggggggggg"},
+    };
+    for (size_t board = 0; board < boards.size(); ++board)
+    {
+        int hops = 0;
+        for (int wait = 0; wait < 50; ++wait)
+        {
+            SCOPED_TRACE("board " + std::to_string(board) + ", pushing from frame " + std::to_string(wait));
+            Game game(boards[board]);
+            const int floorRow = game.board.getRows() - 1;
+            game.standOn(5, floorRow);
+            game.run(wait, kFrameMs);
+            for (int frame = 0; frame < 150 && game.player.state().alive; ++frame)
+            {
+                const float x = game.player.state().x, y = game.player.state().y;
+                game.run(1, kFrameMs, [&] { game.player.moveLeft(1); });
+                hops += game.count(PlayerJumped);
+                game.player.events().clear();
+                const PlayerState& p = game.player.state();
+                ASSERT_LE(p.y - y, kMostRise) << "from (" << x << ", " << y << ") to (" << p.x << ", " << p.y << ")";
+                ASSERT_FALSE(RulesChecker::checkPlayer(game.board, p)) << "at (" << p.x << ", " << p.y << ")";
+            }
+        }
+        EXPECT_GT(hops, 0) << "board " << board << ": the push makes the player hop";
+    }
 }
 
 TEST(PlayerRules, AirRunsOutAfterAHundredSecondsAndCapsulesRefillIt)
