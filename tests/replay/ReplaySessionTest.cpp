@@ -1,0 +1,53 @@
+// A recorded game keeps where the stick stood as it began, so a game begun
+// with the stick held plays back the same.
+#include "input/InputManager.h"
+#include "replay/ReplaySession.h"
+#include "replay/ReplayStore.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+TEST(ReplaySession, AStickHeldAsTheGameBeginsIsInTheFirstPass)
+{
+    char folder[] = "/tmp/delvora-session-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder));
+    InputManager input; // no window: only the stick's position as the game heard it
+    input.setStickAxis(0, -30000);
+    input.setStickAxis(1, 12000);
+    ReplaySession session(folder);
+    Replay setup;
+    setup.gameVersion = "0.7.2";
+    setup.play = "infinite:easy";
+    setup.tableMode = "Infinite";
+    setup.tableLevel = "Easy";
+    setup.model = "tom";
+    session.beginGame(setup, 5, [] { return ReplayResult(); });
+    input.centreStick(); // already recorded: later moves are events of their own
+    session.passElapsed(20);
+    session.passElapsed(20);
+    ReplayResult end;
+    end.ending = "quit";
+    session.endGame(end);
+
+    Replay back;
+    std::string error;
+    ASSERT_TRUE(ReplayStore::load(std::string(folder) + "/replays/last.replay", back, error)) << error;
+    ASSERT_EQ(2u, back.frames.size());
+    ASSERT_EQ(2u, back.frames[0].events.size());
+    EXPECT_EQ(ReplayEvent::PadAxis, back.frames[0].events[0].kind);
+    EXPECT_EQ(0, back.frames[0].events[0].code);
+    EXPECT_EQ(-30000, back.frames[0].events[0].value);
+    EXPECT_EQ(1, back.frames[0].events[1].code);
+    EXPECT_EQ(12000, back.frames[0].events[1].value);
+    EXPECT_TRUE(back.frames[1].events.empty()) << "only the first pass says where it stood";
+
+    // A centred stick adds nothing to the file.
+    session.beginGame(setup, 6, [] { return ReplayResult(); });
+    session.passElapsed(20);
+    session.endGame(end);
+    ASSERT_TRUE(ReplayStore::load(std::string(folder) + "/replays/last.replay", back, error)) << error;
+    ASSERT_EQ(1u, back.frames.size());
+    EXPECT_TRUE(back.frames[0].events.empty());
+    std::system(("rm -rf " + std::string(folder)).c_str());
+}
