@@ -33,8 +33,8 @@ test: build
 ASAN_BUILD ?= build-asan
 # The suppressions of tests/sanitizers/suppressions.txt, split by runtime at configure time.
 SUPPRESSIONS = $(CURDIR)/$(ASAN_BUILD)/sanitizers
-# alloc_dealloc_mismatch=0 and the preloaded library: see that file.
-SANITIZER_ENV = ASAN_OPTIONS=alloc_dealloc_mismatch=0:suppressions=$(SUPPRESSIONS)/asan.supp \
+# alloc_dealloc_mismatch=0, intercept_tls_get_addr=0 and the preloaded library: see that file.
+SANITIZER_ENV = ASAN_OPTIONS=alloc_dealloc_mismatch=0:intercept_tls_get_addr=0:suppressions=$(SUPPRESSIONS)/asan.supp \
 	LSAN_OPTIONS=suppressions=$(SUPPRESSIONS)/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=$(SUPPRESSIONS)/ubsan.supp \
 	LD_PRELOAD=$(SUPPRESSIONS)/libdelvora_keep_loaded.so

@@ -361,9 +361,7 @@ void GameManager::runPass(unsigned long elapsedMs)
             if (GameState* top = topState())
                 top->focusLost();
         });
-    if (GameState* top = topState())
-        top->update(elapsedMs);
-    Fader::getSingletonPtr()->update(elapsedMs);
+    updateScreens(elapsedMs);
     if (DesktopWindow::focusLost(mWindow) && !(mReplays && mReplays->isPlayingBack()))
     {
         if (mReplays)
@@ -390,6 +388,13 @@ void GameManager::runPass(unsigned long elapsedMs)
         mScript->afterRender(mFrame, mWindow, mScreenDumps);
     if (mReplays && mReplays->isPlaybackOver() && !mQuit)
         endPlayback();
+}
+
+void GameManager::updateScreens(unsigned long elapsedMs)
+{
+    if (GameState* top = topState())
+        top->update(elapsedMs);
+    Fader::getSingletonPtr()->update(elapsedMs);
 }
 
 void GameManager::reportFrameStats()

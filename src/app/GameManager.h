@@ -59,6 +59,9 @@ public:
     void requestShutdown() { mQuit = true; }
     bool isShuttingDown() const { return mQuit; }
     GameState* topState() const { return mStates.empty() ? nullptr : mStates.back(); }
+    /// The screens' part of a main-loop pass: the top state's update, then the
+    /// fader's (which may change the screen while it is covered).
+    void updateScreens(unsigned long elapsedMs);
 
     /// What the process ends with when start() returned without a fatal error.
     int getExitStatus() const { return mExitStatus; }

@@ -62,39 +62,33 @@ void Managers::make(std::initializer_list<Kind> kinds)
             makeOne(static_cast<Kind>(kind));
 }
 
-/// The list of making: what each manager is made from, and the log line before it.
+/// Logs `logLine` (unless empty), then owns what `make` makes from here on,
+/// before anything else can go wrong with it.
+template <typename Make> auto* Managers::keep(Kind kind, const char* logLine, Make make)
+{
+    log(logLine);
+    auto* made = make();
+    mUnmake[kind] = [made] { delete made; };
+    mMade.push_back(kind);
+    return made;
+}
+
+/// The list of making: the log line before each manager and what it is made from.
 void Managers::makeOne(Kind kind)
 {
     if (isMade(kind))
         return;
+    std::string settings = mConfigFolder + "/config.cfg", scores = mConfigFolder + "/highscores.xml";
     switch (kind)
     {
-    case Settings: keep(kind, new GameConfig(mConfigFolder + "/config.cfg", mDataFolder))->load(); break;
-    case Input:
-        log("Initializing Input Manager...");
-        listen(keep(kind, new InputManager()));
-        break;
-    case Sound: keep(kind, new SoundManager())->loadSounds(); break;
-    case Scenery:
-        log("Creating BackgroundSceneManager...");
-        keep(kind, new BackgroundSceneManager());
-        break;
-    case Levels:
-        log("Creating LevelLoader...");
-        keep(kind, new LevelLoader());
-        break;
-    case HighScores:
-        log("Loading Highcores...");
-        keep(kind, new HighScoreManager(mConfigFolder + "/highscores.xml"))->load();
-        break;
-    case Fading:
-        log("Creating Fader...");
-        keep(kind, new Fader());
-        break;
-    case Rumble:
-        log("Creating RumbleManager...");
-        keep(kind, new RumbleManager());
-        break;
+    case Settings: keep(kind, "", [&] { return new GameConfig(settings, mDataFolder); })->load(); break;
+    case Input: listen(keep(kind, "Initializing Input Manager...", [] { return new InputManager(); })); break;
+    case Sound: keep(kind, "", [] { return new SoundManager(); })->loadSounds(); break;
+    case Scenery: keep(kind, "Creating BackgroundSceneManager...", [] { return new BackgroundSceneManager(); }); break;
+    case Levels: keep(kind, "Creating LevelLoader...", [] { return new LevelLoader(); }); break;
+    case HighScores: keep(kind, "Loading Highcores...", [&] { return new HighScoreManager(scores); })->load(); break;
+    case Fading: keep(kind, "Creating Fader...", [] { return new Fader(); }); break;
+    case Rumble: keep(kind, "Creating RumbleManager...", [] { return new RumbleManager(); }); break;
     case KindCount: break;
     }
 }

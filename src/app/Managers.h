@@ -49,13 +49,7 @@ public:
 
 private:
     void makeOne(Kind kind);
-    /// Owns `made` from here on, before anything else can go wrong with it.
-    template <typename T> T* keep(Kind kind, T* made)
-    {
-        mUnmake[kind] = [made] { delete made; };
-        mMade.push_back(kind);
-        return made;
-    }
+    template <typename Make> auto* keep(Kind kind, const char* logLine, Make make);
 
     std::string mConfigFolder;
     std::string mDataFolder;

@@ -76,7 +76,7 @@ TEST(ToolkitCanvas, APictureItCannotWriteNamesTheFile)
 /// The mesh as the game loads it from the file `media` wrote.
 Ogre::MeshPtr reload(const std::string& path, const std::string& name)
 {
-    Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().createManual(name, Ogre::RGN_DEFAULT);
+    Ogre::MeshPtr mesh = createManualMesh(name);
     std::ifstream* in = OGRE_NEW_T(std::ifstream, Ogre::MEMCATEGORY_GENERAL)(path.c_str(), std::ios::binary);
     Ogre::DataStreamPtr stream(OGRE_NEW Ogre::FileStreamDataStream(path, in, true));
     Ogre::MeshSerializer().importMesh(stream, mesh.get());

@@ -74,19 +74,6 @@ void MenuTest::TearDown()
     SoundManager::getSingletonPtr()->stopAllSounds();
 }
 
-void MenuTest::pass(unsigned long elapsedMs)
-{
-    if (GameState* top = game->topState())
-        top->update(elapsedMs);
-    Fader::getSingletonPtr()->update(elapsedMs);
-}
-
-void MenuTest::passes(int count, unsigned long elapsedMs)
-{
-    for (int i = 0; i < count; ++i)
-        pass(elapsedMs);
-}
-
 void MenuTest::settle()
 {
     for (int i = 0; i < 4 && Fader::getSingletonPtr()->getMode() != Fader::FaderIdle; ++i)
@@ -193,7 +180,3 @@ bool MenuTest::elementShown(const std::string& name) const
     Ogre::Overlay* overlay = Ogre::OverlayManager::getSingleton().getByName("MenuOverlay");
     return element->getParent() || overlay->getChild(name) != nullptr;
 }
-
-Ogre::SceneManager* MenuTest::sceneMgr() const { return TestEngine::get().sceneMgr(); }
-
-Ogre::RenderWindow* MenuTest::window() const { return TestEngine::get().window(); }

@@ -4,6 +4,7 @@
 #include "app/GameManager.h"
 #include "audio/SoundManager.h"
 #include "menu/MenuState.h"
+#include "support/GameScreenTest.h"
 #include "support/TestEngine.h"
 #include "widgets/ArrowsOverlay.h"
 #include "widgets/MenuButton.h"
@@ -44,16 +45,13 @@ public:
 /// a scratch folder, the mixer on SDL's dummy driver with the game's sounds,
 /// the level and scene catalogues, the high-score store, the fader and the
 /// state stack. Every test enters the menu afresh on its front page.
-class MenuTest : public ::testing::Test
+class MenuTest : public GameScreenTest
 {
 protected:
     static void SetUpTestSuite();
     void SetUp() override;
     void TearDown() override;
 
-    /// One main-loop pass without input: the top state's update, then the fader's.
-    void pass(unsigned long elapsedMs);
-    void passes(int count, unsigned long elapsedMs);
     /// Runs the fader out, so a pending change of state has happened.
     void settle();
 
@@ -75,11 +73,8 @@ protected:
     static int alignmentOf(MenuButton* button);
     bool elementShown(const std::string& name) const;
 
-    Ogre::SceneManager* sceneMgr() const;
-    Ogre::RenderWindow* window() const;
     static std::string configPath();
 
-    GameManager* game = nullptr;
 };
 
 #endif

@@ -58,19 +58,6 @@ void ScreenTest::TearDown()
     delete CreditsState::getInstance();
 }
 
-void ScreenTest::pass(unsigned long elapsedMs)
-{
-    if (GameState* top = game->topState())
-        top->update(elapsedMs);
-    Fader::getSingletonPtr()->update(elapsedMs);
-}
-
-void ScreenTest::passes(int count, unsigned long elapsedMs)
-{
-    for (int i = 0; i < count; ++i)
-        pass(elapsedMs);
-}
-
 void ScreenTest::keyDown(OIS::KeyCode key) { InputManager::getSingletonPtr()->injectKeyDown(key, 0); }
 
 void ScreenTest::keyUp(OIS::KeyCode key) { InputManager::getSingletonPtr()->injectKeyUp(key, 0); }
@@ -126,7 +113,3 @@ double ScreenTest::nonWhite(const Ogre::Image& image, float left, float top, flo
         }
     return total ? static_cast<double>(count) / total : 0;
 }
-
-Ogre::SceneManager* ScreenTest::sceneMgr() const { return TestEngine::get().sceneMgr(); }
-
-Ogre::RenderWindow* ScreenTest::window() const { return TestEngine::get().window(); }

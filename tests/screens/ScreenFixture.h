@@ -2,6 +2,7 @@
 #define DELVORA_TEST_SCREEN_FIXTURE_H
 
 #include "app/GameManager.h"
+#include "support/GameScreenTest.h"
 
 #include <Ogre.h>
 #include <gtest/gtest.h>
@@ -29,16 +30,12 @@ public:
 /// The game's own stack, fader, input manager, settings and mixer (on SDL's
 /// dummy driver) on the real engine, with the screens' media; every test
 /// starts from an empty stack and fresh screen singletons.
-class ScreenTest : public ::testing::Test
+class ScreenTest : public GameScreenTest
 {
 protected:
     static void SetUpTestSuite();
     void SetUp() override;
     void TearDown() override;
-
-    /// One main-loop pass without input: the top state's update, then the fader's.
-    void pass(unsigned long elapsedMs);
-    void passes(int count, unsigned long elapsedMs);
 
     void keyDown(OIS::KeyCode key);
     void keyUp(OIS::KeyCode key);
@@ -52,10 +49,6 @@ protected:
     static double nonWhite(const Ogre::Image& image, float left, float top, float right, float bottom);
     static Ogre::ColourValue pixel(const Ogre::Image& image, float x, float y);
 
-    Ogre::SceneManager* sceneMgr() const;
-    Ogre::RenderWindow* window() const;
-
-    GameManager* game = nullptr;
     LogLines* log = nullptr;
 };
 

@@ -1,4 +1,5 @@
 #include "Media.h"
+#include "MeshBuilder.h"
 
 #include <OgreMeshSerializer.h>
 #include <OgreSkeletonSerializer.h>
@@ -80,7 +81,7 @@ void Media::verify() const
         {
             if (endsWith(path, ".mesh"))
             {
-                Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().createManual(check, kGroup);
+                Ogre::MeshPtr mesh = createManualMesh(check);
                 Ogre::DataStreamPtr in = openFile(path);
                 Ogre::MeshSerializer().importMesh(in, mesh.get());
                 if (mesh->getNumSubMeshes() == 0)

@@ -244,9 +244,16 @@ void fillIndexData(Ogre::IndexData* data, const std::vector<Ogre::uint32>& indic
 }
 }
 
+Ogre::MeshPtr createManualMesh(const std::string& name)
+{
+    Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().createManual(name, kGroup);
+    mesh->load(); // with no loader: only the state changes, and a log line says so
+    return mesh;
+}
+
 Ogre::MeshPtr MeshBuilder::build(const std::string& skeletonName, float boundsMargin)
 {
-    Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().createManual(mName, kGroup);
+    Ogre::MeshPtr mesh = createManualMesh(mName);
     Ogre::AxisAlignedBox box;
     for (const Part& part : mParts)
     {

@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+/// An empty mesh of the engine's to fill by hand, in the default group. It is
+/// marked loaded first: the engine frees a mesh's sub-meshes only when it
+/// unloads it, and one never loaded keeps them to the end.
+Ogre::MeshPtr createManualMesh(const std::string& name);
+
 /// Collects triangles for one mesh, one part per material, and turns them into
 /// an engine mesh. Shapes are written in their own local space; the builder
 /// places them with the current transform, colours them through the current
