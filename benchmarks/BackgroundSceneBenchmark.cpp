@@ -39,7 +39,10 @@ Ogre::Viewport* playView(Ogre::SceneManager* sceneMgr)
     sceneMgr->setAmbientLight(Ogre::ColourValue(0.7f, 0.7f, 0.7f));
     Ogre::Light* sun = sceneMgr->createLight("Light1");
     sun->setType(Ogre::Light::LT_DIRECTIONAL);
-    sun->setDirection(Ogre::Vector3(0.5f, -1, -0.5f));
+    // As the play screen places its sun: the node turns the light.
+    Ogre::SceneNode* sunNode = sceneMgr->getRootSceneNode()->createChildSceneNode("Light1Node");
+    sunNode->setDirection(Ogre::Vector3(0.5f, -1, -0.5f).normalisedCopy(), Ogre::Node::TS_WORLD);
+    sunNode->attachObject(sun);
     return engine.window()->addViewport(camera);
 }
 

@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/Platform.h"
+
 #include <cerrno>
 #include <cstdlib>
 
@@ -119,3 +121,10 @@ bool CommandLine::parse(int argc, char** argv, std::string& error)
     }
     return true;
 }
+
+std::string CommandLine::configFolder() const
+{
+    return configDir.empty() ? Platform::defaultConfigFolder() : configDir;
+}
+
+std::string CommandLine::dataFolder() const { return dataDir.empty() ? Platform::defaultDataFolder() : dataDir; }

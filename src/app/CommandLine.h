@@ -23,6 +23,11 @@ struct CommandLine
     bool parse(int argc, char** argv, std::string& error);
 
     static const char* usage();
+
+    /// The folder of the player's files and the game's data folder: those
+    /// given, else the player's own and the one the game was installed with.
+    std::string configFolder() const;
+    std::string dataFolder() const;
 };
 
 #endif

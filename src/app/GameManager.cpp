@@ -3,6 +3,7 @@
 #include "app/DesktopWindow.h"
 #include "app/EngineRandom.h"
 #include "app/Fader.h"
+#include "app/GameLog.h"
 #include "app/MediaCheck.h"
 #include "app/GameConfig.h"
 #include "app/GameState.h"
@@ -99,24 +100,17 @@ void GameManager::start(GameState* first)
 /// window before input, and every manager before the first screen.
 void GameManager::startUp()
 {
-    mConfigFolder = mOptions.configDir.empty() ? Platform::defaultConfigFolder() : mOptions.configDir;
+    mConfigFolder = mOptions.configFolder();
     if (mConfigFolder.empty())
         OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS,
                     "No folder for the settings: HOME is not set and the account has no home folder; "
                     "give one with --config-dir",
                     "GameManager::startUp");
-    std::string dataFolder = mOptions.dataDir.empty() ? Platform::defaultDataFolder() : mOptions.dataDir;
+    std::string dataFolder = mOptions.dataFolder();
     // The folder must exist before the log can be written into it.
     makeDirectory(mConfigFolder);
 
-    // The engine's log writes through a link; a link at the log's name (to a
-    // file elsewhere that it would overwrite) gives way to a file of its own.
-    std::string logPath = mConfigFolder + "/delvora.log";
-    struct stat st;
-    if (lstat(logPath.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
-        unlink(logPath.c_str());
-    auto* logs = new Ogre::LogManager();
-    logs->createLog(logPath, true, false, false);
+    GameLog::open(*new Ogre::LogManager(), mConfigFolder + "/delvora.log");
     log() << titleText();
     if (!mOptions.scriptFile.empty())
     {
@@ -586,6 +580,8 @@ bool GameManager::axisMoved(const OIS::JoyStickEvent& e, int axis)
     if (axis < 0 || static_cast<size_t>(axis) >= e.state.mAxes.size() || isDeviceInputDuringPlayback())
         return true;
     recordInput(ReplayEvent::PadAxis, axis, e.state.mAxes[static_cast<size_t>(axis)].abs);
+    if (mInputManager)
+        mInputManager->setStickAxis(axis, e.state.mAxes[static_cast<size_t>(axis)].abs);
     const double press = 0.6 * 32767, release = 0.3 * 32767;
     double v = e.state.mAxes[static_cast<size_t>(axis)].abs;
     OIS::KeyCode key = OIS::KC_UNASSIGNED;

@@ -48,7 +48,9 @@ int main(int argc, char** argv)
         std::cout << GameManager::titleText() << std::endl;
         return 0;
     }
-    if (!options.play.empty() && !QuickStart::check(options.play, error))
+    if (!options.play.empty() && (!QuickStart::check(options.play, error) ||
+                                  !QuickStart::checkLevel(options.play, options.configFolder(),
+                                                          options.dataFolder(), error)))
     {
         std::cerr << "delvora: " << error << std::endl;
         return 2;

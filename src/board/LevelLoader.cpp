@@ -33,25 +33,28 @@ void LevelLoader::readCatalogue(const Ogre::DataStreamPtr& catalogue, const std:
     mMode = ModeInfinite;
     mDifficulty = DifficultyMedium;
     mLevelCount = 0;
-    mCatalogue.load(catalogue, "\t:=", true);
-
-    // The reader always lists the unnamed leading section first; it is no level.
-    const auto& sections = mCatalogue.getSettingsBySection();
-    bool first = true;
-    for (const auto& section : sections)
-    {
-        if (first)
-        {
-            first = false;
-            continue;
-        }
-        mLevelNames.push_back(section.first);
-        ++mLevelCount;
-    }
+    mCatalogue.load(catalogue, kCatalogueSeparators, true);
+    mLevelNames = levelNames(mCatalogue);
+    mLevelCount = static_cast<int>(mLevelNames.size());
     log("LevelLoader: Loaded " + name + ". Number of Levels: " + Ogre::StringConverter::toString(mLevelCount));
     selectLevel(mLevelCount - 1);
     for (int i = 0; i < mLevelCount; ++i)
         log("LevelLoader: Level " + Ogre::StringConverter::toString(i) + " = " + mLevelNames[i]);
+}
+
+std::vector<std::string> LevelLoader::levelNames(const Ogre::ConfigFile& catalogue)
+{
+    // The reader always lists the unnamed leading section first; it is no level.
+    std::vector<std::string> names;
+    const auto& sections = catalogue.getSettingsBySection();
+    bool first = true;
+    for (const auto& section : sections)
+    {
+        if (!first)
+            names.push_back(section.first);
+        first = false;
+    }
+    return names;
 }
 
 LevelLoader::~LevelLoader()

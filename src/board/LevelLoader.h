@@ -66,6 +66,10 @@ public:
     /// The type a random cell takes for a draw of 0..999 at a difficulty.
     static int randomCell(int difficulty, int draw);
 
+    /// The level names of a catalogue read as "levels.cfg" is, in menu order.
+    static std::vector<std::string> levelNames(const Ogre::ConfigFile& catalogue);
+    static constexpr const char* kCatalogueSeparators = "\t:=";
+
     /// The board count that stands for "endless".
     static constexpr int kInfiniteBoards = 32766;
     /// The most cells of a level image that are played (a nine-wide board of 6,666 rows).

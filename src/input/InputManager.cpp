@@ -150,6 +150,17 @@ bool InputManager::isKeyDown(OIS::KeyCode key) const
     return mScriptedKeys.count(key) != 0 || (!mDevicesIgnored && mKeyboard && mKeyboard->isKeyDown(key));
 }
 
+int InputManager::getStickAxis(int axis) const
+{
+    return axis >= 0 && axis < kStickAxes ? mStick[static_cast<size_t>(axis)] : 0;
+}
+
+void InputManager::setStickAxis(int axis, int position)
+{
+    if (axis >= 0 && axis < kStickAxes)
+        mStick[static_cast<size_t>(axis)] = position;
+}
+
 void InputManager::injectKeyDown(OIS::KeyCode key, unsigned int text)
 {
     mScriptedKeys.insert(key);

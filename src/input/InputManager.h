@@ -9,6 +9,7 @@
 #include <OISKeyboard.h>
 #include <OISMouse.h>
 
+#include <array>
 #include <map>
 #include <set>
 #include <string>
@@ -64,6 +65,15 @@ public:
     /// While a recorded game is played back, held keys are the recorded ones only.
     void setDevicesIgnored(bool ignored) { mDevicesIgnored = ignored; }
 
+    /// Where the stick stands on an axis (-32768 to 32767), as the game last
+    /// heard it move: from the pad, a script or a replay alike, so a game
+    /// steered by the stick plays again the same. 0 for an axis never moved.
+    int getStickAxis(int axis) const;
+    void setStickAxis(int axis, int position);
+    /// Every axis back to the middle (a watched game begins and ends so).
+    void centreStick() { mStick.fill(0); }
+    static constexpr int kStickAxes = 8;
+
     bool keyPressed(const OIS::KeyEvent& e) override;
     bool keyReleased(const OIS::KeyEvent& e) override;
     bool mouseMoved(const OIS::MouseEvent& e) override;
@@ -81,6 +91,7 @@ private:
     OIS::Keyboard* mKeyboard = nullptr;
     std::vector<OIS::JoyStick*> mJoysticks;
     std::set<OIS::KeyCode> mScriptedKeys;
+    std::array<int, kStickAxes> mStick{};
     bool mDevicesIgnored = false;
 
     std::map<std::string, OIS::KeyListener*> mKeyListeners;

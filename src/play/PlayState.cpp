@@ -48,11 +48,8 @@ void PlayState::enter()
     mOverlayMgr = Ogre::OverlayManager::getSingletonPtr();
     InputManager* input = InputManager::getSingletonPtr();
     mKeyboard = input->getKeyboard();
-    mJoystick = input->getNumOfJoysticks() >= 1 ? input->getJoystick(0) : nullptr;
     mSceneMgr = mRoot->getSceneManager("ST_GENERIC");
     mReplays = GameManager::getSingletonPtr()->getReplaySession();
-    if (mReplays->isPlayingBack())
-        mJoystick = nullptr; // a played-back game steers by the recorded input alone
     GameManager* game = GameManager::getSingletonPtr();
     mPilot = mReplays->isPlayingBack() ? PilotPlayer : mNextPilot;
     mNextPilot = PilotPlayer;
@@ -282,10 +279,8 @@ void PlayState::feedInput()
     else if (input->isKeyDown(OIS::KC_DOWN))
         mPlayer->faceDown();
 
-    if (!mJoystick || mJoystick->getJoyStickState().mAxes.size() < 2)
-        return;
-    const auto& axes = mJoystick->getJoyStickState().mAxes;
-    float x = static_cast<float>(axes[0].abs), y = static_cast<float>(axes[1].abs);
+    // The stick as the game heard it move, so a replay steers it the same.
+    float x = static_cast<float>(input->getStickAxis(0)), y = static_cast<float>(input->getStickAxis(1));
     if (x <= -kStickThird)
         mPlayer->moveLeft(x / 32767);
     else if (x >= kStickThird)

@@ -20,7 +20,6 @@ class Viewport;
 }
 namespace OIS
 {
-class JoyStick;
 class Keyboard;
 }
 class Board;
@@ -122,7 +121,6 @@ private:
     int mShownSeconds = 0;
     bool mFinished = false;
     OIS::Keyboard* mKeyboard = nullptr;
-    OIS::JoyStick* mJoystick = nullptr;
 
     CameraController* mCameraController = nullptr;
     Board* mBoard = nullptr;

@@ -65,7 +65,8 @@ struct ReplayFrame
 ///
 /// Event lines are K/U (key down/up: code, text), M/N (mouse button down/up),
 /// B/C (pad button down/up), A (pad axis, position) and L (the window lost
-/// the focus at the end of the pass before: "L 0 0").
+/// the focus at the end of the pass before: "L 0 0"). A stick already held as
+/// the game began is in A lines of the first pass; every axis starts centred.
 struct Replay
 {
     static constexpr int kFormat = 1;

@@ -43,6 +43,8 @@ void ReplaySession::stopPlayback()
         return;
     mPlayback.reset();
     mBackToBrowser = mPlaybackStarted = mPlaybackOver = false;
+    if (InputManager* input = InputManager::getSingletonPtr())
+        input->centreStick(); // the watched game's stick lets go
     GameConfig::getSingletonPtr()->setValue("player_model", mModelBefore);
 }
 
@@ -60,15 +62,27 @@ unsigned int ReplaySession::beginGame(const Replay& setup, unsigned int seed, st
                                       bool record)
 {
     mStanding = std::move(standing);
+    InputManager* input = InputManager::getSingletonPtr();
     if (mPlayback)
     {
+        // The recorded game says where the stick stood as it began.
+        if (input)
+            input->centreStick();
         mPlaybackStarted = true;
         mNextFrame = 0;
         return mPlayback->seed;
     }
     mRecording.reset(record ? new Replay(setup) : nullptr);
+    mStickAtStart.clear();
     if (mRecording)
         mRecording->seed = seed;
+    if (mRecording && input)
+    {
+        // A stick held since the menu steers from the first pass on.
+        for (int axis = 0; axis < InputManager::kStickAxes; ++axis)
+            if (input->getStickAxis(axis) != 0)
+                mStickAtStart.push_back({ReplayEvent::PadAxis, axis, input->getStickAxis(axis)});
+    }
     mTablePlace = -1;
     return seed;
 }
@@ -114,6 +128,8 @@ unsigned long ReplaySession::passElapsed(unsigned long realMs)
     if (mRecording)
     {
         mRecording->frames.push_back({realMs, {}});
+        if (mRecording->frames.size() == 1)
+            mRecording->frames.back().events = mStickAtStart;
         if (mFocusLostPending)
             mRecording->frames.back().events.push_back({ReplayEvent::FocusLost, 0, 0});
         mFocusLostPending = false;

@@ -75,6 +75,7 @@ private:
     std::unique_ptr<Replay> mRecording;
     int mTablePlace = -1;
     bool mFocusLostPending = false;
+    std::vector<ReplayEvent> mStickAtStart; // the first pass's events
     int mTablePlaces = 0;
 
     std::unique_ptr<Replay> mPlayback;

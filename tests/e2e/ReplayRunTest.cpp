@@ -70,6 +70,45 @@ TEST(ReplayRun, AGameAtRealFrameTimesPlaysAgainToTheSameEnd)
     EXPECT_NE(std::string::npos, lines[0].find(": recorded ")) << lines[0];
 }
 
+TEST(ReplayRun, AGameSteeredByTheStickPlaysAgainTheSameWay)
+{
+    // The stick faces down and walks left, then right; pad button 0 digs.
+    std::vector<std::string> script;
+    for (int frame = 10; frame < 300; frame += 15)
+        for (const char* step : {" joyaxis 1 32767", " joybutton 0 down", " joybutton 0 up"})
+            script.push_back(std::to_string(frame++) + step);
+    const char* steps[] = {"100 dump", "120 joyaxis 0 -32767", "140 joyaxis 0 -2000", "150 dump",
+                           "200 joyaxis 0 25000", "215 joyaxis 0 0", "230 dump", "300 joyaxis 1 0",
+                           "310 key P", "320 key DOWN", "325 key RETURN", "480 quit"};
+    script.insert(script.end(), std::begin(steps), std::end(steps));
+    std::stable_sort(script.begin(), script.end(), [](const std::string& x, const std::string& y) {
+        return std::atoi(x.c_str()) < std::atoi(y.c_str());
+    });
+    GameRun game = GameRun::run("replay_stick", "--play infinite:easy --seed 5 --frame-ms 20", script);
+    ASSERT_EQ(0, game.status) << game.err;
+    std::vector<std::string> played = game.logLines({"DUMP player"});
+    ASSERT_EQ(3u, played.size()) << game.log();
+    auto across = [](const std::string& dump) { return std::atof(dump.c_str() + dump.find(" x ") + 3); };
+    EXPECT_LT(across(played[1]), across(played[0]) - 0.1) << "the stick walks the player left: " << played[1];
+    EXPECT_GT(across(played[2]), across(played[1]) + 0.1) << "and right: " << played[2];
+    std::string recorded = game.file("replays/last.replay");
+    EXPECT_NE(std::string::npos, recorded.find("\nA 0 -32767\n")) << recorded.substr(0, 400);
+
+    // Watched with the same dumps: the recorded stick, not the script's, steers it.
+    std::string replayPath = game.configDir + "/stick.replay";
+    writeFile(replayPath, recorded);
+    std::vector<std::string> dumps;
+    for (const std::string& line : script)
+        if (line.find(" dump") != std::string::npos)
+            dumps.push_back(line);
+    dumps.push_back("600 quit");
+    GameRun watch = GameRun::run("replay_stick_watch", "--replay '" + replayPath + "' --config-dir '" + game.configDir + "'",
+                                 dumps);
+    EXPECT_EQ(0, watch.status) << watch.err;
+    EXPECT_EQ(1u, game.logLines({"Replay matches"}).size()) << game.log();
+    EXPECT_EQ(played, game.logLines({"DUMP player"})) << game.log();
+}
+
 TEST(ReplayRun, ADamagedOrForeignFileGetsOneLineAndStatusTwo)
 {
     GameRun probe = GameRun::run("replay_bad_probe", "--version");

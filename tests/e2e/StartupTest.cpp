@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -197,11 +198,49 @@ TEST(Startup, ScriptsThatCannotBePlayedSayWhy)
     EXPECT_NE(std::string::npos, r.err.find("cannot write the screenshot /nonexistent/folder/shot.png")) << r.err;
 }
 
-TEST(Startup, WithoutADisplayABadModeIsStillTold)
+TEST(Startup, WithoutADisplayABadModeOrLevelIsStillTold)
 {
-    GameRun r = GameRun::run("nodisplay_play", "--play sideways", {}, true, "env -u DISPLAY");
-    EXPECT_EQ(2, r.status);
-    EXPECT_NE(std::string::npos, r.err.find("unknown mode \"sideways\" for --play")) << r.err;
+    struct Case { const char* play; const char* inErr; };
+    const Case cases[] = {
+        {"sideways", "unknown mode \"sideways\" for --play"},
+        {"adventure:atlantis", "unknown level \"atlantis\" for --play adventure: the levels are burrow, "},
+        {"adventure:", "unknown level \"\" for --play adventure"},
+    };
+    for (const Case& c : cases)
+    {
+        GameRun r = GameRun::run("nodisplay_play", std::string("--play ") + c.play, {}, true, "env -u DISPLAY");
+        EXPECT_EQ(2, r.status) << c.play << ": " << r.err;
+        EXPECT_NE(std::string::npos, r.err.find(c.inErr)) << c.play << ": " << r.err;
+        EXPECT_EQ(1, std::count(r.err.begin(), r.err.end(), '\n')) << r.err;
+    }
+}
+
+TEST(Startup, TheEarlyLevelCheckReadsTheCatalogueThePlayersResourceListNames)
+{
+    // The player's list has the levels in a folder of their own, with one level.
+    GameRun probe = GameRun::run("own_levels_probe", "--version");
+    std::string levels = probe.configDir + "/levels";
+    ASSERT_EQ(0, system(("mkdir -p '" + levels + "'").c_str()));
+    std::ofstream(levels + "/levels.cfg") << "[atlantis]\nnum_boards = 1\n";
+    std::ofstream(probe.configDir + "/resources.cfg") << "[General]\nFileSystem=media\nFileSystem=" << levels << "\n";
+    std::string own = " --config-dir '" + probe.configDir + "'";
+
+    GameRun r = GameRun::run("own_levels", "--play adventure:burrow" + own, {}, true, "env -u DISPLAY");
+    EXPECT_EQ(2, r.status) << r.err;
+    EXPECT_NE(std::string::npos, r.err.find("unknown level \"burrow\" for --play adventure: the levels are atlantis\n"))
+        << r.err;
+    // Its level passes, so the missing display is what stops it.
+    r = GameRun::run("own_levels", "--play adventure:atlantis" + own, {}, true, "env -u DISPLAY");
+    EXPECT_EQ(1, r.status) << r.err;
+    EXPECT_NE(std::string::npos, r.err.find("DISPLAY is not set")) << r.err;
+
+    // Two catalogues: which one the engine takes is its own affair, so the
+    // level waits for the engine's check (the display error comes first).
+    std::ofstream(probe.configDir + "/resources.cfg")
+        << "[General]\nFileSystem=media/levels\nFileSystem=" << levels << "\n";
+    r = GameRun::run("own_levels", "--play adventure:nowhere" + own, {}, true, "env -u DISPLAY");
+    EXPECT_EQ(1, r.status) << r.err;
+    EXPECT_NE(std::string::npos, r.err.find("DISPLAY is not set")) << r.err;
 }
 
 // A signal at any moment of start-up ends the game as quitting does: saved,

@@ -13,6 +13,7 @@ namespace
 {
 const char* const kOldConfig = "#old settings\nplayer_name = Old digger\n";
 const char* const kOldScores = "<?xml version=\"1.0\" ?><highscores/>";
+const char* const kOldLog = "12:00:00: Delvora of the run before\n";
 
 const std::string kGame = "--play infinite:easy --seed 3 --frame-ms 16 --script script.txt";
 
@@ -32,6 +33,7 @@ void prepare(const std::string& dir)
     std::ofstream(dir + "/script.txt") << "20 log playing\n40 quit\n";
     std::ofstream(dir + "/config.cfg") << kOldConfig;
     std::ofstream(dir + "/highscores.xml") << kOldScores;
+    std::ofstream(dir + "/delvora.log") << kOldLog;
 }
 
 void expectOldFilesKept(const std::string& config)
@@ -49,12 +51,12 @@ TEST(ConfigFolder, AFullDiskKeepsTheOldFilesAndThePlayGoesOn)
     // the test), holding the old files and then filled to the last block.
     std::string mnt = dir + "/config";
     std::string inner = "mkdir -p " + shellQuoted(mnt) + " && mount -t tmpfs -o size=1m tmpfs " + shellQuoted(mnt) +
-                        " || exit 77; cd " + shellQuoted(dir) + " && cp config.cfg highscores.xml config/ && "
+                        " || exit 77; cd " + shellQuoted(dir) + " && cp config.cfg highscores.xml delvora.log config/ && "
                         "cp " + shellQuoted(TestEngine::buildDir() + "/default_config/plugins.cfg") + " " +
                         shellQuoted(TestEngine::buildDir() + "/default_config/resources.cfg") + " config/ && "
                         "(dd if=/dev/zero of=config/filler bs=4k 2>/dev/null; true) && " +
                         gameCommand(mnt) + " >out.txt 2>err.txt; echo $? >status; "
-                        "cp config/config.cfg config/highscores.xml . 2>/dev/null; ls config >files.txt";
+                        "cp config/config.cfg config/highscores.xml config/delvora.log . 2>/dev/null; ls -a config >files.txt";
     // The copies above replace the old files' originals with what the game left.
     int raw = std::system(("unshare -m sh -c " + shellQuoted(inner)).c_str());
     if (status(raw) == 77)
@@ -64,6 +66,13 @@ TEST(ConfigFolder, AFullDiskKeepsTheOldFilesAndThePlayGoesOn)
     expectOldFilesKept(dir);
     std::string files = readFile(dir + "/files.txt");
     EXPECT_EQ(std::string::npos, files.find(".tmp")) << files;
+    EXPECT_EQ(std::string::npos, files.find(".delvora-room")) << "the trial write leaves nothing: " << files;
+    // The last run's log is worth more than an empty one.
+    EXPECT_EQ(kOldLog, readFile(dir + "/delvora.log"));
+    std::string err = readFile(dir + "/err.txt");
+    const std::string told = "the log " + mnt + "/delvora.log cannot be written (the disk is full)";
+    EXPECT_NE(std::string::npos, err.find(told)) << err;
+    EXPECT_EQ(err.find(told), err.rfind(told)) << "said once: " << err;
 }
 
 TEST(ConfigFolder, AReadOnlyFolderKeepsTheOldFilesAndThePlayGoesOn)

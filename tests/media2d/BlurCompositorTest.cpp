@@ -48,7 +48,9 @@ protected:
     {
         Ogre::CompositorManager& cm = Ogre::CompositorManager::getSingleton();
         if (on && !cm.hasCompositorChain(viewport))
+        {
             ASSERT_NE(cm.addCompositor(viewport, "gaussian_blur"), nullptr);
+        }
         cm.setCompositorEnabled(viewport, "gaussian_blur", on);
     }
 

@@ -58,7 +58,9 @@ TEST_F(MediaCatalogue, EveryMaterialLoadsWithAFirstTextureUnitAndItsPicture)
         EXPECT_GE(tex->getHeight(), 64u);
         // Only the full pictures are opaque; everything drawn over the game has a shape.
         if (name != "fondo_nubes" && name != "level_screenshot")
+        {
             EXPECT_TRUE(Ogre::PixelUtil::hasAlpha(tex->getFormat()));
+        }
     }
 }
 

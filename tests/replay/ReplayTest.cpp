@@ -29,12 +29,6 @@ Replay sampleReplay()
                       {ReplayEvent::MouseDown, 0, 0}}}};
     return r;
 }
-
-std::string readAll(const std::string& path)
-{
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 }
 
 TEST(ReplayFile, WritesAndReadsBackEveryField)

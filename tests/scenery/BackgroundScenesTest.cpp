@@ -2,6 +2,8 @@
 // with a stand-in wall of bricks where the board stands.
 #include "scenery/BackgroundSceneManager.h"
 
+#include "app/EngineRandom.h"
+
 #include "LogCapture.h"
 #include "support/TestEngine.h"
 
@@ -203,7 +205,12 @@ TEST_F(BackgroundScenes, TheMenuAndTheStartOfAGameSeeTheSceneAboveTheBoard)
         Ogre::Viewport* viewport = playView(0);
         scenes->buildScene(name, sceneMgr, viewport);
         Ogre::ParticleSystem* effect = sceneMgr->getParticleSystem("sceneParticleEffect");
+        // The emitters' dice are seeded, as the game seeds them, so the same
+        // particles are checked every run.
+        EngineRandom dice(7);
+        Ogre::Math::SetRandomValueProvider(&dice);
         effect->fastForward(8, 0.1f);
+        Ogre::Math::SetRandomValueProvider(nullptr);
         EXPECT_GT(effect->getNumParticles(), 60u) << "eight seconds into the scene its particles are out";
         float nearest = -1000;
         for (size_t i = 0; i < effect->getNumParticles(); ++i)

@@ -103,7 +103,9 @@ TEST_F(PlayerModelSelectorTest, GetsBoredAfterThreeIdleSeconds)
         selector.update(50);
         ++frames;
         if (selector.getAnimation()->getAnimationName() != "Idle")
+        {
             EXPECT_FLOAT_EQ(PlayerModelSelector::getIdleTime(), 0.0f);
+        }
     }
     EXPECT_NEAR(frames * 0.05f, length, 0.11f);
     EXPECT_TRUE(selector.getAnimation()->getLoop());

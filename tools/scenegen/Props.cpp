@@ -57,8 +57,8 @@ void floatingIsland(PropBuilder& m, const Vector3& c, float r, int detail)
     {
         float a = m.random(0, Ogre::Math::TWO_PI), d = m.random(0.35f, 0.6f) * r;
         Vector3 top = c + Vector3(std::cos(a) * d, -0.45f * r, std::sin(a) * d);
-        m.along(top, top + Vector3(0, -m.random(0.5f, 0.9f) * r, 0), m.random(0.2f, 0.3f) * r, 0.0f, 6,
-                rgb(0.50f, 0.36f, 0.27f), 0.12f, false);
+        float thickness = m.random(0.2f, 0.3f) * r, length = m.random(0.5f, 0.9f) * r;
+        m.along(top, top + Vector3(0, -length, 0), thickness, 0.0f, 6, rgb(0.50f, 0.36f, 0.27f), 0.12f, false);
     }
     int trees = 1 + static_cast<int>(r / 1.2f);
     for (int i = 0; i < trees; ++i)

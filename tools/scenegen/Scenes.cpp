@@ -145,8 +145,9 @@ void glowingShards(PropBuilder& m, const Wall& wall, int count, float smallest, 
     {
         Vector3 out;
         Vector3 at = wall.anchor(m.random(0.4f, 2.5f), y, &out);
-        props::crystals(m, at, out + Vector3(0, 0.3f, 0.5f), m.random(smallest, largest),
-                        glows[static_cast<int>(m.random(0, 3.999f))], "Scenery/Glow");
+        const ColourValue& glow = glows[static_cast<int>(m.random(0, 3.999f))];
+        float size = m.random(smallest, largest);
+        props::crystals(m, at, out + Vector3(0, 0.3f, 0.5f), size, glow, "Scenery/Glow");
     }
 }
 
@@ -155,8 +156,10 @@ void spikesUnder(PropBuilder& m, const Vector3& at, int side, const ColourValue&
 {
     m.setMaterial("Scenery/Lit");
     for (int k = 0; k < 3; ++k)
-        props::hangingSpike(m, at + Vector3(-side * m.random(0.0f, 0.8f), -0.6f, m.random(0.0f, 0.5f)),
-                            m.random(0.8f, 1.6f), 0.18f, colour);
+    {
+        float length = m.random(0.8f, 1.6f), back = m.random(0.0f, 0.5f), across = m.random(0.0f, 0.8f);
+        props::hangingSpike(m, at + Vector3(-side * across, -0.6f, back), length, 0.18f, colour);
+    }
 }
 
 // --- sky: floating islands and puffy clouds ---------------------------------
@@ -165,15 +168,26 @@ void skyStrip(Media& media, char variant)
     PropBuilder m(stripName("sky", variant), 100 + variant);
     for (int side = -1; side <= 1; side += 2)
         for (float y : spread(m, 4))
-            props::floatingIsland(m, Vector3(side * m.random(7.5f, 11.0f), y, m.random(-15.0f, -7.0f)),
-                                  m.random(1.4f, 2.4f), 0);
+        {
+            float size = m.random(1.4f, 2.4f), z = m.random(-15.0f, -7.0f), x = side * m.random(7.5f, 11.0f);
+            props::floatingIsland(m, Vector3(x, y, z), size, 0);
+        }
     for (float y : spread(m, 4))
-        props::floatingIsland(m, Vector3(m.random(-26.0f, 26.0f), y, m.random(-70.0f, -40.0f)), m.random(2.0f, 3.5f), -1);
+    {
+        float size = m.random(2.0f, 3.5f), z = m.random(-70.0f, -40.0f), x = m.random(-26.0f, 26.0f);
+        props::floatingIsland(m, Vector3(x, y, z), size, -1);
+    }
     for (int side = -1; side <= 1; side += 2)
         for (float y : spread(m, 3))
-            props::cloud(m, Vector3(side * m.random(8.0f, 14.0f), y, m.random(-24.0f, -14.0f)), m.random(1.2f, 2.0f));
+        {
+            float size = m.random(1.2f, 2.0f), z = m.random(-24.0f, -14.0f), x = side * m.random(8.0f, 14.0f);
+            props::cloud(m, Vector3(x, y, z), size);
+        }
     for (float y : spread(m, 4))
-        props::cloud(m, Vector3(m.random(-30.0f, 30.0f), y, m.random(-80.0f, -45.0f)), m.random(2.5f, 4.0f));
+    {
+        float size = m.random(2.5f, 4.0f), z = m.random(-80.0f, -45.0f), x = m.random(-30.0f, 30.0f);
+        props::cloud(m, Vector3(x, y, z), size);
+    }
     save(m, media);
 }
 
@@ -199,8 +213,10 @@ void caveStrip(Media& media, char variant)
             Vector3 at = wall.anchor(m.random(0.6f, 2.0f), y);
             props::rock(m, at + Vector3(-side * 0.5f, -0.2f, 0.3f), 0.9f, rgb(0.36f, 0.27f, 0.45f));
             for (int k = 0; k < 3; ++k)
-                props::mushroom(m, at + Vector3(-side * m.random(0.3f, 0.9f), 0.25f, m.random(0.0f, 0.6f)),
-                                m.random(0.5f, 0.9f), glows[k % 2 == 0 ? 0 : 1]);
+            {
+                float size = m.random(0.5f, 0.9f), back = m.random(0.0f, 0.6f), across = m.random(0.3f, 0.9f);
+                props::mushroom(m, at + Vector3(-side * across, 0.25f, back), size, glows[k % 2 == 0 ? 0 : 1]);
+            }
             spikesUnder(m, at, side, rgb(0.38f, 0.28f, 0.46f));
         }
     });
@@ -263,12 +279,16 @@ void iceStrip(Media& media, char variant)
             props::rock(m, ledge, 1.0f, rgb(0.97f, 0.99f, 1.0f));
             int trees = 1 + static_cast<int>(m.random(0, 2.5f));
             for (int k = 0; k < trees; ++k)
-                props::pine(m, ledge + Vector3(m.random(-0.5f, 0.5f), 0.4f, m.random(-0.3f, 0.4f)),
-                            m.random(0.9f, 1.4f), true);
+            {
+                float size = m.random(0.9f, 1.4f), z = m.random(-0.3f, 0.4f), x = m.random(-0.5f, 0.5f);
+                props::pine(m, ledge + Vector3(x, 0.4f, z), size, true);
+            }
             m.setMaterial("Scenery/Ice");
             for (int k = 0; k < 4; ++k)
-                props::hangingSpike(m, ledge + Vector3(m.random(-0.8f, 0.8f), -0.5f, m.random(0.0f, 0.6f)),
-                                    m.random(0.7f, 1.5f), 0.12f, rgb(0.75f, 0.92f, 1.0f));
+            {
+                float length = m.random(0.7f, 1.5f), z = m.random(0.0f, 0.6f), x = m.random(-0.8f, 0.8f);
+                props::hangingSpike(m, ledge + Vector3(x, -0.5f, z), length, 0.12f, rgb(0.75f, 0.92f, 1.0f));
+            }
         }
         for (float y : spread(m, 4))
         {
@@ -326,7 +346,8 @@ void lavaStrip(Media& media, char variant)
         for (float y : spread(m, 5))
         {
             float top = std::min(y + 4.0f, kHalf - 1.0f);
-            lavaRivulet(m, wall, m.random(0.4f, 2.4f), top, std::min(m.random(6.0f, 11.0f), top + kHalf - 1.0f));
+            float length = std::min(m.random(6.0f, 11.0f), top + kHalf - 1.0f), u = m.random(0.4f, 2.4f);
+            lavaRivulet(m, wall, u, top, length);
         }
         glowingShards(m, wall, 7, 1.2f, 2.0f, glows);
         for (float y : spread(m, 4))
@@ -336,8 +357,10 @@ void lavaStrip(Media& media, char variant)
             // Embers glowing in the cracks of the boulder.
             m.setMaterial("Scenery/Glow");
             for (int k = 0; k < 3; ++k)
-                m.blob(at + Vector3(-side * m.random(0.2f, 0.9f), 0.35f, m.random(0.2f, 0.7f)),
-                       Vector3(0.16f, 0.12f, 0.16f), glows[k % 2], 0.2f, 0);
+            {
+                float back = m.random(0.2f, 0.7f), across = m.random(0.2f, 0.9f);
+                m.blob(at + Vector3(-side * across, 0.35f, back), Vector3(0.16f, 0.12f, 0.16f), glows[k % 2], 0.2f, 0);
+            }
             spikesUnder(m, at, side, rgb(0.26f, 0.12f, 0.1f));
         }
     });
