@@ -120,20 +120,23 @@ void MenuTest::openPage(MenuPage page)
         int down;
         MenuPage next;
     };
+    // Built up a step at a time: assigning a braced list here trips a false
+    // "null argument" warning of gcc 12.
     std::vector<Step> route;
+    auto via = [&](int down, MenuPage next) { route.push_back({down, next}); };
     switch (page)
     {
     case PageMain: break;
-    case PageOptions: route = {{1, PageOptions}}; break;
-    case PageQuit: route = {{4, PageQuit}}; break;
-    case PageMode: route = {{0, PageMode}}; break;
-    case PageLevel: route = {{0, PageMode}}; break;
-    case PageDifficulty: route = {{0, PageMode}, {0, PageDifficulty}}; break;
-    case PageHighScores: route = {{3, PageHighScores}}; break;
-    case PageGraphics: route = {{1, PageOptions}, {0, PageGraphics}}; break;
-    case PageAudio: route = {{1, PageOptions}, {1, PageAudio}}; break;
-    case PageControls: route = {{1, PageOptions}, {2, PageControls}}; break;
-    case PagePlayer: route = {{1, PageOptions}, {3, PagePlayer}}; break;
+    case PageOptions: via(1, PageOptions); break;
+    case PageQuit: via(4, PageQuit); break;
+    case PageMode: via(0, PageMode); break;
+    case PageLevel: via(0, PageMode); break;
+    case PageDifficulty: via(0, PageMode), via(0, PageDifficulty); break;
+    case PageHighScores: via(3, PageHighScores); break;
+    case PageGraphics: via(1, PageOptions), via(0, PageGraphics); break;
+    case PageAudio: via(1, PageOptions), via(1, PageAudio); break;
+    case PageControls: via(1, PageOptions), via(2, PageControls); break;
+    case PagePlayer: via(1, PageOptions), via(3, PagePlayer); break;
     }
     for (const Step& step : route)
     {

@@ -183,22 +183,30 @@ TEST_F(MenuTableTest, EveryPageIsBuiltAsItsEntrySays)
         ASSERT_EQ(menu()->getItems().size(), spec.buttons.size());
         ASSERT_EQ(menu()->getTitle() != nullptr, spec.title != nullptr);
         if (spec.title)
+        {
             EXPECT_EQ(menu()->getTitle()->getCaption(), spec.title);
+        }
         for (size_t i = 0; i < spec.buttons.size(); ++i)
         {
             const MenuButtonSpec& row = spec.buttons[i];
             MenuButton* button = item(static_cast<int>(i));
             SCOPED_TRACE(button->getCaption());
             if (row.caption.fixed)
+            {
                 EXPECT_EQ(button->getCaption(), row.caption.fixed);
+            }
             EXPECT_EQ(alignmentOf(button), row.alignment);
             EXPECT_EQ(button->getHasOptionText(), (row.features & MenuButton::WithValue) != 0);
             EXPECT_EQ(button->getShowArrows(), (row.features & MenuButton::WithArrows) != 0);
             EXPECT_TRUE(button->getCaptionArrowsPosition().positionEquals(Ogre::Vector2(row.x, row.y + 0.035f), 1e-5f));
             if (row.value.setting)
+            {
                 EXPECT_EQ(button->getOptionText(), GameConfig::getSingletonPtr()->getValue(row.value.setting));
+            }
             if (row.value.fixed)
+            {
                 EXPECT_EQ(button->getOptionText(), row.value.fixed);
+            }
             EXPECT_EQ(!row.value.empty(), button->getHasOptionText()) << "a value button shows a value from the start";
         }
     }
