@@ -402,19 +402,22 @@ void PlayState::showResult(bool byTime, int place)
 
 void PlayState::nextBoard()
 {
-    ++mBoardCounter;
-    if (mBoardCounter >= ControlsHint::kBoards)
-        dropHint();
     LevelLoader* levels = LevelLoader::getSingletonPtr();
-    if (mBoardCounter >= levels->getBoardCount())
+    // Under the last board the player falls on to the end floor: this is
+    // called on every frame from then on, and the game stays on that board.
+    if (mBoardCounter + 1 >= levels->getBoardCount())
     {
         if (!mSceneMgr->hasSceneNode("EndFloor"))
         {
+            dropHint();
             SuperBrick::createEndFloor(mPlayer->getPosition().y);
             mPlayer->startEndSequence();
         }
         return;
     }
+    ++mBoardCounter;
+    if (mBoardCounter >= ControlsHint::kBoards)
+        dropHint();
     levels->setBoardIndex(mBoardCounter);
     Ogre::Vector3 p = mPlayer->getPosition();
     float shift = 10 - p.y;

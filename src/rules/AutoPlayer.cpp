@@ -95,10 +95,21 @@ bool AutoPlayer::walkable(const BoardRules& board, int column, int row)
 
 AutoKeys AutoPlayer::decide(const BoardRules& board, const PlayerState& player, unsigned long elapsedMs)
 {
+    AutoKeys keys = choose(board, player, elapsedMs);
+    if (!player.inAir)
+        mGroundDirection = keys.direction;
+    return keys;
+}
+
+AutoKeys AutoPlayer::choose(const BoardRules& board, const PlayerState& player, unsigned long elapsedMs)
+{
     mDigCooldown -= static_cast<int>(elapsedMs);
     AutoKeys keys;
     if (!player.alive || player.finished || player.endSequence)
+    {
+        mHopDirection = AutoKeys::None;
         return keys;
+    }
     watchProgress(player, elapsedMs);
     Cell at = standingCell(board, player);
     int own = at.row - 1; // the cell the player's body is in
@@ -110,7 +121,8 @@ AutoKeys AutoPlayer::decide(const BoardRules& board, const PlayerState& player, 
     if (dangerAbove(board, at.column, own))
         return stepAside(board, at);
     if (player.inAir)
-        return keys;
+        return holdHop(player);
+    mHopDirection = AutoKeys::None;
     if (player.air < kLowAir && !givenUp())
     {
         keys = goFor(board, at, BrickAir, kAirReach);
@@ -215,6 +227,18 @@ AutoKeys AutoPlayer::walkToward(const BoardRules& board, Cell at, int column)
         if (wall != BrickFixed)
             return digIfReady(keys);
     }
+    return keys;
+}
+
+/// A hop lands on the step only if the push goes on over its top: the
+/// direction pushed on the ground is held until the player is down again.
+AutoKeys AutoPlayer::holdHop(const PlayerState& player)
+{
+    AutoKeys keys;
+    bool pushed = mGroundDirection == AutoKeys::Left || mGroundDirection == AutoKeys::Right;
+    if (mHopDirection == AutoKeys::None && pushed && player.velocityY > 0)
+        mHopDirection = mGroundDirection;
+    keys.direction = mHopDirection;
     return keys;
 }
 

@@ -35,6 +35,8 @@ private:
         int row;
     };
 
+    AutoKeys choose(const BoardRules& board, const PlayerState& player, unsigned long elapsedMs);
+    AutoKeys holdHop(const PlayerState& player);
     static Cell standingCell(const BoardRules& board, const PlayerState& player);
     static int typeAt(const BoardRules& board, int column, int row);
     static bool dangerAbove(const BoardRules& board, int column, int row);
@@ -60,6 +62,8 @@ private:
     float mLastAir = 0;
     int mNoProgressMs = 0;
     int mGiveUpMs = 0; // ms left of digging straight on instead of errands
+    AutoKeys::Direction mGroundDirection = AutoKeys::None; // asked for on the last frame on the ground
+    AutoKeys::Direction mHopDirection = AutoKeys::None;   // held through a hop
 };
 
 #endif

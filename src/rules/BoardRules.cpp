@@ -789,7 +789,7 @@ int BoardRules::findCollision(const Box& box) const
 void BoardRules::clearColumnAbove(float x, float y)
 {
     int row = rowOrAbove(0.5f - y);
-    int column = truncated(x + 4.5f);
+    int column = columnOf(x);
     if (row < 0 || !inside(column, row))
         return;
     for (int r = row; r >= 0; --r)

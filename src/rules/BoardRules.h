@@ -48,6 +48,8 @@ public:
     int findCollision(const Box& box, Accept accept) const;
     /// Clears the column over a player who comes back to life.
     void clearColumnAbove(float x, float y);
+    /// The column of the cell a player at x stands in, as the blows and the clearing take it.
+    static int columnOf(float x) { return static_cast<int>(std::trunc(x + 4.5f)); }
 
     int getRows() const { return mRows; }
     int getColumns() const { return mColumns; }

@@ -25,6 +25,10 @@ const float kAirDuration = 100000.0f; // ms from full air to none
 const int kLongFallMs = 700; // in the air before the fall shows and sounds
 const float kOnColumn = 0.2f; // how far off a column centre a sideways blow still reaches
 const int kMostLives = 6;
+// A floor reaches under the player by more than a hair: the step beside a
+// player whose walk ended touching it, by rounding, is a wall, not a floor.
+const float kMostFloorOffset = 0.899f; // units between the centres
+const float kNextColumn = 0.5f; // a wall's centre is at least this far to its side
 
 float roundHalfAway(float x) { return x >= 0 ? std::floor(x + 0.5f) : std::ceil(x - 0.5f); }
 }
@@ -72,6 +76,19 @@ void PlayerRules::probeHead()
         p.velocityY = 0;
         p.squash = std::min(p.squash, std::fabs(mBoard->brick(brick).y - p.y));
     }
+    else if (p.alive && mBoard->brick(brick).y > p.y)
+        pushDown(brick);
+}
+
+// In the air a brick coming down on the head (a hop under a group that starts
+// to fall) takes the player down ahead of it instead of passing through the
+// head; should the player land under it, it crushes the player as it would a
+// player standing.
+void PlayerRules::pushDown(int brick)
+{
+    PlayerState& p = mState;
+    p.y = std::min(p.y, mBoard->brick(brick).y - kStandHeight);
+    p.velocityY = std::min(p.velocityY, -kFallSpeed);
 }
 
 void PlayerRules::checkCrushed()
@@ -384,7 +401,9 @@ void PlayerRules::respawn()
     p.squash = 1;
     p.air = 1;
     p.facing = FacingDown;
-    p.x = roundHalfAway(p.x);
+    // Into the middle of the cell whose column the board cleared: a player who
+    // died straddling two columns, half-way, must not come back in the other.
+    p.x = mBoard ? static_cast<float>(BoardRules::columnOf(p.x) - 4) : roundHalfAway(p.x);
     p.y = roundHalfAway(p.y);
     p.z = roundHalfAway(p.z);
     mEvents.push_back({PlayerRespawned});
@@ -418,10 +437,10 @@ void PlayerRules::setPosition(float x, float y, float z)
     mState.z = z;
 }
 
-// A player clear of the bricks meets walls and floors only on their own
-// sides. A brick that came down into a player in the air is met on the wrong
-// side; taken for a wall or a floor it would move the player across or
-// through itself, and into whatever lies beyond.
+// A player clear of the bricks meets floors under it and walls in the next
+// columns only. A brick that came down into a player in the air is met from
+// the wrong side; taken for a floor or a wall it would move the player
+// through or across itself, and into whatever lies beyond.
 int PlayerRules::probe(float x0, float x1, float y0, float y1, Side side) const
 {
     if (!mBoard)
@@ -439,9 +458,9 @@ bool PlayerRules::liesOn(Side side, int brick) const
     const BrickState& b = mBoard->brick(brick);
     switch (side)
     {
-    case Side::Below: return b.y < mState.y || isPickUp(brick);
-    case Side::Left: return b.x < mState.x || isPickUp(brick);
-    case Side::Right: return b.x > mState.x || isPickUp(brick);
+    case Side::Below: return (b.y < mState.y && std::fabs(b.x - mState.x) < kMostFloorOffset) || isPickUp(brick);
+    case Side::Left: return b.x <= mState.x - kNextColumn || isPickUp(brick);
+    case Side::Right: return b.x >= mState.x + kNextColumn || isPickUp(brick);
     case Side::Any: break;
     }
     return true;

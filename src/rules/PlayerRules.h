@@ -98,6 +98,7 @@ public:
 
 private:
     void probeHead();
+    void pushDown(int brick);
     void checkCrushed();
     void turn(unsigned long a);
     void move(unsigned long a);
@@ -114,7 +115,8 @@ private:
     void breathe(unsigned long a);
 
     /// Where from the player's centre a brick that stops or carries the player
-    /// must lie for a probe to see it; capsules and hearts are seen anywhere.
+    /// must lie for a probe to see it (below it and under it, or in a column to
+    /// that side); capsules and hearts are seen anywhere.
     enum class Side
     {
         Any,

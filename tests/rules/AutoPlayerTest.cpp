@@ -124,3 +124,40 @@ TEST(AutoPlayer, ChoosesAsACarefulPlayerWould)
         EXPECT_EQ(c.dig, keys.dig);
     }
 }
+
+TEST(AutoPlayer, HoldsItsPushThroughAHopButDoesNotSteerAFall)
+{
+    // Walking right round the fixed floor, as in the case above; a hop onto a
+    // step lands on it only if the push goes on while the player is up.
+    BoardRules board(layoutOf({".........", ".........", "#####g###", "bbbbbbbbb"}));
+    board.step(0);
+    PlayerState player;
+    player.y = -2 + 1.0001f;
+    player.inAir = false;
+    player.facing = FacingDown;
+    struct Frame
+    {
+        bool inAir;
+        float velocityY;
+        AutoKeys::Direction expected;
+    };
+    const Frame hop[] = {{false, 0.0f, AutoKeys::Right}, {false, 0.015f, AutoKeys::Right},
+                         {true, 0.013f, AutoKeys::Right}, {true, -0.002f, AutoKeys::Right},
+                         {true, -0.004f, AutoKeys::Right}};
+    AutoPlayer bot;
+    for (const Frame& f : hop)
+    {
+        player.inAir = f.inAir;
+        player.velocityY = f.velocityY;
+        EXPECT_EQ(f.expected, bot.decide(board, player, kFrameMs).direction)
+            << "in the air " << f.inAir << ", rising at " << f.velocityY;
+    }
+    // Walking off an edge is a fall, not a hop: nothing is held.
+    AutoPlayer faller;
+    player.inAir = false;
+    player.velocityY = 0;
+    ASSERT_EQ(AutoKeys::Right, faller.decide(board, player, kFrameMs).direction);
+    player.inAir = true;
+    player.velocityY = -0.002f;
+    EXPECT_EQ(AutoKeys::None, faller.decide(board, player, kFrameMs).direction);
+}

@@ -107,6 +107,54 @@ TEST(PlayerRules, AHopUnderBricksThatStartToFallNeverThrowsThePlayerIntoABrick)
     }
 }
 
+TEST(PlayerRules, AStepThePlayerOnlyTouchesIsNotItsFloor)
+{
+    // A walk can end, by rounding, exactly 0.9 from the centre of the step
+    // beside the player, where the floor probe's edge touches the step's.
+    // The player stays on its floor and is not lifted onto the step.
+    struct Case
+    {
+        Rows rows;
+        float x;
+    };
+    const Case cases[] = {
+        {{".........", ".........", ".....g...", "ggggggggg"}, 0.1f},   // the step on the right
+        {{".........", ".........", "...g.....", "ggggggggg"}, -0.1f},  // on the left
+        {{".........", ".........", "g........", "ggggggggg"}, -3.1f},  // against the left border
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE("standing at x " + std::to_string(c.x));
+        Game game(c.rows);
+        game.player.setPosition(c.x, -3 + kStand, 0.0f);
+        game.player.state().inAir = false;
+        game.player.state().airTime = 0;
+        game.run(20, 10);
+        EXPECT_NEAR(-3 + kStand, game.player.state().y, 1e-4f) << "at x " << game.player.state().x;
+        EXPECT_EQ(0, game.count(PlayerJumped));
+    }
+}
+
+TEST(PlayerRules, APlayerWhoDiedBetweenTwoColumnsComesBackInTheClearedOne)
+{
+    // The play screen clears the column over the player, then brings it back
+    // in the middle of a cell: the same column, even half-way between two.
+    const float positions[] = {-3.5f, -0.5f, std::nextafter(-0.5f, -1.0f), 0.5f, 2.5f, 0.3f};
+    for (float x : positions)
+    {
+        SCOPED_TRACE("died at x " + std::to_string(x));
+        Game game({"ggggggggg", "rrrrrrrrr"});
+        game.player.setPosition(x, -1 + kStand, 0.0f);
+        game.player.state().alive = false;
+        game.player.state().lives = 2;
+        game.board.clearColumnAbove(x, game.player.state().y);
+        game.player.respawn();
+        game.board.step(16);
+        EXPECT_FALSE(RulesChecker::checkPlayer(game.board, game.player.state()))
+            << "came back at x " << game.player.state().x;
+    }
+}
+
 TEST(PlayerRules, AirRunsOutAfterAHundredSecondsAndCapsulesRefillIt)
 {
     Game game({".........", "ggggggggg"});
