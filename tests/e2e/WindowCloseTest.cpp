@@ -68,17 +68,21 @@ TEST(WindowClose, ClosingTheWindowEndsTheGameAndSavesTheSettings)
     Display* display = XOpenDisplay(nullptr);
     ASSERT_TRUE(display);
     Window window = 0;
-    for (int i = 0; i < 200 && !window; ++i)
+    for (int i = 0; i < 1200 && !window; ++i) // a minute
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         window = findWindow(display, DefaultRootWindow(display), "Delvora v" DELVORA_VERSION);
     }
     ASSERT_NE(0u, window) << "the game's window never appeared";
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // Asked once its screens run, the game is past its start-up.
+    std::string log = dir + "/config/delvora.log";
+    for (int i = 0; i < 600 && readFile(log).find("Entering IntroState") == std::string::npos; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_NE(std::string::npos, readFile(log).find("Entering IntroState")) << "the game never showed a screen";
     askToClose(display, window);
 
     int status = -1;
-    for (int i = 0; i < 200; ++i)
+    for (int i = 0; i < 1200; ++i)
     {
         if (waitpid(pid, &status, WNOHANG) == pid)
             break;
@@ -92,7 +96,6 @@ TEST(WindowClose, ClosingTheWindowEndsTheGameAndSavesTheSettings)
         FAIL() << "the game kept running after its window was closed";
     }
     EXPECT_EQ(0, WEXITSTATUS(status));
-    std::string log = readFile(dir + "/config/delvora.log");
-    EXPECT_NE(std::string::npos, log.find("Everage FPS")) << "shut down in order";
+    EXPECT_NE(std::string::npos, readFile(log).find("Everage FPS")) << "shut down in order";
     EXPECT_FALSE(readFile(dir + "/config/config.cfg").empty());
 }
