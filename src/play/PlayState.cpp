@@ -114,7 +114,7 @@ Replay PlayState::gameSetup() const
         setup.tableLevel = levels->getCurrentLevelName();
         setup.play = "adventure:" + setup.tableLevel;
     }
-    setup.model = GameConfig::getSingletonPtr()->getValue("player_model");
+    setup.model = GameConfig::getSingletonPtr()->playerModel();
     return setup;
 }
 
@@ -168,7 +168,7 @@ void PlayState::buildScene()
     std::string scene = levels->getLevelSetting(levels->getCurrentLevelName(), "background_scene");
     // The menu shows the scene of the player's last game; a demo or a game watched again is not one.
     if (mPilot == PilotPlayer && !mReplays->isPlayingBack())
-        config->setValue("last_bg_scene", scene);
+        config->setLastBackgroundScene(scene);
     mBackgroundNode = BackgroundSceneManager::getSingletonPtr()->buildScene(scene, mSceneMgr, mViewport);
 }
 
@@ -363,7 +363,7 @@ void PlayState::endGame(unsigned long a)
 int PlayState::offerResult(const char* mode, const std::string& level)
 {
     HighScoreEntry entry;
-    entry.name = HighScoreEntry::recordedName(GameConfig::getSingletonPtr()->getValue("player_name"));
+    entry.name = HighScoreEntry::recordedName(GameConfig::getSingletonPtr()->playerName());
     entry.time = mShownSeconds;
     entry.lives = mPlayer->getLives();
     entry.depth = mTotalDepth;
