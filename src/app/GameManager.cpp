@@ -88,7 +88,8 @@ void GameManager::start(GameState* first)
     startPlayback(first);
     if (mExitStatus)
         return;
-    log() << "Entering IntroState...";
+    // --play, --autoplay and --replay go straight to the play screen.
+    log() << "Entering " << (first == PlayState::getInstance() ? "PlayState" : "IntroState") << "...";
     if (first)
         changeState(first);
     runMainLoop();

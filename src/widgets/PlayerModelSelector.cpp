@@ -1,6 +1,7 @@
 #include "widgets/PlayerModelSelector.h"
 
 #include "app/GameConfig.h"
+#include "app/SceneTeardown.h"
 
 #include <OgreAnimationState.h>
 #include <OgreEntity.h>
@@ -70,6 +71,8 @@ PlayerModelSelector::PlayerModelSelector()
 
 PlayerModelSelector::~PlayerModelSelector()
 {
+    if (!SceneTeardown::holds(mSceneMgr, "ModelSelectorNode", mModelNode))
+        return; // the scene went first, and the models and the light with it
     mModelNode->detachObject(mModelEntity);
     mSceneMgr->destroyEntity(mModelEntity);
     mSceneMgr->destroySceneNode(mModelNode);
