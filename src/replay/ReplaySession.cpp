@@ -2,6 +2,7 @@
 
 #include "app/GameConfig.h"
 #include "input/InputManager.h"
+#include "widgets/PlayerModelSelector.h"
 
 #include <OgreLogManager.h>
 
@@ -10,6 +11,14 @@
 namespace
 {
 void log(const std::string& line) { Ogre::LogManager::getSingleton().logMessage(line); }
+
+bool isPlayerModel(const std::string& model)
+{
+    for (const char* known : PlayerModelSelector::kIdentifiers)
+        if (model == known)
+            return true;
+    return false;
+}
 
 OIS::JoyStickEvent padEvent(OIS::JoyStickState& state) { return OIS::JoyStickEvent(nullptr, state); }
 }
@@ -23,6 +32,12 @@ bool ReplaySession::startPlayback(const std::string& path, bool backToBrowser, s
     std::unique_ptr<Replay> replay(new Replay());
     if (!ReplayStore::load(path, *replay, error))
         return false;
+    // The model's mesh is loaded as the game begins, where a missing one is fatal.
+    if (!isPlayerModel(replay->model))
+    {
+        error = "replay \"" + path + "\": unknown player model \"" + replay->model + "\"";
+        return false;
+    }
     mPlayback = std::move(replay);
     mNextFrame = 0;
     mPlaybackStarted = mPlaybackOver = mCompared = false;

@@ -125,6 +125,8 @@ TEST(ReplayRun, ADamagedOrForeignFileGetsOneLineAndStatusTwo)
         {"newer", "delvora-replay 9\n", "is not the one this game plays"},
         {"unknown_level", "delvora-replay 1\ngame 0.7.2\nplay adventure:nowhere\ntable Adventure nowhere\n"
                           "model tom\nseed 1\nresult quit 1 2 3 0\nframes 0\nend\n", "unknown level"},
+        {"unknown_model", "delvora-replay 1\ngame 0.7.2\nplay infinite:easy\ntable Infinite Easy\n"
+                          "model nosuch\nseed 1\nresult quit 1 2 3 0\nframes 0\nend\n", "unknown player model \"nosuch\""},
     };
     for (const auto& c : cases)
     {
@@ -162,6 +164,39 @@ TEST(ReplayRun, TheBrowserPlaysTheBestGameOfTheTableShownAndComesBack)
     ASSERT_EQ(1u, dumps.size()) << game.log();
     EXPECT_EQ(0u, dumps[0].find("DUMP menu page=10 selected=0 title=\"HighScores\" items=\"Mode\"=\"Infinite\",\"Level\"=\"Easy\""))
         << dumps[0];
+}
+
+TEST(ReplayRun, TheBrowserRefusesABestGameItCannotPlayAndStaysOnItsTable)
+{
+    GameRun probe = GameRun::run("replay_browser_bad_probe", "--version");
+    const struct
+    {
+        const char* name;
+        std::string replay;
+        const char* message;
+    } cases[] = {
+        {"unknown_model", "delvora-replay 1\ngame 0.7.2\nplay infinite:easy\ntable Infinite Easy\nmodel nosuch\nseed 1\n"
+                          "result over 1 2 0 0\nframes 0\nend\n", "unknown player model \"nosuch\""},
+    };
+    for (const auto& c : cases)
+    {
+        std::string config = probe.configDir + "/" + c.name;
+        makeDirectory(config);
+        makeDirectory(config + "/replays");
+        writeFile(config + "/replays/Infinite-Easy-1.replay", c.replay);
+        std::vector<std::string> menu = {"4 key ESCAPE", "64 key DOWN", "66 key DOWN", "68 key DOWN", "70 key RETURN",
+                                         "80 key RIGHT", "85 key R", "120 dump", "121 quit"};
+        GameRun watch = GameRun::run(std::string("replay_browser_bad_") + c.name,
+                                     "--frame-ms 50 --seed 3 --config-dir '" + config + "'", menu);
+        EXPECT_EQ(0, watch.status) << c.name << ": " << watch.err;
+        std::vector<std::string> refused = watch.logLines({"Cannot watch the best game: "});
+        ASSERT_EQ(1u, refused.size()) << c.name << ": " << watch.log();
+        EXPECT_NE(std::string::npos, refused[0].find(c.message)) << refused[0];
+        std::vector<std::string> dumps = watch.logLines({"DUMP menu"});
+        ASSERT_EQ(1u, dumps.size()) << watch.log();
+        EXPECT_EQ(0u, dumps[0].find("DUMP menu page=10 selected=0 title=\"HighScores\" items=\"Mode\"=\"Infinite\""))
+            << c.name << ": " << dumps[0];
+    }
 }
 
 TEST(ReplayRun, AnIdleFrontPageShowsTheDemoUntilAKeyBringsTheMenuBack)

@@ -53,6 +53,31 @@ TEST(ReplayFile, WritesAndReadsBackEveryField)
     EXPECT_TRUE(Replay::fromText(crlf, back, error)) << error;
 }
 
+TEST(ReplayFile, EveryLevelNameTheCatalogueTakesReadsBackAsItWasWritten)
+{
+    // A catalogue's section is the whole text between its brackets.
+    const std::string names[] = {"deep burrow", " lead", "trail ", "two  spaces", "tab\there", "\xc3\xbcn\xc3\xaf",
+                                 std::string(200, 'x'), std::string(3000, 'y') + " z", "ends in cr\r", "a:b",
+                                 "Adventure deep"};
+    for (const std::string& mode : {"Adventure", "Time Attack"})
+        for (const std::string& name : names)
+        {
+            Replay r = sampleReplay();
+            r.play = "adventure:" + name;
+            r.tableMode = mode;
+            r.tableLevel = name;
+            r.gameVersion = "0.7.2\r";
+            Replay back;
+            std::string error;
+            ASSERT_TRUE(Replay::fromText(r.toText(), back, error)) << mode << " \"" << name.substr(0, 40) << "\": " << error;
+            EXPECT_EQ(r.play, back.play);
+            EXPECT_EQ(mode, back.tableMode);
+            EXPECT_EQ(name, back.tableLevel);
+            EXPECT_EQ(r.gameVersion, back.gameVersion);
+            EXPECT_EQ(r.toText(), back.toText());
+        }
+}
+
 TEST(ReplayFile, RefusesWhatIsNotAWholeReplayWithAReason)
 {
     std::string good = sampleReplay().toText();
@@ -80,6 +105,9 @@ TEST(ReplayFile, RefusesWhatIsNotAWholeReplayWithAReason)
         {replaced("F 20", "F 99999999"), "not a frame"},
         {replaced("model tom\n", ""), "expected \"model ...\""},
         {replaced("result over 83 41 0 3", "result over 83"), "malformed"},
+        {replaced("table Infinite Hard", "table Infinite"), "malformed"},
+        {replaced("table Infinite Hard", "table  Hard"), "malformed"},
+        {replaced("play infinite:hard", "play " + std::string(Replay::kMaxHeaderValue + 1, 'p')), "expected \"play ...\""},
     };
     for (const auto& c : cases)
     {
