@@ -59,7 +59,7 @@ TEST(ReplayFile, EveryLevelNameTheCatalogueTakesReadsBackAsItWasWritten)
     const std::string names[] = {"deep burrow", " lead", "trail ", "two  spaces", "tab\there", "\xc3\xbcn\xc3\xaf",
                                  std::string(200, 'x'), std::string(3000, 'y') + " z", "ends in cr\r", "a:b",
                                  "Adventure deep"};
-    for (const std::string& mode : {"Adventure", "Time Attack"})
+    for (const std::string mode : {"Adventure", "Time Attack"})
         for (const std::string& name : names)
         {
             Replay r = sampleReplay();
