@@ -208,6 +208,17 @@ bool readEvent(const std::string& line, ReplayFrame& frame)
 }
 }
 
+bool Replay::headerFromText(const std::string& text, Replay& out, std::string& error)
+{
+    Replay r;
+    LineReader in(text);
+    size_t frameCount = 0;
+    if (!readHeader(in, r, frameCount, error))
+        return false;
+    out = std::move(r);
+    return true;
+}
+
 bool Replay::fromText(const std::string& text, Replay& out, std::string& error)
 {
     Replay r;

@@ -88,6 +88,8 @@ struct Replay
     /// False with a one-line reason (and the line number) for anything that
     /// is not a whole replay of this format.
     static bool fromText(const std::string& text, Replay& out, std::string& error);
+    /// The lines before the frames only (the text may stop anywhere after them).
+    static bool headerFromText(const std::string& text, Replay& out, std::string& error);
 };
 
 #endif
