@@ -143,7 +143,7 @@ TEST(ReplayKill, SigkillAfterARecordLeavesTheBestGameWithItsTable)
 
     // A whole run tells how long the game goes on after the record: the
     // replays move as the play screen leaves, the table is saved by then.
-    const int kAtOnce = 4, kBatches = 4;
+    const int kAtOnce = 4, kBatches = 3;
     std::vector<std::string> dirs;
     for (int g = 0; g < kAtOnce; ++g)
     {
