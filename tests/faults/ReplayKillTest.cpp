@@ -18,9 +18,22 @@
 #include <thread>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define DELVORA_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DELVORA_SANITIZED 1
+#endif
+#endif
+
 namespace
 {
 using Clock = std::chrono::steady_clock;
+#ifdef DELVORA_SANITIZED
+const int kAtOnce = 3, kBatches = 1; // each game is several times slower
+#else
+const int kAtOnce = 4, kBatches = 3;
+#endif
 using Ms = std::chrono::milliseconds;
 
 /// The game started in a folder of its own, with its output in files there.
@@ -143,7 +156,6 @@ TEST(ReplayKill, SigkillAfterARecordLeavesTheBestGameWithItsTable)
 
     // A whole run tells how long the game goes on after the record: the
     // replays move as the play screen leaves, the table is saved by then.
-    const int kAtOnce = 4, kBatches = 3;
     std::vector<std::string> dirs;
     for (int g = 0; g < kAtOnce; ++g)
     {

@@ -92,7 +92,9 @@ TEST(ReplaySession, AGameLongerThanAReplayMayHoldIsNotRecorded)
         EXPECT_EQ(c.kept, ReplayStore::load(std::string(folder) + "/replays/last.replay", back, error))
             << c.passes << " passes: " << error;
         if (c.kept)
+        {
             EXPECT_EQ(c.passes, back.frames.size());
+        }
     }
     EXPECT_EQ(Replay::kMaxFrames, ReplaySession("").frameLimit()) << "the game records no more than it reads";
     std::system(("rm -rf " + std::string(folder)).c_str());
