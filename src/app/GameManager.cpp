@@ -296,6 +296,7 @@ void GameManager::createWindowAndScene()
     // The screens are laid out for the smallest size the options offer.
     DesktopWindow::setMinimumSize(mWindow, kMinimumWindowWidth, kMinimumWindowHeight);
     OgreBites::WindowEventUtilities::_addRenderWindow(mWindow);
+    DesktopWindow::watchForLoss(mWindow);
     // Before the scripts are parsed: the overlay scripts already ask for fonts.
     MediaCheck::checkScripts();
     TextureLoading::start();
@@ -366,6 +367,15 @@ void GameManager::runPass(unsigned long elapsedMs)
             top->focusLost();
     }
     OgreBites::WindowEventUtilities::messagePump();
+    if (DesktopWindow::windowLost())
+    {
+        // Another program destroyed the window: the game ends as if closed,
+        // with nothing more drawn into a window that is gone.
+        if (!mQuit)
+            log() << "The window was destroyed by another program";
+        requestShutdown();
+        return;
+    }
     followWindowSize();
     double updateMs = msSince(start);
 

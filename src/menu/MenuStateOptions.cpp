@@ -138,9 +138,12 @@ void MenuState::applyWindowSettings()
                                 size))
         return;
     Ogre::RenderWindow* window = mRoot->getAutoCreatedWindow();
+    // Where the player left the window, before the engine moves it back to
+    // where it first stood.
+    DesktopWindow::Place place = DesktopWindow::placeOf(window);
     window->setFullscreen(fullscreen, size.width, size.height);
     // For a window the engine changes only the size it draws at; the window
     // itself must be asked too, or the picture is cut off at the old size.
     if (!window->isFullScreen())
-        DesktopWindow::requestSize(window, size.width, size.height);
+        DesktopWindow::requestSize(window, size.width, size.height, place);
 }
