@@ -125,7 +125,7 @@ Replay PlayState::gameSetup() const
         setup.tableLevel = levels->getCurrentLevelName();
         setup.play = "adventure:" + setup.tableLevel;
     }
-    setup.model = GameConfig::getSingletonPtr()->getValue("player_model");
+    setup.model = GameConfig::getSingletonPtr()->playerModel();
     return setup;
 }
 
@@ -179,7 +179,7 @@ void PlayState::buildScene()
     std::string scene = levels->getLevelSetting(levels->getCurrentLevelName(), "background_scene");
     // The menu shows the scene of the player's last game; a demo or a game watched again is not one.
     if (mPilot == PilotPlayer && !mReplays->isPlayingBack())
-        config->setValue("last_bg_scene", scene);
+        config->setLastBackgroundScene(scene);
     mBackgroundNode = BackgroundSceneManager::getSingletonPtr()->buildScene(scene, mSceneMgr, mViewport);
 }
 
@@ -378,7 +378,7 @@ void PlayState::ended()
 int PlayState::offerResult(const char* mode, const std::string& level)
 {
     HighScoreEntry entry;
-    entry.name = HighScoreEntry::recordedName(GameConfig::getSingletonPtr()->getValue("player_name"));
+    entry.name = HighScoreEntry::recordedName(GameConfig::getSingletonPtr()->playerName());
     entry.time = mSession->shownSeconds();
     entry.lives = mPlayer->getLives();
     entry.depth = mSession->totalDepth();

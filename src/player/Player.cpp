@@ -35,7 +35,7 @@ Player::Player(Board* board, PlayerRules& rules) : mRules(&rules)
 void Player::makeModel()
 {
     mSceneMgr = Ogre::Root::getSingleton().getSceneManager("ST_GENERIC");
-    std::string mesh = GameConfig::getSingletonPtr()->getValue("player_model") + ".mesh";
+    std::string mesh = GameConfig::getSingletonPtr()->playerModel() + ".mesh";
     mModel = new PlayerModel(mSceneMgr, mesh);
     mHasSkeleton = mModel->hasSkeleton();
 }
