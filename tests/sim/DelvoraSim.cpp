@@ -55,6 +55,7 @@ struct GameResult
     int longestChain = 0;
     bool timedOut = false;
     bool won = false;
+    long liftsInAir = 0, pushesInAir = 0; // a brick met the head in the air: lifted onto it, or taken down
     std::string breach; // empty when every rule held
 };
 
@@ -120,6 +121,8 @@ GameResult playGame(GameSession& game, const FrameTimes& frameMs, const Options&
             break;
         }
     }
+    result.liftsInAir = game.player().liftsInAir;
+    result.pushesInAir = game.player().pushesInAir;
     result.depth = game.totalDepth();
     result.boards = game.boardCounter() + 1;
     result.won = game.isWon();
@@ -212,6 +215,8 @@ Summary summarise(const std::string& name, const std::vector<GameResult>& result
     long chains[kChainSlots] = {};
     int longest = 0, timeouts = 0, won = 0;
     long boards = 0;
+    long lifts = 0, pushes = 0;
+    int gamesLifted = 0, gamesPushed = 0;
     for (size_t i = 0; i < results.size(); ++i)
     {
         const GameResult& r = results[i];
@@ -223,6 +228,10 @@ Summary summarise(const std::string& name, const std::vector<GameResult>& result
         longest = std::max(longest, r.longestChain);
         timeouts += r.timedOut;
         won += r.won;
+        lifts += r.liftsInAir;
+        pushes += r.pushesInAir;
+        gamesLifted += r.liftsInAir > 0;
+        gamesPushed += r.pushesInAir > 0;
         if (!r.breach.empty())
             std::printf("%s seed %zu: rules invariant broken: %s\n", name.c_str(), i + 1, r.breach.c_str());
         if (r.timedOut)
@@ -243,6 +252,8 @@ Summary summarise(const std::string& name, const std::vector<GameResult>& result
     for (int c = 0; c < kChainSlots; ++c)
         std::printf(" %d%s: %ld", c + 1, c + 1 == kChainSlots ? "+" : "", chains[c]);
     std::printf("  longest %d\n", longest);
+    std::printf("       head met in the air: lifted onto the brick %ld times in %d games, taken down %ld times in %d games\n",
+                lifts, gamesLifted, pushes, gamesPushed);
     std::fflush(stdout);
     return s;
 }
