@@ -153,6 +153,7 @@ TEST_F(SkyOrderTest, TheMenuLooksAsWithTheSkyDrawnFirst)
         GameConfig::getSingletonPtr()->setValue("last_bg_scene", scene);
         game->changeState(menu());
         settle();
+        passes(12, 50); // the menu's own fade and arrows
         expectSameAsSkyFirst(scene, "the menu", false);
     }
 }
