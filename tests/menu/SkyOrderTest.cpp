@@ -110,6 +110,10 @@ protected:
         SCOPED_TRACE(what + " over " + scene);
         std::string order;
         Ogre::Image game;
+        // After some of the menu's other tests the first frame of a new menu
+        // comes out black whichever way the sky is drawn; the player sees the
+        // fader there. The second frame is the menu.
+        TestEngine::get().renderFrame();
         {
             MainQueueDraws draws(sceneMgr());
             game = TestEngine::get().capture();
@@ -129,12 +133,6 @@ protected:
             EXPECT_EQ(std::string::npos, draws.draws.find('s')) << "the sky drawn first is out of the main queue";
         }
         EXPECT_EQ(0.0, differingShare(game, skyFirst));
-        {
-            const SceneInfo& info = BackgroundSceneManager::getSingletonPtr()->getSceneInfo(scene);
-            SkyOrder::showSkyBox(sceneMgr(), info.skybox, 1000, info.skybox_quaternion, Ogre::RGN_DEFAULT);
-            TestEngine::get().capture().save(TestEngine::buildDir() + "/test-output/sky_order_" + scene + "_again1.png");
-            TestEngine::get().capture().save(TestEngine::buildDir() + "/test-output/sky_order_" + scene + "_again2.png");
-        }
         if (HasFailure())
         {
             game.save(TestEngine::buildDir() + "/test-output/sky_order_" + scene + "_game.png");
