@@ -104,6 +104,12 @@ TEST(AutoPlayer, ChoosesAsACarefulPlayerWould)
          AutoKeys::Left, false},
         {"leaves a capsule with a full bottle", {".........", "..a......", "ggggggggg", "bbbbbbbbb"}, 1.0f, -1,
          AutoKeys::None, true},
+        {"goes round a rock that a step aside avoids", {".........", ".........", "rrrrorrrr", "bbbbbbbbb"}, 1.0f,
+         -1, AutoKeys::Left, false},
+        {"takes the far way down past a nearer dead end",
+         {".........", ".........", "###g####g", "########b", "bbbbbbbbb"}, 1.0f, -1, AutoKeys::Right, false},
+        {"hammers a rock when nothing else leads down", {".........", ".........", "####o####", "bbbbbbbbb"}, 1.0f,
+         -1, AutoKeys::None, true},
     };
     for (const Case& c : cases)
     {

@@ -5,7 +5,11 @@
 // and fails when a rule breaks, a game never ends, or an easier difficulty
 // gets less deep than a harder one.
 //
-//   delvora-sim [--games N] [--jobs J] [--frame-ms MS] [--full-scans 0|1]
+//   delvora-sim [--games N] [--jobs J] [--frame-ms MS] [--full-scans 0|1] [--minutes M]
+//
+// A game still digging deeper after M minutes of game time (60 unless told)
+// is stopped there and counted as lasting; one that got no deeper in its last
+// ten minutes never ends.
 //
 // Exit status: 0 all well, 1 a rule broken or a game that never ended,
 // 2 bad arguments, 3 the medians out of order.
@@ -28,7 +32,8 @@
 namespace
 {
 constexpr int kChainSlots = 6;                   // chains 1..5 counted apart, then 6 and longer
-constexpr long kLongestGameMs = 4L * 3600 * 1000; // of game time: a game still going then never ends
+constexpr int kStuckMs = 10 * 60 * 1000; // of game time without getting deeper: the game never ends
+constexpr int kEarlyMs = 30 * 1000;      // the first moments of a game, as an idle demo shows them
 
 struct Options
 {
@@ -36,6 +41,7 @@ struct Options
     int jobs = 0;
     unsigned long frameMs = 20;
     bool fullScans = false;
+    int minutes = 60; // of game time a game is played at most
 };
 
 struct GameResult
@@ -45,7 +51,10 @@ struct GameResult
     long steps = 0;
     long chains[kChainSlots] = {};
     int longestChain = 0;
-    bool timedOut = false;
+    bool timedOut = false; // got no deeper for too long
+    bool lasted = false;   // still going when stopped
+    int airDeaths = 0, crushDeaths = 0;
+    int firstAirDeathMs = -1; // of game time
     std::string breach; // empty when every rule held
 };
 
@@ -83,15 +92,31 @@ GameResult playGame(int difficulty, unsigned seed, const Options& options)
     InfiniteGame game(difficulty, seed);
     game.setFullScans(options.fullScans);
     RulesChecker checker(game.board());
+    int deepest = 0, deeperAtMs = 0;
     while (!game.isOver())
     {
-        if (game.playTimeMs() >= kLongestGameMs)
+        if (game.totalDepth() > deepest)
+        {
+            deepest = game.totalDepth();
+            deeperAtMs = game.playTimeMs();
+        }
+        if (game.playTimeMs() - deeperAtMs >= kStuckMs)
         {
             result.timedOut = true;
             break;
         }
+        if (game.playTimeMs() >= options.minutes * 60 * 1000)
+        {
+            result.lasted = true;
+            break;
+        }
+        bool wasAlive = game.player().alive;
         game.frame(options.frameMs);
         ++result.steps;
+        if (wasAlive && !game.player().alive && game.player().air > 0)
+            ++result.crushDeaths;
+        if (wasAlive && !game.player().alive && game.player().air <= 0 && result.airDeaths++ == 0)
+            result.firstAirDeathMs = game.playTimeMs();
         for (const BoardEvent& e : game.events())
             if (e.kind == EventJoined && e.chain > 0)
             {
@@ -146,17 +171,22 @@ Summary summarise(int difficulty, const std::vector<GameResult>& results, double
     std::vector<int> depths;
     long chains[kChainSlots] = {};
     int longest = 0, timeouts = 0;
-    long boards = 0;
+    long boards = 0, airDeaths = 0, crushDeaths = 0;
+    int lasted = 0, earlyAirDeaths = 0;
     for (size_t i = 0; i < results.size(); ++i)
     {
         const GameResult& r = results[i];
         depths.push_back(r.depth);
         s.steps += r.steps;
         boards += r.boards;
+        airDeaths += r.airDeaths;
+        crushDeaths += r.crushDeaths;
         for (int c = 0; c < kChainSlots; ++c)
             chains[c] += r.chains[c];
         longest = std::max(longest, r.longestChain);
         timeouts += r.timedOut;
+        lasted += r.lasted;
+        earlyAirDeaths += r.firstAirDeathMs >= 0 && r.firstAirDeathMs <= kEarlyMs;
         if (!r.breach.empty())
             std::printf("%s seed %zu: rules invariant broken: %s\n", GameModes::difficultyName(difficulty), i + 1,
                         r.breach.c_str());
@@ -175,6 +205,9 @@ Summary summarise(int difficulty, const std::vector<GameResult>& results, double
     for (int c = 0; c < kChainSlots; ++c)
         std::printf(" %d%s: %ld", c + 1, c + 1 == kChainSlots ? "+" : "", chains[c]);
     std::printf("  longest %d\n", longest);
+    std::printf("       lives lost: out of air %ld (in the first 30 s: %d games), crushed %ld  still going when "
+                "stopped %d\n",
+                airDeaths, earlyAirDeaths, crushDeaths, lasted);
     std::fflush(stdout);
     return s;
 }
@@ -193,6 +226,8 @@ bool parse(int argc, char** argv, Options& options)
             options.jobs = static_cast<int>(value);
         else if (arg == "--full-scans" && (value == 0 || value == 1))
             options.fullScans = value == 1;
+        else if (arg == "--minutes" && value > 0 && value <= 24 * 60)
+            options.minutes = static_cast<int>(value);
         else if (arg == "--frame-ms" && value > 0 && value <= 100)
             options.frameMs = static_cast<unsigned long>(value);
         else
@@ -209,7 +244,7 @@ int main(int argc, char** argv)
     Options options;
     if (!parse(argc, argv, options))
     {
-        std::fprintf(stderr, "usage: delvora-sim [--games N] [--jobs J] [--frame-ms 1..100] [--full-scans 0|1]\n");
+        std::fprintf(stderr, "usage: delvora-sim [--games N] [--jobs J] [--frame-ms 1..100] [--full-scans 0|1] [--minutes M]\n");
         return 2;
     }
     std::printf("%d Infinite games per difficulty on seeds 1..%d, %lu ms a step, %d threads\n", options.games,
