@@ -21,7 +21,29 @@ public:
     /// a new size of the window. The engine only resizes its picture for a
     /// top-level window; the window itself follows this request, and the
     /// picture follows the window when the server reports the new size.
-    static void requestSize(Ogre::RenderWindow* window, unsigned int width, unsigned int height);
+    /// Where a window's frame (its decorations, or the window itself without
+    /// a window manager) stands on the screen, and its size.
+    struct Place
+    {
+        bool known = false;
+        int x = 0, y = 0;
+        int frameWidth = 0, frameHeight = 0;   // with the decorations
+        int windowWidth = 0, windowHeight = 0; // without them
+        int screenWidth = 0, screenHeight = 0;
+    };
+    static Place placeOf(Ogre::RenderWindow* window);
+
+    /// The same, and the window grown or shrunk as little as it takes from
+    /// `from` to stay on the screen.
+    static void requestSize(Ogre::RenderWindow* window, unsigned int width, unsigned int height, const Place& from);
+
+    /// From now on an X error about the window (another program destroyed
+    /// it) marks it lost instead of ending the process the way the X
+    /// library's own handler does; every later error is expected and ignored
+    /// too. Other errors go to the handler that was there before.
+    static void watchForLoss(Ogre::RenderWindow* window);
+    /// True once the window was found destroyed from outside.
+    static bool windowLost();
 
     /// Tells the window manager how small the player may make the window.
     static void setMinimumSize(Ogre::RenderWindow* window, unsigned int width, unsigned int height);

@@ -1,6 +1,7 @@
 #include "app/GameConfig.h"
 
 #include "app/Utilities.h"
+#include "app/VideoMode.h"
 
 #include <OgreConfigFile.h>
 #include <OgreDataStream.h>
@@ -8,45 +9,121 @@
 #include <OgreStringConverter.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 
-const GameConfig::Setting GameConfig::kSettings[14] = {
-    {"FSAA", "2"},
-    {"audio_buffers", "4096"},
-    {"audio_channels", "2"},
-    {"audio_rate", "44100"},
-    {"compositors", "1"},
-    {"fullscreen", "No"},
-    {"last_bg_scene", "sky"},
-    {"music_volume", "40"},
-    {"player_model", "tom"},
-    {"player_name", "player"},
-    {"render_system", "OpenGL Rendering Subsystem"},
-    {"resolution", "640 x 480"},
-    {"resource_path", "media"},
-    {"sound_volume", "50"},
+namespace
+{
+using Kind = GameConfig::Kind;
+using Repair = GameConfig::Repair;
+}
+
+// Volumes are percentages; the audio limits are what the mixer can open; the
+// anti-aliasing levels are those the GL render system offers.
+const GameConfig::Setting GameConfig::kSettings[static_cast<std::size_t>(GameConfig::Key::Count)] = {
+    {"FSAA", "2", Kind::Choice, Repair::UseDefault, 0, 0, "0|2|4|8|16"},
+    {"audio_buffers", "4096", Kind::Number, Repair::UseDefault, 256, 65536, nullptr},
+    {"audio_channels", "2", Kind::Number, Repair::UseDefault, 1, 8, nullptr},
+    {"audio_rate", "44100", Kind::Number, Repair::UseDefault, 8000, 192000, nullptr},
+    {"compositors", "1", Kind::Choice, Repair::UseDefault, 0, 0, "0|1"},
+    {"fullscreen", "No", Kind::Choice, Repair::UseDefault, 0, 0, "Yes|No"},
+    {"last_bg_scene", "sky", Kind::Text, Repair::CutToFit, 0, 0, nullptr},
+    {"music_volume", "40", Kind::Number, Repair::UseDefault, 0, 100, nullptr},
+    {"player_model", "tom", Kind::Text, Repair::CutToFit, 0, 0, nullptr},
+    {"player_name", "player", Kind::Text, Repair::CutToFit, 0, 0, nullptr},
+    {"render_system", "OpenGL Rendering Subsystem", Kind::Text, Repair::CutToFit, 0, 0, nullptr},
+    {"resolution", "640 x 480", Kind::WindowSize, Repair::UseDefault, 0, 0, nullptr},
+    {"resource_path", "media", Kind::Text, Repair::CutToFit, 0, 0, nullptr},
+    {"sound_volume", "50", Kind::Number, Repair::UseDefault, 0, 100, nullptr},
 };
 
 namespace
 {
-// No setting needs more; a player name of megabytes would fill the memory
-// wherever it is shown.
-const std::size_t kMaxValueBytes = 2048;
+const std::size_t kShownBytes = 60; // of a hand-edited value in the log
 
 /// The value cut to kMaxValueBytes, never inside a UTF-8 character, and
 /// without the blanks the cut may leave at its end, which the next load would
 /// trim: what is saved reads back the same.
 std::string fitted(std::string value)
 {
-    if (value.size() <= kMaxValueBytes)
+    if (value.size() <= GameConfig::kMaxValueBytes)
         return value;
-    std::size_t end = kMaxValueBytes;
+    std::size_t end = GameConfig::kMaxValueBytes;
     while (end > 0 && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80)
         --end;
     value.resize(end);
     Ogre::StringUtil::trim(value, false, true);
     return value;
+}
+
+/// Only a whole decimal number: "12abc", "1e3", "" and a number too long for
+/// a long are not read as anything.
+bool readNumber(const std::string& text, long& number)
+{
+    std::size_t digits = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    if (text.size() <= digits || text.find_first_not_of("0123456789", digits) != std::string::npos)
+        return false;
+    errno = 0;
+    number = std::strtol(text.c_str(), nullptr, 10);
+    return errno == 0;
+}
+
+bool isChoice(const char* choices, const std::string& value)
+{
+    for (const std::string& choice : Ogre::StringUtil::split(choices, "|"))
+        if (choice == value)
+            return true;
+    return false;
+}
+
+/// Why the setting cannot take the value; "" when it can.
+std::string fault(const GameConfig::Setting& setting, const std::string& value)
+{
+    switch (setting.kind)
+    {
+    case Kind::Number:
+    {
+        long number = 0;
+        if (!readNumber(value, number))
+            return "not a whole number";
+        if (number < setting.minimum || number > setting.maximum)
+            return "outside " + std::to_string(setting.minimum) + " to " + std::to_string(setting.maximum);
+        return "";
+    }
+    case Kind::Choice:
+        return isChoice(setting.choices, value) ? "" : "not one of " + replaceAll(setting.choices, "|", ", ");
+    case Kind::WindowSize:
+    {
+        VideoMode mode;
+        return VideoMode::parse(value, mode) ? "" : "not a window size";
+    }
+    case Kind::Text:
+        break;
+    }
+    return value.size() > GameConfig::kMaxValueBytes
+        ? "longer than " + std::to_string(GameConfig::kMaxValueBytes) + " bytes"
+        : "";
+}
+
+/// The start of a long value, for the log, never cut inside a character.
+std::string shown(const std::string& value)
+{
+    if (value.size() <= kShownBytes)
+        return value;
+    std::size_t end = kShownBytes;
+    while (end > 0 && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80)
+        --end;
+    return value.substr(0, end) + "...";
+}
+
+void logRepair(const GameConfig::Setting& setting, const std::string& value, const std::string& repair,
+               const std::string& why)
+{
+    // The fuzz target reads settings with no log at all.
+    if (Ogre::LogManager* logs = Ogre::LogManager::getSingletonPtr())
+        logs->logMessage(std::string("Unusable ") + setting.key + " \"" + shown(value) + "\": " + why + "; using \"" +
+                         shown(repair) + "\"");
 }
 }
 
@@ -62,13 +139,31 @@ std::string GameConfig::defaultValue(const std::string& key)
     return "";
 }
 
+const GameConfig::Setting* GameConfig::find(const std::string& key)
+{
+    for (const Setting& setting : kSettings)
+        if (key == setting.key)
+            return &setting;
+    return nullptr;
+}
+
+std::string GameConfig::repaired(const Setting& setting, const std::string& value, std::string& why)
+{
+    why = fault(setting, value);
+    if (why.empty())
+        return value;
+    return setting.repair == Repair::CutToFit ? fitted(value) : setting.defaultValue;
+}
+
 bool GameConfig::load()
 {
     Ogre::LogManager::getSingleton().logMessage("Loading " + mPath);
     requireReadableFile(mPath);
     Ogre::ConfigFile file;
     file.load(mPath, "\t:=", true);
-    fill(file);
+    // The player sees the mended file as soon as the game has started.
+    if (fill(file) > 0)
+        save();
     return true;
 }
 
@@ -80,12 +175,13 @@ void GameConfig::loadFromText(const std::string& text)
     fill(file);
 }
 
-void GameConfig::fill(const Ogre::ConfigFile& file)
+int GameConfig::fill(const Ogre::ConfigFile& file)
 {
     // Only the leading, unnamed section counts; of a repeated key the first wins.
     const auto& sections = file.getSettingsBySection();
     auto unnamed = sections.find(Ogre::BLANKSTRING);
     mValues.clear();
+    int repairs = 0;
     for (const Setting& s : kSettings)
     {
         std::string value = s.defaultValue;
@@ -95,9 +191,15 @@ void GameConfig::fill(const Ogre::ConfigFile& file)
             if (found != unnamed->second.end() && found->first == s.key)
                 value = found->second;
         }
-        mValues[s.key] = fitted(value);
+        std::string why;
+        mValues[s.key] = repaired(s, value, why);
+        if (why.empty())
+            continue;
+        ++repairs;
+        logRepair(s, value, mValues[s.key], why);
     }
     mLoaded = true;
+    return repairs;
 }
 
 std::string GameConfig::toText() const
@@ -129,6 +231,27 @@ int GameConfig::getInt(const std::string& key)
     // Leading spaces and a sign are taken, then the leading digits; "12abc" is 12, "abc" is 0.
     long value = std::strtol(getValue(key).c_str(), nullptr, 10);
     return static_cast<int>(std::max<long>(INT_MIN, std::min<long>(INT_MAX, value)));
+}
+
+std::string GameConfig::text(Key key) const
+{
+    auto found = mValues.find(setting(key).key);
+    return found == mValues.end() ? std::string(setting(key).defaultValue) : found->second;
+}
+
+int GameConfig::number(Key key) const
+{
+    long value = std::strtol(text(key).c_str(), nullptr, 10);
+    return static_cast<int>(std::max<long>(INT_MIN, std::min<long>(INT_MAX, value)));
+}
+
+void GameConfig::store(Key key, const std::string& value)
+{
+    const Setting& s = setting(key);
+    std::string why;
+    mValues[s.key] = repaired(s, value, why);
+    if (!why.empty())
+        logRepair(s, value, mValues[s.key], why);
 }
 
 void GameConfig::setValue(const std::string& key, const std::string& value) { mValues[key] = value; }

@@ -7,7 +7,11 @@
 #include "input/InputManager.h"
 
 #include <OgreLogManager.h>
+#include <OgreCamera.h>
 #include <OgreRenderWindow.h>
+#include <OgreViewport.h>
+
+#include <algorithm>
 
 #include <cctype>
 #include <cstdlib>
@@ -17,6 +21,24 @@
 
 namespace
 {
+/// Every picture in the window with the shape its camera draws: the two
+/// differ when a camera missed a change of the window's shape.
+void logCameras(Ogre::RenderWindow* window)
+{
+    for (unsigned short i = 0; window && i < window->getNumViewports(); ++i)
+    {
+        Ogre::Viewport* vp = window->getViewport(i);
+        Ogre::Camera* camera = vp->getCamera();
+        std::ostringstream line;
+        line.precision(4);
+        line << std::fixed << "Script: camera " << (camera ? camera->getName() : "none") << " aspect "
+             << (camera ? camera->getAspectRatio() : 0.0f) << " picture "
+             << static_cast<float>(vp->getActualWidth()) / std::max(1, vp->getActualHeight()) << " ("
+             << vp->getActualWidth() << " x " << vp->getActualHeight() << ")";
+        Ogre::LogManager::getSingleton().logMessage(line.str());
+    }
+}
+
 const std::map<std::string, OIS::KeyCode>& keyNames()
 {
     static const std::map<std::string, OIS::KeyCode> names = {
@@ -116,7 +138,7 @@ bool ScriptPlayer::read(std::istream& in, const std::string& path, std::string& 
 {
     static const std::map<std::string, size_t> arity = {
         {"keydown", 1}, {"keyup", 1}, {"key", 1}, {"type", 1}, {"joybutton", 2}, {"joyaxis", 2},
-        {"mouse", 2}, {"screenshot", 1}, {"dump", 0}, {"log", 0}, {"stats", 0}, {"quit", 0}};
+        {"mouse", 2}, {"screenshot", 1}, {"dump", 0}, {"cameras", 0}, {"log", 0}, {"stats", 0}, {"quit", 0}};
     std::string text;
     for (int line = 1; std::getline(in, text); ++line)
     {
@@ -170,7 +192,8 @@ void ScriptPlayer::playInput(unsigned long frame)
     for (; mNextInput < mCommands.size() && mCommands[mNextInput].frame <= frame; ++mNextInput)
     {
         const Command& c = mCommands[mNextInput];
-        if (c.verb != "screenshot" && c.verb != "dump" && c.verb != "stats" && c.verb != "quit")
+        if (c.verb != "screenshot" && c.verb != "dump" && c.verb != "cameras" && c.verb != "stats" &&
+            c.verb != "quit")
             run(c);
     }
 }
@@ -204,6 +227,8 @@ void ScriptPlayer::afterRender(unsigned long frame, Ogre::RenderWindow* window, 
             for (std::string line; std::getline(lines, line);)
                 Ogre::LogManager::getSingleton().logMessage("DUMP " + line);
         }
+        else if (c.verb == "cameras")
+            logCameras(window);
         else if (c.verb == "stats")
             GameManager::getSingletonPtr()->reportFrameStats();
         else if (c.verb == "quit")

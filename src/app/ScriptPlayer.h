@@ -22,6 +22,8 @@ class ScreenDumps;
 ///   mouse left|right|middle down|up
 ///   screenshot FILE.png   the window after this frame is drawn
 ///   dump                  writes what the screen on top can tell into the log
+///   cameras               logs every picture in the window: its camera's shape
+///                         and the picture's own
 ///   log TEXT              a marker line in the log
 ///   stats                 prints the frame statistics so far (with --stats) and
 ///                         starts them over, so loading frames stay out of them

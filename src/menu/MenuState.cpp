@@ -96,12 +96,14 @@ void MenuState::enter()
 void MenuState::createScene()
 {
     mCamera = mSceneMgr->createCamera("MenuCamera");
+    // Before the viewport: a viewport shapes its camera only when it is
+    // added or resized, and only a camera that asks for it.
+    mCamera->setAutoAspectRatio(true);
     mViewport = mRoot->getAutoCreatedWindow()->addViewport(mCamera, 0, 0, 0, 1, 1);
-    mCamera->setAutoAspectRatio(true); // "Apply" may give the window another shape
     mCamera->setNearClipDistance(0.1f);
     mCamera->setFarClipDistance(2000);
 
-    BackgroundSceneManager::getSingleton().buildScene(config()->getValue("last_bg_scene"), mSceneMgr, mViewport);
+    BackgroundSceneManager::getSingleton().buildScene(config()->lastBackgroundScene(), mSceneMgr, mViewport);
 
     mSceneMgr->setAmbientLight(Ogre::ColourValue(0.7f, 0.7f, 0.7f));
     Ogre::SceneNode* cameraNode =

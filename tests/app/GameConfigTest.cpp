@@ -138,3 +138,115 @@ TEST_F(GameConfigTest, AnOverlongValueIsCutToWhatASaveReadsBack)
         EXPECT_EQ(read.getValue("player_name"), again.getValue("player_name")) << c.tail;
     }
 }
+
+// Each setting takes only what the game can use; anything else, as a player
+// may type it, becomes the default (long text is cut instead).
+TEST_F(GameConfigTest, AValueASettingCannotTakeIsRepaired)
+{
+    struct Case { const char* key; const char* value; const char* expected; };
+    const Case cases[] = {
+        {"FSAA", "999999999999", "2"},
+        {"FSAA", "4", "4"},
+        {"FSAA", "3", "2"},
+        {"FSAA", "0", "0"},
+        {"FSAA", "16", "16"},
+        {"music_volume", "5000", "40"},
+        {"music_volume", "100", "100"},
+        {"music_volume", "0", "0"},
+        {"music_volume", "-1", "40"},
+        {"music_volume", "12abc", "40"},
+        {"music_volume", "", "40"},
+        {"music_volume", "+70", "+70"},
+        {"sound_volume", "101", "50"},
+        {"sound_volume", "99999999999999999999999", "50"},
+        {"sound_volume", "7.5", "50"},
+        {"fullscreen", "Maybe", "No"},
+        {"fullscreen", "yes", "No"},
+        {"fullscreen", "Yes", "Yes"},
+        {"compositors", "0", "0"},
+        {"compositors", "2", "1"},
+        {"compositors", "off", "1"},
+        {"audio_rate", "22050", "22050"},
+        {"audio_rate", "0", "44100"},
+        {"audio_rate", "1000000", "44100"},
+        {"audio_channels", "0", "2"},
+        {"audio_channels", "1", "1"},
+        {"audio_buffers", "1024", "1024"},
+        {"audio_buffers", "4294967296", "4096"},
+        {"resolution", "800x600", "640 x 480"},
+        {"resolution", "1024 x 768 @ 32-bit colour", "1024 x 768 @ 32-bit colour"},
+        {"player_name", "", ""},
+        {"player_name", "Maybe 5000", "Maybe 5000"},
+        {"last_bg_scene", "nowhere", "nowhere"},
+    };
+    for (const Case& c : cases)
+    {
+        GameConfig config("unused.cfg");
+        config.loadFromText(std::string(c.key) + " = " + c.value + "\n");
+        EXPECT_EQ(c.expected, config.getValue(c.key)) << c.key << " = " << c.value;
+        std::string why;
+        EXPECT_EQ(c.expected, GameConfig::repaired(*GameConfig::find(c.key), c.value, why)) << c.key;
+        EXPECT_EQ(std::string(c.expected) != c.value, !why.empty()) << c.key << " = " << c.value << ": " << why;
+    }
+}
+
+TEST_F(GameConfigTest, EveryDefaultIsAValueItsSettingTakes)
+{
+    for (const GameConfig::Setting& s : GameConfig::kSettings)
+    {
+        std::string why;
+        EXPECT_EQ(s.defaultValue, GameConfig::repaired(s, s.defaultValue, why)) << s.key;
+        EXPECT_EQ("", why) << s.key;
+    }
+}
+
+// The repaired file is on disk as soon as the settings are read, with a log
+// line for each repair; a file with nothing to repair is left as it was.
+TEST_F(GameConfigTest, ARepairedFileIsWrittenBackAtOnce)
+{
+    loadFrom("FSAA = 999999999999\nmusic_volume = 5000\nfullscreen = Maybe\nplayer_name = Ada\n");
+    std::string expected = kDefaultFile;
+    expected.replace(expected.find("player_name = player"), 20, "player_name = Ada");
+    EXPECT_EQ(expected, readAll(mPath));
+
+    const std::string untouched = "player_name = Bo\n";
+    loadFrom(untouched);
+    EXPECT_EQ(untouched, readAll(mPath)) << "only shutdown writes a file that needed no repair";
+}
+
+// The typed accessors read the rows they are named after, and their setters
+// never store what the setting cannot take.
+TEST_F(GameConfigTest, TheTypedAccessorsReadAndStoreTheirOwnSettings)
+{
+    GameConfig& config = loadFrom("FSAA = 4\naudio_buffers = 1024\naudio_channels = 1\naudio_rate = 22050\n"
+                                  "compositors = 0\nfullscreen = Yes\nlast_bg_scene = cave\nmusic_volume = 70\n"
+                                  "player_model = tux\nplayer_name = Ada\nresolution = 800 x 600\n"
+                                  "resource_path = /srv/media\nsound_volume = 20\n");
+    EXPECT_EQ(4, config.antiAliasing());
+    EXPECT_EQ(1024, config.audioBuffers());
+    EXPECT_EQ(1, config.audioChannels());
+    EXPECT_EQ(22050, config.audioRate());
+    EXPECT_FALSE(config.screenEffects());
+    EXPECT_TRUE(config.fullscreen());
+    EXPECT_EQ("cave", config.lastBackgroundScene());
+    EXPECT_EQ(70, config.musicVolume());
+    EXPECT_EQ("tux", config.playerModel());
+    EXPECT_EQ("Ada", config.playerName());
+    EXPECT_EQ("800 x 600", config.resolution());
+    EXPECT_EQ("/srv/media", config.resourcePath());
+    EXPECT_EQ(20, config.soundVolume());
+    EXPECT_STREQ("render_system", GameConfig::setting(GameConfig::Key::RenderSystem).key);
+
+    config.setMusicVolume(90);
+    config.setSoundVolume(500);
+    config.setResolution("800x600");
+    config.setPlayerName("Bo");
+    EXPECT_EQ(90, config.musicVolume());
+    EXPECT_EQ(50, config.soundVolume()) << "repaired to the default";
+    EXPECT_EQ("640 x 480", config.resolution());
+    EXPECT_EQ("player_name = Bo", config.toText().substr(config.toText().find("player_name"), 16));
+
+    GameConfig empty("unused.cfg");
+    EXPECT_EQ("tom", empty.playerModel()) << "a setting never read has its default";
+    EXPECT_EQ(40, empty.musicVolume());
+}

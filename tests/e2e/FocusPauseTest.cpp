@@ -15,15 +15,23 @@
 
 namespace
 {
-// Pictures are taken with the screenshot key, once the game window has the focus again.
+// Pictures are taken with the screenshot key, once the game window has the
+// focus again. Each step waits for what the game logs or the X server says,
+// never for a time: the game reads its focus from the X events, in the order
+// the server sent them.
 const char* kFocusScript = R"SH(
 printf '30 log frames running\n1000000 quit\n' > marker.txt
 steal_focus() {
     xdotool windowfocus --sync "$thief" 2>>xdotool.txt
 }
+# A window manager hands the focus over after it says the window is active:
+# the X server's own focus is what counts.
 give_back_focus() {
     xdotool windowactivate --sync "$wid" 2>>xdotool.txt || xdotool windowfocus --sync "$wid" 2>>xdotool.txt
-    sleep 0.3
+    i=0
+    until [ "$(xdotool getwindowfocus 2>>xdotool.txt)" = "$wid" ]; do
+        i=$((i + 1)); [ $i -gt 100 ] && { echo "the game never got the focus back" >&2; return 1; }; sleep 0.1
+    done
 }
 timeout 100 xmessage -name focusthief "I take the focus" &
 xm=$!
@@ -33,17 +41,14 @@ wid=$(game_window)
 echo "$wid" > window
 give_back_focus
 if wait_for 1 600 "Script: frames running"; then
-    sleep 0.5
     xdotool key F12; wait_for 1 100 "Screenshot saved" && echo yes > before_shot
     steal_focus
     wait_for 1 100 "lost the keyboard focus" && echo yes > lost_once
-    sleep 0.5
     give_back_focus
     xdotool key F12; wait_for 2 100 "Screenshot saved" && echo yes > after_shot
     # The pause screen keeps its place when the focus goes again.
     steal_focus
     wait_for 2 100 "lost the keyboard focus" && echo yes > lost_twice
-    sleep 0.3
 fi
 stop_game
 kill $xm 2>/dev/null; wait $xm
@@ -57,7 +62,9 @@ int count(const std::string& text, const std::string& needle)
     return n;
 }
 
-bool red(const Ogre::ColourValue& c) { return c.r > 0.75f && c.g < 0.3f && c.b < 0.3f; }
+/// The pause title's own colour, pure red. The lava cavern behind the game
+/// glows red and orange but never this pure, and the pause screen blurs it.
+bool titleRed(const Ogre::ColourValue& c) { return c.r > 0.85f && c.g < 0.1f && c.b < 0.1f; }
 
 struct FocusCase
 {
@@ -92,10 +99,10 @@ TEST_P(FocusPause, AnotherWindowTakingTheFocusPausesTheGame)
     ASSERT_EQ(2u, shots.size());
     Ogre::Image before = PngFile::read(shots[0]), after = PngFile::read(shots[1]);
     ASSERT_EQ(640u, after.getWidth());
-    // The red "Pause" title at the top of the screen, only after the focus came back
-    // (the lava cavern behind the game has reds of its own, which both pictures show).
-    int redBefore = PngFile::count(before, 0.3f, 0.03f, 0.7f, 0.15f, red);
-    EXPECT_LT(redBefore + 200, PngFile::count(after, 0.3f, 0.03f, 0.7f, 0.15f, red)) << shots[1];
+    // The "Pause" title in its box at the top of the screen (some 600 pixels of
+    // its red), only after the focus came back.
+    EXPECT_GT(20, PngFile::count(before, 0.3f, 0.03f, 0.7f, 0.15f, titleRed)) << shots[0];
+    EXPECT_LT(300, PngFile::count(after, 0.3f, 0.03f, 0.7f, 0.15f, titleRed)) << shots[1];
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, FocusPause,

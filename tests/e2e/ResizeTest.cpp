@@ -26,6 +26,9 @@ shot() {
 size_of() {
     xwininfo -id "$wid" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w " x " h}' > "$1"
 }
+place_of() {
+    xwininfo -id "$wid" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}' > "$1"
+}
 )SH";
 
 std::string setting(const std::string& configFile, const std::string& key)
@@ -132,7 +135,7 @@ TEST_P(ApplyResize, TheWindowAndThePictureAgreeAfterApply)
     std::string dir = TestEngine::scratchDir(std::string("apply_") + GetParam().name);
     // Intro skipped, Options, Graphic Options, Resolution to 800 x 600, Apply.
     std::string script = std::string(kShot) + R"SH(
-printf '3 key ESCAPE\n80 key DOWN\n82 key RETURN\n84 key RETURN\n90 key RIGHT\n92 key DOWN\n94 key DOWN\n96 key DOWN\n98 key RETURN\n100 log applied\n' > marker.txt
+printf '3 key ESCAPE\n80 log menu ready\n' > marker.txt
 # What the page shows, every few frames from then on.
 i=110; while [ $i -lt 20000 ]; do echo "$i dump"; i=$((i + 10)); done >> marker.txt
 echo "1000000 quit" >> marker.txt
@@ -140,10 +143,15 @@ start_game --frame-ms 16 --script marker.txt
 wid=$(game_window)
 echo "$wid" > window
 xdotool windowactivate --sync "$wid" 2>>xdotool.txt || xdotool windowfocus --sync "$wid" 2>>xdotool.txt
-if wait_for 1 600 "Script: applied"; then
+if wait_for 1 600 "Script: menu ready"; then
+    # Low on the screen, where 800 x 600 no longer fits below it.
+    xdotool windowmove --sync "$wid" 300 250 2>>xdotool.txt
+    sleep 0.3
+    # Options, Graphic Options, Resolution to 800 x 600, Apply.
+    xdotool key --delay 150 Down Return Return Right Down Down Down Return 2>>xdotool.txt
     wait_for 1 100 "The window is now 800 x 600" && echo yes > resized
     sleep 0.5
-    shot 1; size_of applied_size
+    shot 1; size_of applied_size; place_of applied_place
     # Resized by hand afterwards, the page shows the new size at once.
     xdotool windowsize --sync "$wid" 900 700 2>>xdotool.txt
     wait_for 1 100 '"Resolution"="900 x 700"' && echo yes > page_follows
@@ -154,6 +162,15 @@ stop_game
     ASSERT_NE("\n", readFile(dir + "/window")) << "no game window: " << readFile(dir + "/err.txt");
     EXPECT_EQ("yes\n", readFile(dir + "/resized")) << readFile(dir + "/session.txt");
     EXPECT_EQ("800 x 600\n", readFile(dir + "/applied_size")) << "xwininfo";
+    // The grown window stays inside the 1024 x 768 screen, moved from where
+    // the player left it (300, 250) only as far as that takes (the window
+    // manager's frame may add a few pixels at the sides and its title bar).
+    int x = -1, y = -1, w = 0, h = 0;
+    std::istringstream(readFile(dir + "/applied_place")) >> x >> y >> w >> h;
+    EXPECT_TRUE(x >= 0 && y >= 0 && x + w <= 1024 && y + h <= 768) << "window at " << x << ", " << y << ", " << w
+                                                                   << " x " << h;
+    EXPECT_TRUE(x + w >= 1024 - 12 && y + h >= 768 - 12) << "window at " << x << ", " << y << ", " << w << " x "
+                                                          << h;
     std::vector<std::string> shots = DesktopSession::savedScreenshots(readFile(dir + "/cfg/delvora.log"));
     ASSERT_EQ(1u, shots.size()) << readFile(dir + "/session.txt");
     Ogre::Image applied = PngFile::read(shots[0]);

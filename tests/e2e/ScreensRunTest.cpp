@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
+#include <set>
+#include <sstream>
 
 using Lines = std::vector<std::string>;
 
@@ -56,4 +60,42 @@ TEST(ScreensRun, AMissingLogoIsAClearFatalErrorNotACrash)
     EXPECT_EQ(1, r.status) << r.err;
     EXPECT_NE(std::string::npos, r.err.find("logotorv3d.mesh")) << r.err;
     EXPECT_NE(std::string::npos, r.log().find("Everage FPS"));
+}
+
+// Every screen's camera draws with the shape of the window it was opened in:
+// a menu whose camera kept the 4:3 shape drew its stopwatch as an ellipse in
+// a wide window. One run a shape through the intro, the menu, a game, its
+// pause screen and the credits.
+TEST(ScreensRun, EveryCameraHasTheShapeOfTheWindowAtEveryWindowShape)
+{
+    const char* shapes[] = {"800 x 600", "1024 x 640", "1024 x 576", "960 x 768"}; // 4:3, 16:10, 16:9, 5:4
+    const Lines script = {
+        "3 cameras",                                       // the intro
+        "4 key ESCAPE", "60 cameras",                      // the menu's front page
+        "61 key RETURN", "81 key RETURN", "101 key RETURN", // Play Game, Infinite, Easy
+        "160 cameras", "161 key P", "175 cameras",         // the game, then its pause screen
+        "176 key DOWN", "178 key RETURN",                   // Quit
+        "240 key DOWN", "242 key DOWN", "244 key RETURN",   // the credits
+        "300 cameras", "301 quit"};
+    for (const char* shape : shapes)
+    {
+        std::string dir = TestEngine::scratchDir("camera_shapes");
+        mkdir((dir + "/config").c_str(), 0755);
+        std::ofstream(dir + "/config/config.cfg") << "resolution = " << shape << "\n";
+        GameRun r = GameRun::run("camera_shapes", "--frame-ms 50 --seed 3", script, false);
+        ASSERT_EQ(0, r.status) << shape << ": " << r.err;
+        Lines cameras = r.logLines({"Script: camera "});
+        std::set<std::string> names;
+        for (const std::string& line : cameras)
+        {
+            std::istringstream words(line.substr(std::string("Script: camera ").size()));
+            std::string name, aspectWord, pictureWord;
+            double aspect = 0, picture = 0;
+            words >> name >> aspectWord >> aspect >> pictureWord >> picture;
+            names.insert(name);
+            EXPECT_NEAR(picture, aspect, 0.002) << shape << ": " << line;
+        }
+        const std::set<std::string> expected = {"IntroCamera", "MenuCamera", "Camera", "CreditsCamera"};
+        EXPECT_EQ(expected, names) << shape << ":\n" << r.log();
+    }
 }

@@ -70,6 +70,39 @@ TEST(Startup, AnEditedSettingsFileIsRepairedNotFatal)
     EXPECT_EQ(std::string::npos, saved.find("shoe_size"));
 }
 
+// A hand-edited file with values no setting can take: each is logged and
+// replaced by its default, the game plays, and the file holds the repair.
+TEST(Startup, SettingsOutsideTheirRangeAreRepairedLoggedAndWrittenBack)
+{
+    struct Case { const char* key; const char* edited; const char* repaired; };
+    const Case cases[] = {
+        {"FSAA", "999999999999", "2"},
+        {"music_volume", "5000", "40"},
+        {"fullscreen", "Maybe", "No"},
+        {"sound_volume", "12abc", "50"},
+        {"audio_rate", "0", "44100"},
+        {"compositors", "on", "1"},
+    };
+    GameRun first = GameRun::run("range_repair", "", {"1 quit"});
+    ASSERT_EQ(0, first.status);
+    std::ofstream file(first.configDir + "/config.cfg");
+    file << "player_name = Ada\n";
+    for (const Case& c : cases)
+        file << c.key << " = " << c.edited << "\n";
+    file.close();
+    GameRun r = GameRun::run("range_repair", "", {"1 quit"}, false);
+    ASSERT_EQ(0, r.status) << r.err;
+    std::string saved = r.file("config.cfg");
+    for (const Case& c : cases)
+    {
+        std::string line = std::string("Unusable ") + c.key + " \"" + c.edited + "\"";
+        EXPECT_EQ(1u, r.logLines({line}).size()) << line;
+        EXPECT_NE(std::string::npos, saved.find(std::string("\n") + c.key + " = " + c.repaired + "\n")) << saved;
+    }
+    EXPECT_NE(std::string::npos, saved.find("player_name = Ada\n"));
+    EXPECT_EQ(std::string::npos, r.log().find("4294967295")) << "the engine never sees the edited FSAA";
+}
+
 namespace
 {
 /// Width and height from a PNG file's header; 0 x 0 when there is none.
@@ -271,5 +304,33 @@ TEST(Startup, SigtermOrCtrlCAtAnyMomentShutsDownAndSavesLikeQuitting)
         EXPECT_EQ(0, game.wait(30)) << readFile(dir + "/err.txt");
         EXPECT_NE(std::string::npos, readFile(log).find("Everage FPS"));
         EXPECT_FALSE(readFile(dir + "/cfg/config.cfg").empty());
+    }
+}
+
+// --play, --autoplay and --replay start on the play screen, and the log says so.
+TEST(Startup, TheLogNamesTheScreenEnteredFirst)
+{
+    GameRun recorded = GameRun::run("first_screen_record", "--play infinite:easy --seed 3 --frame-ms 20", {"20 quit"});
+    ASSERT_EQ(0, recorded.status) << recorded.err;
+    std::string replay = recorded.configDir + "/first.replay";
+    std::ofstream(replay) << recorded.file("replays/last.replay");
+    struct Case { std::string args; const char* entered; };
+    const Case cases[] = {
+        {"", "Entering IntroState..."},
+        {"--play infinite:easy", "Entering PlayState..."},
+        {"--autoplay adventure:burrow", "Entering PlayState..."},
+        {"--replay '" + replay + "'", "Entering PlayState..."}, // which ends the game where the recording did
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.args);
+        std::vector<std::string> script;
+        if (c.args.find("--replay") == std::string::npos)
+            script = {"20 quit"};
+        GameRun r = GameRun::run("first_screen", "--frame-ms 20 " + c.args, script);
+        EXPECT_EQ(0, r.status) << r.err;
+        std::vector<std::string> entering = r.logLines({"Entering "});
+        ASSERT_EQ(1u, entering.size()) << r.log();
+        EXPECT_EQ(c.entered, entering[0]);
     }
 }

@@ -50,49 +50,76 @@ void askToClose(Display* display, Window window)
     XSendEvent(display, window, False, NoEventMask, &event);
     XFlush(display);
 }
+
+/// How the window goes: the desktop asks the game to close it, or another
+/// program destroys it outright (as `xdotool windowclose` does).
+struct CloseCase
+{
+    const char* name;
+    void (*close)(Display*, Window);
+};
+
+void destroy(Display* display, Window window)
+{
+    XDestroyWindow(display, window);
+    XFlush(display);
+}
 }
 
-TEST(WindowClose, ClosingTheWindowEndsTheGameAndSavesTheSettings)
+TEST(WindowClose, ClosingOrDestroyingTheWindowEndsTheGameAndSavesTheSettings)
 {
-    std::string dir = TestEngine::scratchDir("windowclose");
-    pid_t pid = fork();
-    if (pid == 0)
+    const CloseCase cases[] = {
+        {"asked", askToClose},
+        {"destroyed", destroy},
+    };
+    for (const CloseCase& c : cases)
     {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        setenv("DELVORA_NO_ERROR_BOX", "1", 1);
-        std::string exe = TestEngine::buildDir() + "/delvora";
-        std::string config = dir + "/config";
-        execl(exe.c_str(), exe.c_str(), "--config-dir", config.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    Display* display = XOpenDisplay(nullptr);
-    ASSERT_TRUE(display);
-    Window window = 0;
-    for (int i = 0; i < 200 && !window; ++i)
-    {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        window = findWindow(display, DefaultRootWindow(display), "Delvora v" DELVORA_VERSION);
-    }
-    ASSERT_NE(0u, window) << "the game's window never appeared";
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    askToClose(display, window);
+        std::string dir = TestEngine::scratchDir(std::string("windowclose_") + c.name);
+        pid_t pid = fork();
+        if (pid == 0)
+        {
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            setenv("DELVORA_NO_ERROR_BOX", "1", 1);
+            std::string exe = TestEngine::buildDir() + "/delvora";
+            std::string config = dir + "/config";
+            execl(exe.c_str(), exe.c_str(), "--config-dir", config.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        Display* display = XOpenDisplay(nullptr);
+        ASSERT_TRUE(display);
+        Window window = 0;
+        for (int i = 0; i < 200 && !window; ++i)
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            window = findWindow(display, DefaultRootWindow(display), "Delvora v" DELVORA_VERSION);
+        }
+        ASSERT_NE(0u, window) << c.name << ": the game's window never appeared";
+        // The game is running its loop once the log says the intro began.
+        for (int i = 0; i < 200 && readFile(dir + "/config/delvora.log").find("Entering IntroState") == std::string::npos; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        c.close(display, window);
 
-    int status = -1;
-    for (int i = 0; i < 200; ++i)
-    {
-        if (waitpid(pid, &status, WNOHANG) == pid)
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        int status = -1;
+        for (int i = 0; i < 200; ++i)
+        {
+            if (waitpid(pid, &status, WNOHANG) == pid)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        XCloseDisplay(display);
+        if (!WIFEXITED(status))
+        {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            ADD_FAILURE() << c.name << ": the game kept running after its window was closed, or was killed ("
+                          << (WIFSIGNALED(status) ? WTERMSIG(status) : -1) << ")";
+            continue;
+        }
+        EXPECT_EQ(0, WEXITSTATUS(status)) << c.name;
+        std::string log = readFile(dir + "/config/delvora.log");
+        EXPECT_NE(std::string::npos, log.find("Everage FPS")) << c.name << ": shut down in order\n" << log;
+        EXPECT_FALSE(readFile(dir + "/config/config.cfg").empty()) << c.name;
+        EXPECT_FALSE(readFile(dir + "/config/highscores.xml").empty()) << c.name;
     }
-    XCloseDisplay(display);
-    if (!WIFEXITED(status))
-    {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-        FAIL() << "the game kept running after its window was closed";
-    }
-    EXPECT_EQ(0, WEXITSTATUS(status));
-    std::string log = readFile(dir + "/config/delvora.log");
-    EXPECT_NE(std::string::npos, log.find("Everage FPS")) << "shut down in order";
-    EXPECT_FALSE(readFile(dir + "/config/config.cfg").empty());
 }

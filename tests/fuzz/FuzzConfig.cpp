@@ -1,5 +1,5 @@
-// Any settings file: every setting the game knows gets a value, numbers read
-// without a fault, and what was read comes back unchanged through a save and
+// Any settings file: every setting the game knows gets a value it can take,
+// numbers read without a fault, and what was read comes back unchanged through a save and
 // a load.
 
 #include "app/GameConfig.h"
@@ -34,6 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fail("a setting changed through a save and a load", s.key);
         if (read.getInt(s.key) != again.getInt(s.key))
             fail("a number changed through a save and a load", s.key);
+        std::string why;
+        if (GameConfig::repaired(s, read.getValue(s.key), why) != read.getValue(s.key) || !why.empty())
+            fail("a value the setting cannot take was kept", s.key);
     }
     if (again.toText() != saved)
         fail("the second save differs from the first", "all");

@@ -55,6 +55,7 @@ struct GameResult
     bool lasted = false;   // still going when stopped
     int airDeaths = 0, crushDeaths = 0;
     int firstAirDeathMs = -1; // of game time
+    long liftsInAir = 0, pushesInAir = 0; // a brick met the head in the air: lifted onto it, or taken down
     std::string breach; // empty when every rule held
 };
 
@@ -134,6 +135,8 @@ GameResult playGame(int difficulty, unsigned seed, const Options& options)
             break;
         }
     }
+    result.liftsInAir = game.player().liftsInAir;
+    result.pushesInAir = game.player().pushesInAir;
     result.depth = game.totalDepth();
     result.boards = game.boardCounter() + 1;
     return result;
@@ -173,6 +176,8 @@ Summary summarise(int difficulty, const std::vector<GameResult>& results, double
     int longest = 0, timeouts = 0;
     long boards = 0, airDeaths = 0, crushDeaths = 0;
     int lasted = 0, earlyAirDeaths = 0;
+    long lifts = 0, pushes = 0;
+    int gamesLifted = 0, gamesPushed = 0;
     for (size_t i = 0; i < results.size(); ++i)
     {
         const GameResult& r = results[i];
@@ -187,6 +192,10 @@ Summary summarise(int difficulty, const std::vector<GameResult>& results, double
         timeouts += r.timedOut;
         lasted += r.lasted;
         earlyAirDeaths += r.firstAirDeathMs >= 0 && r.firstAirDeathMs <= kEarlyMs;
+        lifts += r.liftsInAir;
+        pushes += r.pushesInAir;
+        gamesLifted += r.liftsInAir > 0;
+        gamesPushed += r.pushesInAir > 0;
         if (!r.breach.empty())
             std::printf("%s seed %zu: rules invariant broken: %s\n", GameModes::difficultyName(difficulty), i + 1,
                         r.breach.c_str());
@@ -208,6 +217,8 @@ Summary summarise(int difficulty, const std::vector<GameResult>& results, double
     std::printf("       lives lost: out of air %ld (in the first 30 s: %d games), crushed %ld  still going when "
                 "stopped %d\n",
                 airDeaths, earlyAirDeaths, crushDeaths, lasted);
+    std::printf("       head met in the air: lifted onto the brick %ld times in %d games, taken down %ld times in %d games\n",
+                lifts, gamesLifted, pushes, gamesPushed);
     std::fflush(stdout);
     return s;
 }

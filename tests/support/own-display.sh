@@ -1,0 +1,31 @@
+#!/bin/sh
+# Runs a command on an X server of its own, which it starts and stops:
+#   own-display.sh COMMAND [ARGUMENT ...]
+# The server picks a free display number itself (-displayfd), so that any
+# number of these start at once without racing for one, and it asks for no
+# authorization, so that a test may run a program there as another user.
+set -u
+here=$(mktemp -d "${TMPDIR:-/tmp}/delvora-display.XXXXXX")
+cleanup() {
+    [ -n "${server:-}" ] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
+    rm -rf "$here"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$here/display" 2>"$here/xvfb.txt" &
+server=$!
+# The number is written once the server accepts clients.
+i=0
+until grep -q '^[0-9][0-9]*$' "$here/display" 2>/dev/null; do
+    if ! kill -0 "$server" 2>/dev/null || [ $i -ge 600 ]; then
+        echo "own-display: Xvfb did not start:" >&2
+        cat "$here/xvfb.txt" >&2
+        exit 3
+    fi
+    i=$((i + 1))
+    sleep 0.1
+done
+DISPLAY=":$(cat "$here/display")"
+export DISPLAY
+unset XAUTHORITY
+"$@"
