@@ -238,7 +238,10 @@ void DigPlan::search(int startColumn, int startFloor)
                 reach(n, floor, kWalkS + (floor - body - 1) * kFallRowS, move, false);
                 continue;
             }
-            if (!solid(n, body - 1) && !solid(c, body - 1))
+            // A hop that meets a brick over the step lifts the digger onto that
+            // brick instead, rows above where the plan goes: such a step is dug through.
+            bool hopMeetsBrick = occupied(c, body - 2) || occupied(n, body - 2);
+            if (!solid(n, body - 1) && !solid(c, body - 1) && !hopMeetsBrick)
             {
                 passed.clear();
                 if (body - 1 >= 0)
