@@ -171,8 +171,9 @@ TEST(AutoPlayer, HoldsItsPushThroughAHopButDoesNotSteerAFall)
 TEST(AutoPlayer, DigsThroughAStepWhoseHopWouldMeetABrickOverIt)
 {
     // Under a fixed row a hop onto the step meets that row and lifts the
-    // player on top of it, rows above its way down: the step is dug through.
-    const Rows rows = {".........", "#########", ".........", ".....r...", "######bbb", "bbbbbbbbb"};
+    // player on top of it, rows above its way down: the step is dug through,
+    // even a rock, which with room over it is climbed.
+    const Rows rows = {".........", "#########", ".........", ".....o...", "######bbb", "bbbbbbbbb"};
     for (bool roofed : {true, false})
     {
         SCOPED_TRACE(roofed ? "a fixed row over the step" : "room over the step");
