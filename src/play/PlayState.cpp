@@ -17,6 +17,7 @@
 #include "play/FrozenPicture.h"
 #include "play/PauseState.h"
 #include "play/PlayHud.h"
+#include "play/PlayWarmUp.h"
 #include "play/ResultCard.h"
 #include "player/Player.h"
 #include "replay/ReplaySession.h"
@@ -92,6 +93,7 @@ void PlayState::enter()
                                           {0.5f, 0.1f, 0.06f, OverlayCaption::AlignCentre, Ogre::ColourValue(1.0f, 0.85f, 0.2f)});
         mDemoCaption->setVisible(true);
     }
+    PlayWarmUp::run(mSceneMgr, mCamera, mViewport); // no first-time looks once play starts
     hookDump([this](std::ostream& out) { dump(out); });
 }
 
