@@ -22,12 +22,17 @@ constexpr float kOffCentre = 0.3f;    // units from a column's middle a blow dow
 constexpr int kStuckMs = 1500;    // standing still this long while trying to go somewhere
 constexpr int kNoProgressMs = 5000; // neither deeper nor air nor a life this long: an errand fails
 constexpr int kGiveUpMs = 6000;     // how long errands are then left aside
+constexpr int kNewBoardRows = 5;    // a depth this much shallower than the deepest: the next board
 }
 
 void AutoPlayer::watchProgress(const PlayerState& player, unsigned long elapsedMs)
 {
-    bool progress = player.depth != mLastDepth || player.air > mLastAir + 0.001f || player.lives > mLastLives;
-    mLastDepth = player.depth;
+    // Deeper than ever on this board, or onto a new one (its depth starts
+    // again from the top); a hop up and down again is no progress.
+    bool deeper = player.depth > mLastDepth || player.depth < mLastDepth - kNewBoardRows;
+    bool progress = deeper || player.air > mLastAir + 0.001f || player.lives > mLastLives;
+    if (deeper)
+        mLastDepth = player.depth;
     mLastAir = player.air;
     mLastLives = player.lives;
     mGiveUpMs = std::max(0, mGiveUpMs - static_cast<int>(elapsedMs));

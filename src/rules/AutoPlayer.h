@@ -68,7 +68,8 @@ private:
     int mWanderSide = -1;   // which way to look first for it
     float mLastX = 0, mLastY = 0;
     int mStillMs = 0;
-    int mLastDepth = 0, mLastLives = 0;
+    int mLastDepth = 0; // the deepest on this board
+    int mLastLives = 0;
     float mLastAir = 0;
     int mNoProgressMs = 0;
     int mGiveUpMs = 0; // ms left of digging straight on instead of errands

@@ -201,9 +201,9 @@ void DigPlan::search(int startColumn, int startFloor)
             continue;
         int c = place % mColumns, f = place / mColumns, body = f - 1;
         auto reach = [&](int column, int floorRow, float edge, Move move, bool digSide) {
-            float total = cost + edge;
-            pass(passed, total, place, move, digSide);
-            float dear = total + danger(column, floorRow - 1);
+            // What is passed on the way costs the danger of where the way ends.
+            float dear = cost + edge + danger(column, floorRow - 1);
+            pass(passed, dear, place, move, digSide);
             int before = placeOf(column, floorRow);
             float old = mCost[before];
             relax(place, column, floorRow, dear, move, digSide);
