@@ -78,7 +78,7 @@ void PlayState::enter()
 
     mHud = new PlayHud(mPlayer->getLives());
     mCachedLives = mPlayer->getLives();
-    if (ControlsHint::isForNewPlayer())
+    if (ControlsHint::isForNewPlayer() && mPilot == PilotPlayer) // the demo shows how it is done
         mHint = new ControlsHint();
     mBigMessage->show("Start");
     if (mPilot != PilotPlayer)
@@ -211,6 +211,8 @@ void PlayState::update(unsigned long elapsedMs)
 
     mCameraController->setTarget(mPlayer->getPosition());
     mCameraController->update(a);
+    if (mHint)
+        mHint->fit(*mCamera, 0.5f); // every board's top row stands at row 0
     if (!mFinished)
         updateHud(a);
 
