@@ -4,6 +4,7 @@
 #include "audio/SoundManager.h"
 #include "board/Board.h"
 #include "board/SuperBrick.h"
+#include "player/FacingArrow.h"
 #include "player/PlayerModel.h"
 
 #include <OgreRoot.h>
@@ -23,12 +24,17 @@ Player::Player(Board* board)
     std::string mesh = GameConfig::getSingletonPtr()->getValue("player_model") + ".mesh";
     mModel = new PlayerModel(mSceneMgr, mesh);
     mHasSkeleton = mModel->hasSkeleton();
+    mArrow = new FacingArrow(mSceneMgr);
     const Ogre::Vector3& start = mModel->getNode()->getPosition();
     mRules.setPosition(start.x, start.y, start.z);
     setBoard(board);
 }
 
-Player::~Player() { delete mModel; }
+Player::~Player()
+{
+    delete mArrow;
+    delete mModel;
+}
 
 void Player::setBoard(Board* board)
 {
@@ -49,6 +55,7 @@ void Player::update(unsigned long elapsedMs)
     chooseAnimation(elapsedMs);
     mRules.endFrame(elapsedMs);
     mModel->setPosition(getPosition());
+    mArrow->update(getPosition(), state().facing, state().alive);
     if (mHasSkeleton)
         mModel->advanceAnimation(elapsedMs * 0.001f);
     showEvents();
