@@ -26,6 +26,9 @@ public:
     Fader();
 
     void setNextState(GameState* state);
+    /// A screen has asked to leave and the change has not happened yet: the
+    /// screen on top is going, whatever it still draws under the veil.
+    bool isChangePending() const { return mNextState != nullptr; }
     void fadeIn();
     void fadeOut();
     int getMode() const { return mMode; }

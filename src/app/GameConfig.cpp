@@ -21,7 +21,7 @@ using Repair = GameConfig::Repair;
 
 // Volumes are percentages; the audio limits are what the mixer can open; the
 // anti-aliasing levels are those the GL render system offers.
-const GameConfig::Setting GameConfig::kSettings[14] = {
+const GameConfig::Setting GameConfig::kSettings[static_cast<std::size_t>(GameConfig::Key::Count)] = {
     {"FSAA", "2", Kind::Choice, Repair::UseDefault, 0, 0, "0|2|4|8|16"},
     {"audio_buffers", "4096", Kind::Number, Repair::UseDefault, 256, 65536, nullptr},
     {"audio_channels", "2", Kind::Number, Repair::UseDefault, 1, 8, nullptr},
@@ -117,11 +117,13 @@ std::string shown(const std::string& value)
     return value.substr(0, end) + "...";
 }
 
-void log(const std::string& text)
+void logRepair(const GameConfig::Setting& setting, const std::string& value, const std::string& repair,
+               const std::string& why)
 {
     // The fuzz target reads settings with no log at all.
     if (Ogre::LogManager* logs = Ogre::LogManager::getSingletonPtr())
-        logs->logMessage(text);
+        logs->logMessage(std::string("Unusable ") + setting.key + " \"" + shown(value) + "\": " + why + "; using \"" +
+                         shown(repair) + "\"");
 }
 }
 
@@ -194,8 +196,7 @@ int GameConfig::fill(const Ogre::ConfigFile& file)
         if (why.empty())
             continue;
         ++repairs;
-        log(std::string("Unusable ") + s.key + " \"" + shown(value) + "\": " + why + "; using \"" +
-            shown(mValues[s.key]) + "\"");
+        logRepair(s, value, mValues[s.key], why);
     }
     mLoaded = true;
     return repairs;
@@ -230,6 +231,27 @@ int GameConfig::getInt(const std::string& key)
     // Leading spaces and a sign are taken, then the leading digits; "12abc" is 12, "abc" is 0.
     long value = std::strtol(getValue(key).c_str(), nullptr, 10);
     return static_cast<int>(std::max<long>(INT_MIN, std::min<long>(INT_MAX, value)));
+}
+
+std::string GameConfig::text(Key key) const
+{
+    auto found = mValues.find(setting(key).key);
+    return found == mValues.end() ? std::string(setting(key).defaultValue) : found->second;
+}
+
+int GameConfig::number(Key key) const
+{
+    long value = std::strtol(text(key).c_str(), nullptr, 10);
+    return static_cast<int>(std::max<long>(INT_MIN, std::min<long>(INT_MAX, value)));
+}
+
+void GameConfig::store(Key key, const std::string& value)
+{
+    const Setting& s = setting(key);
+    std::string why;
+    mValues[s.key] = repaired(s, value, why);
+    if (!why.empty())
+        logRepair(s, value, mValues[s.key], why);
 }
 
 void GameConfig::setValue(const std::string& key, const std::string& value) { mValues[key] = value; }

@@ -43,8 +43,28 @@ public:
         long maximum;        // Number only
         const char* choices; // Choice only: the values, "|" between them
     };
+    /// The settings by their row in kSettings.
+    enum class Key : std::size_t
+    {
+        AntiAliasing,
+        AudioBuffers,
+        AudioChannels,
+        AudioRate,
+        ScreenEffects,
+        Fullscreen,
+        LastBackgroundScene,
+        MusicVolume,
+        PlayerModel,
+        PlayerName,
+        RenderSystem,
+        Resolution,
+        ResourcePath,
+        SoundVolume,
+        Count
+    };
     /// The settings, in the order the file is written (byte-wise by key).
-    static const Setting kSettings[14];
+    static const Setting kSettings[static_cast<std::size_t>(Key::Count)];
+    static const Setting& setting(Key key) { return kSettings[static_cast<std::size_t>(key)]; }
     /// No setting needs more; a player name of megabytes would fill the
     /// memory wherever it is shown.
     static constexpr std::size_t kMaxValueBytes = 2048;
@@ -73,6 +93,38 @@ public:
     /// and costs one log line.
     void save();
 
+    // What the game reads and changes. A typed setter stores its value
+    // through the setting's repair: the table never holds a value its setting
+    // cannot take.
+    int antiAliasing() const { return number(Key::AntiAliasing); }
+    int audioBuffers() const { return number(Key::AudioBuffers); }
+    int audioChannels() const { return number(Key::AudioChannels); }
+    int audioRate() const { return number(Key::AudioRate); }
+    bool screenEffects() const { return number(Key::ScreenEffects) != 0; }
+    bool fullscreen() const { return text(Key::Fullscreen) == "Yes"; }
+    std::string lastBackgroundScene() const { return text(Key::LastBackgroundScene); }
+    int musicVolume() const { return number(Key::MusicVolume); }
+    std::string playerModel() const { return text(Key::PlayerModel); }
+    std::string playerName() const { return text(Key::PlayerName); }
+    /// As the file holds it ("800 x 600"); VideoMode reads it.
+    std::string resolution() const { return text(Key::Resolution); }
+    std::string resourcePath() const { return text(Key::ResourcePath); }
+    int soundVolume() const { return number(Key::SoundVolume); }
+
+    void setLastBackgroundScene(const std::string& scene) { store(Key::LastBackgroundScene, scene); }
+    void setMusicVolume(int volume) { store(Key::MusicVolume, std::to_string(volume)); }
+    void setPlayerModel(const std::string& model) { store(Key::PlayerModel, model); }
+    void setPlayerName(const std::string& name) { store(Key::PlayerName, name); }
+    void setResolution(const std::string& mode) { store(Key::Resolution, mode); }
+    void setSoundVolume(int volume) { store(Key::SoundVolume, std::to_string(volume)); }
+
+    /// A setting's value as text, as the file holds it and the menu shows it.
+    std::string text(Key key) const;
+    /// Stores the text as it is, as the menu steps through the values it shows.
+    void setText(Key key, const std::string& value) { mValues[setting(key).key] = value; }
+
+    // By key name: the fuzz target and the tests, which also store values a
+    // setting would repair.
     std::string getValue(const std::string& key);
     int getInt(const std::string& key);
     void setValue(const std::string& key, const std::string& value);
@@ -82,6 +134,9 @@ public:
     void setDataFolder(const std::string& folder) { mDataFolder = folder; }
 
 private:
+    int number(Key key) const;
+    /// Stores the text through the setting's repair (a log line when it repairs).
+    void store(Key key, const std::string& value);
     /// Fills the table; the number of values that had to be repaired.
     int fill(const Ogre::ConfigFile& file);
 

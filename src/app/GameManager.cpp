@@ -88,7 +88,8 @@ void GameManager::start(GameState* first)
     startPlayback(first);
     if (mExitStatus)
         return;
-    log() << "Entering IntroState...";
+    // --play, --autoplay and --replay go straight to the play screen.
+    log() << "Entering " << (first == PlayState::getInstance() ? "PlayState" : "IntroState") << "...";
     if (first)
         changeState(first);
     runMainLoop();
@@ -263,17 +264,17 @@ void GameManager::createRenderSystem()
                     "GameManager::startUp");
     GameConfig* config = GameConfig::getSingletonPtr();
     // An edited settings file must never reach the window system unchecked.
-    std::string resolution = config->getValue("resolution");
+    std::string resolution = config->resolution();
     VideoMode mode;
     if (!VideoMode::fromSetting(resolution, VideoMode::largestListed(rs), mode))
     {
-        resolution = GameConfig::defaultValue("resolution");
+        resolution = GameConfig::setting(GameConfig::Key::Resolution).defaultValue;
         log() << "Using the resolution " << resolution;
-        config->setValue("resolution", resolution);
+        config->setResolution(resolution);
     }
-    rs->setConfigOption("Full Screen", config->getValue("fullscreen"));
+    rs->setConfigOption("Full Screen", config->fullscreen() ? "Yes" : "No");
     rs->setConfigOption("Video Mode", resolution);
-    rs->setConfigOption("FSAA", config->getValue("FSAA"));
+    rs->setConfigOption("FSAA", std::to_string(config->antiAliasing()));
     rs->setConfigOption("RTT Preferred Mode", "FBO");
     mRoot->setRenderSystem(rs);
 }
@@ -644,7 +645,7 @@ void GameManager::followWindowSize()
     mInputManager->setWindowExtents(static_cast<int>(width), static_cast<int>(height));
     // A window the player sized is kept for the next start, as if chosen in the options.
     if (!mWindow->isFullScreen())
-        GameConfig::getSingletonPtr()->setValue("resolution", std::to_string(width) + " x " + std::to_string(height));
+        GameConfig::getSingletonPtr()->setResolution(std::to_string(width) + " x " + std::to_string(height));
     for (GameState* state : mStates)
         state->windowResized();
 }

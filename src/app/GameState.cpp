@@ -17,6 +17,12 @@ void GameState::requestShutdown() { GameManager::getSingletonPtr()->requestShutd
 
 void GameState::fadeToState(GameState* state) { Fader::getSingletonPtr()->setNextState(state); }
 
+bool GameState::isLeaving()
+{
+    Fader* fader = Fader::getSingletonPtr();
+    return fader && fader->isChangePending();
+}
+
 void GameState::hookDump(ScreenDumps::Writer writer)
 {
     mDumpHook = GameManager::getSingletonPtr()->getScreenDumps().hook(std::move(writer));

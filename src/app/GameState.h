@@ -44,6 +44,9 @@ public:
     void requestShutdown();
     /// Covers the screen, changes to the state while it is covered, uncovers it.
     void fadeToState(GameState* state);
+    /// A fade away from the screen on top has been asked for: from then on it
+    /// takes no input and lets nothing more happen in its game.
+    static bool isLeaving();
 
 protected:
     /// What every full screen does when it leaves: no shadows, an empty scene,

@@ -9,7 +9,7 @@ namespace
 const char* const kCompositor = "gaussian_blur";
 
 /// Read on every call: a test or the options may turn the effects off between two screens.
-bool effectsOn() { return GameConfig::getSingletonPtr()->getInt("compositors") != 0; }
+bool effectsOn() { return GameConfig::getSingletonPtr()->screenEffects(); }
 }
 
 namespace ScreenBlur

@@ -32,12 +32,12 @@ int clampVolume(int volume) { return volume < 0 ? 0 : (volume > 100 ? 100 : volu
 SoundManager::SoundManager()
 {
     GameConfig* config = GameConfig::getSingletonPtr();
-    int frequency = config->getInt("audio_rate");
-    int channels = config->getInt("audio_channels");
-    int chunkSize = config->getInt("audio_buffers");
+    int frequency = config->audioRate();
+    int channels = config->audioChannels();
+    int chunkSize = config->audioBuffers();
     // Until the device opens, the volumes reported are the player's settings.
-    mMusicVolume = config->getInt("music_volume");
-    mSoundVolume = config->getInt("sound_volume");
+    mMusicVolume = config->musicVolume();
+    mSoundVolume = config->soundVolume();
 
     log("SoundManager: Initializing audio");
     // Ctrl+C and SIGTERM are the game's: SDL would turn them into a quit event nobody reads.
@@ -56,8 +56,8 @@ SoundManager::SoundManager()
         mChannels[i] = -1;
     log("SoundManager: " + Ogre::StringConverter::toString(mChannelCount) + " channels allocated");
 
-    setMusicVolume(config->getInt("music_volume"));
-    setSoundVolume(config->getInt("sound_volume"));
+    setMusicVolume(config->musicVolume());
+    setSoundVolume(config->soundVolume());
 }
 
 SoundManager::~SoundManager()
@@ -80,7 +80,7 @@ SoundManager::~SoundManager()
 std::string SoundManager::getSoundFolder()
 {
     GameConfig* config = GameConfig::getSingletonPtr();
-    std::string folder = config->getValue("resource_path") + "/sounds/";
+    std::string folder = config->resourcePath() + "/sounds/";
     if (folder[0] != '/')
         folder = config->getDataFolder() + "/" + folder;
     return folder;

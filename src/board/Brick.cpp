@@ -1,5 +1,7 @@
 #include "board/Brick.h"
 
+#include "app/SceneTeardown.h"
+
 #include "audio/SoundManager.h"
 #include "board/Board.h"
 #include "board/EntityTransparency.h"
@@ -29,6 +31,14 @@ Brick::~Brick()
 {
     if (mState->type == BrickEmpty || !mNode)
         return;
+    if (!SceneTeardown::holds(mSceneMgr, mName, mNode))
+    {
+        // The scene went first, and the entity with it: only the material copies are left.
+        if (mTransparency)
+            mTransparency->forgetEntity();
+        delete mTransparency;
+        return;
+    }
     mNode->detachAllObjects();
     if (Ogre::SceneNode* parent = mNode->getParentSceneNode())
         parent->removeAndDestroyChild(mNode); // by pointer: a name search is slow on tall boards
@@ -53,6 +63,7 @@ void Brick::create(const std::string& name, Ogre::SceneManager* sceneManager, in
         ? mSceneMgr->getSceneNode("BoardSceneNode")
         : mSceneMgr->getRootSceneNode()->createChildSceneNode("BoardSceneNode", Ogre::Vector3::ZERO);
     mNode = board->createChildSceneNode(name, position);
+    mName = name;
     mNode->attachObject(mEntity);
     if (kind.material)
         mEntity->setMaterialName(kind.material);

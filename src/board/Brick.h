@@ -101,6 +101,7 @@ private:
     Ogre::SceneManager* mSceneMgr = nullptr;
     Ogre::Entity* mEntity = nullptr;
     Ogre::SceneNode* mNode = nullptr;
+    std::string mName; // of the entity and the node
     EntityTransparency* mTransparency = nullptr;
     Ogre::AnimationState* mShakeAnimation = nullptr;
 };

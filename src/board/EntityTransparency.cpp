@@ -14,6 +14,12 @@ EntityTransparency::~EntityTransparency()
         delete instance;
 }
 
+void EntityTransparency::forgetEntity()
+{
+    for (SubEntityMaterialInstance* instance : mInstances)
+        instance->forgetSubEntity();
+}
+
 void EntityTransparency::setMaterialName(const std::string& name)
 {
     for (SubEntityMaterialInstance* instance : mInstances)

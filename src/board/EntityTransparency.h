@@ -19,6 +19,9 @@ public:
     EntityTransparency(const EntityTransparency&) = delete;
     EntityTransparency& operator=(const EntityTransparency&) = delete;
 
+    /// The entity is gone with its scene: the copies go without touching it.
+    void forgetEntity();
+
     void setMaterialName(const std::string& name);
     void setSceneBlending(int type);
     /// Limited to 0 (opaque) .. 1 (invisible).

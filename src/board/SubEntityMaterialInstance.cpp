@@ -9,7 +9,7 @@ SubEntityMaterialInstance::SubEntityMaterialInstance(Ogre::SubEntity* subEntity)
 
 SubEntityMaterialInstance::~SubEntityMaterialInstance()
 {
-    if (mSharedMaterial)
+    if (mSharedMaterial && mSubEntity)
         mSubEntity->setMaterial(mSharedMaterial);
 }
 

@@ -15,6 +15,8 @@ public:
     explicit SubEntityMaterialInstance(Ogre::SubEntity* subEntity);
     /// Gives the sub-entity its shared material back.
     ~SubEntityMaterialInstance() override;
+    /// The sub-entity is gone with its scene; the copy is still dropped.
+    void forgetSubEntity() { mSubEntity = nullptr; }
 
     /// Switches to another shared material and keeps the transparency.
     void setMaterialName(const std::string& name);

@@ -1,5 +1,7 @@
 #include "board/SuperBrick.h"
 
+#include "app/SceneTeardown.h"
+
 #include "board/EntityTransparency.h"
 
 #include <OgreEntity.h>
@@ -27,6 +29,14 @@ SuperBrick::SuperBrick(const Ogre::Vector3& position)
 
 SuperBrick::~SuperBrick()
 {
+    if (!SceneTeardown::holds(mSceneMgr, "SuperBrick", mNode))
+    {
+        // The scene went first, and the entity with it: only the material copies are left.
+        if (mEntityTransparency)
+            mEntityTransparency->forgetEntity();
+        delete mEntityTransparency;
+        return;
+    }
     mNode->detachAllObjects();
     if (Ogre::SceneNode* parent = mNode->getParentSceneNode())
         parent->removeAndDestroyChild(mNode); // by pointer: a name search is slow on tall boards

@@ -59,27 +59,27 @@ const std::vector<MenuPageSpec>& MenuState::pageTable()
          &S::showLevelInfo, back(PageMode), nothing},
 
         {PageGraphics, nullptr, "Graphic Options",
-         {{"Resolution", Left, Value, kValueColumn, -0.2f, MenuText::ofSetting("resolution"), nothing,
+         {{"Resolution", Left, Value, kValueColumn, -0.2f, MenuText::ofSetting(GameConfig::Key::Resolution), nothing,
            &S::changeResolution},
-          {"Anti-aliasing", Left, Value, kValueColumn, -0.1f, MenuText::ofSetting("FSAA"), nothing,
+          {"Anti-aliasing", Left, Value, kValueColumn, -0.1f, MenuText::ofSetting(GameConfig::Key::AntiAliasing), nothing,
            &S::changeAntiAliasing},
-          {"Fullscreen", Left, Value, kValueColumn, 0, MenuText::ofSetting("fullscreen"), nothing,
+          {"Fullscreen", Left, Value, kValueColumn, 0, MenuText::ofSetting(GameConfig::Key::Fullscreen), nothing,
            &S::toggleFullscreen},
           {"Apply", Left, Plain, kValueColumn, 0.1f, {}, MenuAction::run(&S::applyWindowSettings)},
           {"Back", Left, Plain, kValueColumn, 0.2f, {}, back(PageOptions)}},
          nullptr, back(PageOptions), nothing},
 
         {PageAudio, nullptr, "Audio Options",
-         {{"Music Volume", Left, Value, kValueColumn, -0.1f, MenuText::ofSetting("music_volume"), nothing,
+         {{"Music Volume", Left, Value, kValueColumn, -0.1f, MenuText::ofSetting(GameConfig::Key::MusicVolume), nothing,
            &S::changeMusicVolume},
-          {"FX Volume", Left, Value, kValueColumn, 0, MenuText::ofSetting("sound_volume"), nothing,
+          {"FX Volume", Left, Value, kValueColumn, 0, MenuText::ofSetting(GameConfig::Key::SoundVolume), nothing,
            &S::changeSoundVolume},
           {"Back", Left, Plain, kValueColumn, 0.1f, {}, back(PageOptions)}},
          nullptr, back(PageOptions), nothing},
 
         // Escape is the only way off the page, so the name is stored whenever it is left.
         {PagePlayer, &S::createModelSelector, "Player Options",
-         {{"Player name", Left, ValueOnly, kValueColumn, -0.35f, MenuText::ofSetting("player_name"), nothing},
+         {{"Player name", Left, ValueOnly, kValueColumn, -0.35f, MenuText::ofSetting(GameConfig::Key::PlayerName), nothing},
           {"Model", Left, Value, kValueColumn, -0.25f, MenuText::from(&S::modelName), nothing, &S::changeModel}},
          &S::createNameField, {&S::storePlayerName, PageOptions, SoundMenu4}, nothing},
 

@@ -6,6 +6,7 @@
 // page from its entry and looks every key up in it, so a page is changed in
 // one place, MenuPageTable.cpp.
 
+#include "app/GameConfig.h"
 #include "audio/SoundManager.h"
 #include "widgets/MenuButton.h"
 
@@ -54,12 +55,12 @@ struct MenuText
     using Source = std::string (MenuState::*)() const;
 
     const char* fixed = nullptr;
-    const char* setting = nullptr;
+    std::optional<GameConfig::Key> setting;
     Source source = nullptr;
 
     MenuText() = default;
     MenuText(const char* text) : fixed(text) {}
-    static MenuText ofSetting(const char* key)
+    static MenuText ofSetting(GameConfig::Key key)
     {
         MenuText text;
         text.setting = key;

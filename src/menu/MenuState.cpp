@@ -103,7 +103,7 @@ void MenuState::createScene()
     mCamera->setNearClipDistance(0.1f);
     mCamera->setFarClipDistance(2000);
 
-    BackgroundSceneManager::getSingleton().buildScene(config()->getValue("last_bg_scene"), mSceneMgr, mViewport);
+    BackgroundSceneManager::getSingleton().buildScene(config()->lastBackgroundScene(), mSceneMgr, mViewport);
 
     mSceneMgr->setAmbientLight(Ogre::ColourValue(0.7f, 0.7f, 0.7f));
     Ogre::SceneNode* cameraNode =

@@ -112,7 +112,7 @@ private:
     void quit();
 
     // The options pages (MenuStateOptions.cpp).
-    void showStepped(const char* key, const std::string& next);
+    void showStepped(GameConfig::Key key, const std::string& next);
     void changeResolution(bool right);
     void changeAntiAliasing(bool right);
     void toggleFullscreen(bool right);

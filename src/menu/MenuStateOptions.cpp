@@ -35,7 +35,7 @@ std::string MenuState::modelName() const { return mModelSelector->getModelName()
 void MenuState::createNameField()
 {
     mNameInput = new TextInput();
-    mNameInput->setText(config()->getValue("player_name"));
+    mNameInput->setText(config()->playerName());
     mNameHint = new MenuButton("", MenuButton::AlignCentre);
     mNameHint->setPosition(0, kNameHintRow);
     mNameHint->setColour(kNameHintColour);
@@ -51,7 +51,7 @@ void MenuState::showNameHint()
     mNameHint->setCaption(empty ? std::string("No name: plays as \"") + HighScoreEntry::kDefaultName + "\"" : "");
 }
 
-void MenuState::storePlayerName() { config()->setValue("player_name", mNameInput->getText()); }
+void MenuState::storePlayerName() { config()->setPlayerName(mNameInput->getText()); }
 
 void MenuState::showKeyboard()
 {
@@ -60,26 +60,26 @@ void MenuState::showKeyboard()
 }
 
 /// The selected button shows the setting as stored, which is the value it steps from next.
-void MenuState::showStepped(const char* key, const std::string& next)
+void MenuState::showStepped(GameConfig::Key key, const std::string& next)
 {
-    config()->setValue(key, next);
-    selectedButton()->setOptionText(config()->getValue(key));
+    config()->setText(key, next);
+    selectedButton()->setOptionText(config()->text(key));
     play(SoundMenu3);
 }
 
 void MenuState::changeResolution(bool right)
 {
-    showStepped("resolution", MenuValues::stepResolution(selectedButton()->getOptionText(), right));
+    showStepped(GameConfig::Key::Resolution, MenuValues::stepResolution(selectedButton()->getOptionText(), right));
 }
 
 void MenuState::changeAntiAliasing(bool right)
 {
-    showStepped("FSAA", MenuValues::stepAntiAliasing(selectedButton()->getOptionText(), right));
+    showStepped(GameConfig::Key::AntiAliasing, MenuValues::stepAntiAliasing(selectedButton()->getOptionText(), right));
 }
 
 void MenuState::toggleFullscreen(bool)
 {
-    showStepped("fullscreen", MenuValues::toggleFullscreen(selectedButton()->getOptionText()));
+    showStepped(GameConfig::Key::Fullscreen, MenuValues::toggleFullscreen(selectedButton()->getOptionText()));
 }
 
 void MenuState::changeMusicVolume(bool right) { changeVolume(true, right); }
@@ -90,7 +90,6 @@ void MenuState::changeVolume(bool music, bool right)
 {
     const int step = right ? 10 : -10;
     SoundManager* sound = SoundManager::getSingletonPtr();
-    const char* key = music ? "music_volume" : "sound_volume";
     int volume;
     if (sound && sound->isEnabled())
     {
@@ -101,10 +100,12 @@ void MenuState::changeVolume(bool music, bool right)
         volume = music ? sound->getMusicVolume() : sound->getSoundVolume();
     }
     else // without a sound device the stored volume still steps, and is not lost
-        volume = std::max(0, std::min(100, config()->getInt(key) + step));
-    std::string text = Ogre::StringConverter::toString(volume);
-    config()->setValue(key, text);
-    selectedButton()->setOptionText(text);
+        volume = std::max(0, std::min(100, (music ? config()->musicVolume() : config()->soundVolume()) + step));
+    if (music)
+        config()->setMusicVolume(volume);
+    else
+        config()->setSoundVolume(volume);
+    selectedButton()->setOptionText(Ogre::StringConverter::toString(volume));
     play(music ? SoundMenu3 : SoundAir); // the effects volume is heard on a game effect
 }
 
@@ -125,16 +126,16 @@ void MenuState::windowResized()
         return;
     const MenuPageSpec& spec = pageSpec(mPage);
     for (size_t i = 0; i < spec.buttons.size(); ++i)
-        if (spec.buttons[i].value.setting && std::string(spec.buttons[i].value.setting) == "resolution")
-            mItems[i]->setOptionText(config()->getValue("resolution"));
+        if (spec.buttons[i].value.setting == GameConfig::Key::Resolution)
+            mItems[i]->setOptionText(config()->resolution());
 }
 
 void MenuState::applyWindowSettings()
 {
-    bool fullscreen = config()->getValue("fullscreen") == "Yes";
+    bool fullscreen = config()->fullscreen();
     VideoMode size;
     // The start-up rule: a mode the window system could not make leaves the window as it is.
-    if (!VideoMode::fromSetting(config()->getValue("resolution"), VideoMode::largestListed(mRoot->getRenderSystem()),
+    if (!VideoMode::fromSetting(config()->resolution(), VideoMode::largestListed(mRoot->getRenderSystem()),
                                 size))
         return;
     Ogre::RenderWindow* window = mRoot->getAutoCreatedWindow();

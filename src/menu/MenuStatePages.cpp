@@ -94,7 +94,7 @@ void MenuState::buildPage()
 std::string MenuState::textOf(const MenuText& text) const
 {
     if (text.setting)
-        return config()->getValue(text.setting);
+        return config()->text(*text.setting);
     if (text.source)
         return (this->*text.source)();
     return text.fixed ? text.fixed : "";

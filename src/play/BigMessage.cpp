@@ -1,5 +1,7 @@
 #include "play/BigMessage.h"
 
+#include "app/SceneTeardown.h"
+
 #include "widgets/MovableText.h"
 
 #include <OgreSceneNode.h>
@@ -12,7 +14,9 @@ const float kLifeSeconds = 1.5f; // grows from 1x to 2x over this time
 BigMessage::BigMessage(Ogre::SceneNode* parent, const std::string& text, float raise)
 {
     std::string name = text + "_bigMessage";
-    mNode = parent->createChildSceneNode(name + "_Node", Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY);
+    mNodeName = name + "_Node";
+    mSceneMgr = parent->getCreator();
+    mNode = parent->createChildSceneNode(mNodeName, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY);
     mText = new MovableText(name + "_MovableText", text, "CoolFont", 0.5f, Ogre::ColourValue(1, 1, 0, 1));
     mText->setOutline(); // the yellow letters read on the yellow end floor and the bright skies
     mNode->attachObject(mText);
@@ -21,6 +25,11 @@ BigMessage::BigMessage(Ogre::SceneNode* parent, const std::string& text, float r
 
 BigMessage::~BigMessage()
 {
+    if (!SceneTeardown::holds(mSceneMgr, mNodeName, mNode))
+    {
+        delete mText; // its node went with the scene
+        return;
+    }
     mNode->detachObject(mText);
     delete mText;
     static_cast<Ogre::SceneNode*>(mNode->getParent())->removeAndDestroyChild(mNode->getName());

@@ -5,6 +5,7 @@
 
 namespace Ogre
 {
+class SceneManager;
 class SceneNode;
 }
 class MovableText;
@@ -24,6 +25,8 @@ public:
 
 private:
     Ogre::SceneNode* mNode;
+    std::string mNodeName;
+    Ogre::SceneManager* mSceneMgr;
     float mAge = 0; // seconds
     bool mFinished = false;
     MovableText* mText;

@@ -1,5 +1,7 @@
 #include "play/ChainLabel.h"
 
+#include "app/SceneTeardown.h"
+
 #include "widgets/MovableText.h"
 
 #include <OgreSceneManager.h>
@@ -25,7 +27,8 @@ ChainLabel::ChainLabel(Ogre::SceneManager* sceneMgr, const Ogre::Vector3& at, in
     : mSceneMgr(sceneMgr), mStart(at + Ogre::Vector3(0, 0, kInFront))
 {
     std::string name = "ChainLabel_" + std::to_string(++gLabels);
-    mNode = mSceneMgr->getRootSceneNode()->createChildSceneNode(name + "_Node");
+    mNodeName = name + "_Node";
+    mNode = mSceneMgr->getRootSceneNode()->createChildSceneNode(mNodeName);
     mText = new MovableText(name, caption(level), "CoolFont", kCharHeight, kColour);
     mText->setOutline();
     mNode->attachObject(mText);
@@ -34,6 +37,11 @@ ChainLabel::ChainLabel(Ogre::SceneManager* sceneMgr, const Ogre::Vector3& at, in
 
 ChainLabel::~ChainLabel()
 {
+    if (!SceneTeardown::holds(mSceneMgr, mNodeName, mNode))
+    {
+        delete mText; // its node went with the scene
+        return;
+    }
     mNode->detachObject(mText);
     delete mText;
     mSceneMgr->destroySceneNode(mNode);

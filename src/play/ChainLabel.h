@@ -38,6 +38,7 @@ private:
 
     Ogre::SceneManager* mSceneMgr;
     Ogre::SceneNode* mNode;
+    std::string mNodeName;
     MovableText* mText;
     Ogre::Vector3 mStart;
     int mAgeMs = 0;

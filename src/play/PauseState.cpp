@@ -1,5 +1,6 @@
 #include "play/PauseState.h"
 
+#include "app/SceneTeardown.h"
 #include "app/ScreenBlur.h"
 #include "audio/SoundManager.h"
 #include "menu/MenuState.h"
@@ -93,6 +94,8 @@ void PauseState::keyReleased(const OIS::KeyEvent& e)
 void PauseState::exit()
 {
     ScreenBlur::disable(mViewport);
+    if (!SceneTeardown::holds(mSceneMgr, "BackgroundNode", mBackgroundNode))
+        mBackgroundNode = nullptr; // the scene went first, and the node with it
     if (mBackgroundNode && mBackground)
         mBackgroundNode->detachObject(mBackground);
     if (mBackgroundNode)

@@ -114,7 +114,7 @@ Replay PlayState::gameSetup() const
         setup.tableLevel = levels->getCurrentLevelName();
         setup.play = "adventure:" + setup.tableLevel;
     }
-    setup.model = GameConfig::getSingletonPtr()->getValue("player_model");
+    setup.model = GameConfig::getSingletonPtr()->playerModel();
     return setup;
 }
 
@@ -168,16 +168,18 @@ void PlayState::buildScene()
     std::string scene = levels->getLevelSetting(levels->getCurrentLevelName(), "background_scene");
     // The menu shows the scene of the player's last game; a demo or a game watched again is not one.
     if (mPilot == PilotPlayer && !mReplays->isPlayingBack())
-        config->setValue("last_bg_scene", scene);
+        config->setLastBackgroundScene(scene);
     mBackgroundNode = BackgroundSceneManager::getSingletonPtr()->buildScene(scene, mSceneMgr, mViewport);
 }
 
 /// One frame of play, in this order: the board's rules, the announcement,
 /// input to the player, the player's physics, the respawn timer, the HUD,
 /// the camera, the pause request, the next board, the end of the game.
+/// Once the screen has asked to leave, the game stands still behind the veil:
+/// nothing more can happen in it, nor be recorded as its result.
 void PlayState::update(unsigned long elapsedMs)
 {
-    if (elapsedMs == 0)
+    if (elapsedMs == 0 || isLeaving())
         return;
     unsigned long a = std::min(elapsedMs, 100UL); // one step never exceeds 100 ms
     if (!mFinished && mPlayer->isFinished())
@@ -314,6 +316,8 @@ void PlayState::endDemo() { fadeToState(MenuState::getInstance()); }
 
 void PlayState::mousePressed(const OIS::MouseEvent&, OIS::MouseButtonID)
 {
+    if (isLeaving())
+        return;
     if (mPilot == PilotDemo)
         endDemo();
 }
@@ -358,14 +362,16 @@ void PlayState::endGame(unsigned long a)
         return;
     }
     mEndTimer += a;
-    if (mEndTimer >= 2000) // asked again every frame until the fader takes it
+    // Asked again every frame until the fader takes it, but not over a pause
+    // screen pushed this frame: the change of screen would take only that.
+    if (mEndTimer >= 2000 && !mPauseRequest)
         fadeToState(MenuState::getInstance());
 }
 
 int PlayState::offerResult(const char* mode, const std::string& level)
 {
     HighScoreEntry entry;
-    entry.name = HighScoreEntry::recordedName(GameConfig::getSingletonPtr()->getValue("player_name"));
+    entry.name = HighScoreEntry::recordedName(GameConfig::getSingletonPtr()->playerName());
     entry.time = mShownSeconds;
     entry.lives = mPlayer->getLives();
     entry.depth = mTotalDepth;
@@ -446,6 +452,8 @@ void PlayState::nextBoard()
 
 void PlayState::keyPressed(const OIS::KeyEvent& e)
 {
+    if (isLeaving())
+        return; // the game is over or abandoned: a key changes nothing in it
     if (mPilot == PilotDemo)
         return endDemo();
     if (e.key == OIS::KC_SPACE && mAutoPlayer)
@@ -460,6 +468,8 @@ void PlayState::keyPressed(const OIS::KeyEvent& e)
 
 void PlayState::keyReleased(const OIS::KeyEvent& e)
 {
+    if (isLeaving())
+        return; // a pause screen now would be left behind by the change of screen
     if (mPilot == PilotDemo)
         return; // the press already ended the demo
     if (e.key == OIS::KC_P || e.key == OIS::KC_ESCAPE)
@@ -468,7 +478,7 @@ void PlayState::keyReleased(const OIS::KeyEvent& e)
 
 void PlayState::focusLost()
 {
-    if (mPilot == PilotDemo)
+    if (mPilot == PilotDemo || isLeaving())
         return; // nothing to come back to
     Ogre::LogManager::getSingleton().logMessage("Pausing the game while the window has no focus");
     requestPause();

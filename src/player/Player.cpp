@@ -21,7 +21,7 @@ const float kBoredomMs = 6000;
 Player::Player(Board* board)
 {
     mSceneMgr = Ogre::Root::getSingleton().getSceneManager("ST_GENERIC");
-    std::string mesh = GameConfig::getSingletonPtr()->getValue("player_model") + ".mesh";
+    std::string mesh = GameConfig::getSingletonPtr()->playerModel() + ".mesh";
     mModel = new PlayerModel(mSceneMgr, mesh);
     mHasSkeleton = mModel->hasSkeleton();
     mArrow = new FacingArrow(mSceneMgr);

@@ -1,5 +1,7 @@
 #include "player/PlayerModel.h"
 
+#include "app/SceneTeardown.h"
+
 #include <OgreAnimationState.h>
 #include <OgreEntity.h>
 #include <OgreLogManager.h>
@@ -51,6 +53,8 @@ Ogre::ParticleSystem* PlayerModel::createBurst(const std::string& name)
 
 PlayerModel::~PlayerModel()
 {
+    if (!SceneTeardown::holds(mSceneMgr, "Player", mNode))
+        return; // the scene went first, and the model and its effects with it
     mScaleNode->detachAllObjects();
     mNode->detachAllObjects();
     mSceneMgr->destroySceneNode(mScaleNode);

@@ -31,8 +31,8 @@ bool ReplaySession::startPlayback(const std::string& path, bool backToBrowser, s
     mBrowserMode = mPlayback->tableMode;
     mBrowserLevel = mPlayback->tableLevel;
     GameConfig* config = GameConfig::getSingletonPtr();
-    mModelBefore = config->getValue("player_model");
-    config->setValue("player_model", mPlayback->model);
+    mModelBefore = config->playerModel();
+    config->setPlayerModel(mPlayback->model);
     InputManager::getSingletonPtr()->setDevicesIgnored(true);
     return true;
 }
@@ -45,7 +45,7 @@ void ReplaySession::stopPlayback()
     mBackToBrowser = mPlaybackStarted = mPlaybackOver = false;
     if (InputManager* input = InputManager::getSingletonPtr())
         input->centreStick(); // the watched game's stick lets go
-    GameConfig::getSingletonPtr()->setValue("player_model", mModelBefore);
+    GameConfig::getSingletonPtr()->setPlayerModel(mModelBefore);
 }
 
 bool ReplaySession::takeBrowserReturn(std::string& mode, std::string& level)

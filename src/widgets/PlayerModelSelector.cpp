@@ -1,6 +1,7 @@
 #include "widgets/PlayerModelSelector.h"
 
 #include "app/GameConfig.h"
+#include "app/SceneTeardown.h"
 
 #include <OgreAnimationState.h>
 #include <OgreEntity.h>
@@ -30,13 +31,13 @@ float PlayerModelSelector::msIdleTime = 0.0f;
 int PlayerModelSelector::settleSetting()
 {
     GameConfig* config = GameConfig::getSingletonPtr();
-    std::string model = config->getValue("player_model");
+    std::string model = config->playerModel();
     for (int i = 0; i < kModelCount; ++i)
         if (model == kIdentifiers[i])
             return i;
     Ogre::LogManager::getSingleton().logMessage("Unknown player_model \"" + model + "\" in the settings, using " +
                                                 kIdentifiers[0]);
-    config->setValue("player_model", kIdentifiers[0]);
+    config->setPlayerModel(kIdentifiers[0]);
     return 0;
 }
 
@@ -70,6 +71,8 @@ PlayerModelSelector::PlayerModelSelector()
 
 PlayerModelSelector::~PlayerModelSelector()
 {
+    if (!SceneTeardown::holds(mSceneMgr, "ModelSelectorNode", mModelNode))
+        return; // the scene went first, and the models and the light with it
     mModelNode->detachObject(mModelEntity);
     mSceneMgr->destroyEntity(mModelEntity);
     mSceneMgr->destroySceneNode(mModelNode);
@@ -115,7 +118,7 @@ std::string PlayerModelSelector::getModelName() const { return kDisplayNames[mMo
 void PlayerModelSelector::switchModel()
 {
     mAnimation->setEnabled(false);
-    GameConfig::getSingletonPtr()->setValue("player_model", kIdentifiers[mModelIndex]);
+    GameConfig::getSingletonPtr()->setPlayerModel(kIdentifiers[mModelIndex]);
     mModelNode->detachObject(mModelEntity);
     mSceneMgr->destroyEntity(mModelEntity);
     createModelEntity();

@@ -1,5 +1,6 @@
 #include "widgets/RingSwitcher.h"
 
+#include "app/SceneTeardown.h"
 #include "board/EntityTransparency.h"
 
 #include <OgreEntity.h>
@@ -35,6 +36,12 @@ RingSwitcherObject::RingSwitcherObject(const std::string& objectName, const std:
 
 RingSwitcherObject::~RingSwitcherObject()
 {
+    if (!SceneTeardown::holds(sceneManager(), name + "_RingSwicherObjectSceneNode", node))
+    {
+        transparency->forgetEntity(); // the scene went first, and the entity with it
+        delete transparency;
+        return;
+    }
     delete transparency;
     node->detachObject(entity);
     sceneManager()->destroyEntity(entity);
@@ -57,6 +64,8 @@ RingSwitcher::~RingSwitcher()
     for (auto it = mObjects.rbegin(); it != mObjects.rend(); ++it)
         delete *it;
     mObjects.clear();
+    if (!SceneTeardown::holds(mSceneMgr, "RingSwitcher", mRingNode))
+        return; // the scene went first
     mArrowNode->detachObject(mArrowEntity);
     mSceneMgr->destroyEntity(mArrowEntity);
     mRingNode->removeAndDestroyChild(mArrowNode);

@@ -213,3 +213,40 @@ TEST_F(GameConfigTest, ARepairedFileIsWrittenBackAtOnce)
     loadFrom(untouched);
     EXPECT_EQ(untouched, readAll(mPath)) << "only shutdown writes a file that needed no repair";
 }
+
+// The typed accessors read the rows they are named after, and their setters
+// never store what the setting cannot take.
+TEST_F(GameConfigTest, TheTypedAccessorsReadAndStoreTheirOwnSettings)
+{
+    GameConfig& config = loadFrom("FSAA = 4\naudio_buffers = 1024\naudio_channels = 1\naudio_rate = 22050\n"
+                                  "compositors = 0\nfullscreen = Yes\nlast_bg_scene = cave\nmusic_volume = 70\n"
+                                  "player_model = tux\nplayer_name = Ada\nresolution = 800 x 600\n"
+                                  "resource_path = /srv/media\nsound_volume = 20\n");
+    EXPECT_EQ(4, config.antiAliasing());
+    EXPECT_EQ(1024, config.audioBuffers());
+    EXPECT_EQ(1, config.audioChannels());
+    EXPECT_EQ(22050, config.audioRate());
+    EXPECT_FALSE(config.screenEffects());
+    EXPECT_TRUE(config.fullscreen());
+    EXPECT_EQ("cave", config.lastBackgroundScene());
+    EXPECT_EQ(70, config.musicVolume());
+    EXPECT_EQ("tux", config.playerModel());
+    EXPECT_EQ("Ada", config.playerName());
+    EXPECT_EQ("800 x 600", config.resolution());
+    EXPECT_EQ("/srv/media", config.resourcePath());
+    EXPECT_EQ(20, config.soundVolume());
+    EXPECT_STREQ("render_system", GameConfig::setting(GameConfig::Key::RenderSystem).key);
+
+    config.setMusicVolume(90);
+    config.setSoundVolume(500);
+    config.setResolution("800x600");
+    config.setPlayerName("Bo");
+    EXPECT_EQ(90, config.musicVolume());
+    EXPECT_EQ(50, config.soundVolume()) << "repaired to the default";
+    EXPECT_EQ("640 x 480", config.resolution());
+    EXPECT_EQ("player_name = Bo", config.toText().substr(config.toText().find("player_name"), 16));
+
+    GameConfig empty("unused.cfg");
+    EXPECT_EQ("tom", empty.playerModel()) << "a setting never read has its default";
+    EXPECT_EQ(40, empty.musicVolume());
+}

@@ -306,3 +306,31 @@ TEST(Startup, SigtermOrCtrlCAtAnyMomentShutsDownAndSavesLikeQuitting)
         EXPECT_FALSE(readFile(dir + "/cfg/config.cfg").empty());
     }
 }
+
+// --play, --autoplay and --replay start on the play screen, and the log says so.
+TEST(Startup, TheLogNamesTheScreenEnteredFirst)
+{
+    GameRun recorded = GameRun::run("first_screen_record", "--play infinite:easy --seed 3 --frame-ms 20", {"20 quit"});
+    ASSERT_EQ(0, recorded.status) << recorded.err;
+    std::string replay = recorded.configDir + "/first.replay";
+    std::ofstream(replay) << recorded.file("replays/last.replay");
+    struct Case { std::string args; const char* entered; };
+    const Case cases[] = {
+        {"", "Entering IntroState..."},
+        {"--play infinite:easy", "Entering PlayState..."},
+        {"--autoplay adventure:burrow", "Entering PlayState..."},
+        {"--replay '" + replay + "'", "Entering PlayState..."}, // which ends the game where the recording did
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.args);
+        std::vector<std::string> script;
+        if (c.args.find("--replay") == std::string::npos)
+            script = {"20 quit"};
+        GameRun r = GameRun::run("first_screen", "--frame-ms 20 " + c.args, script);
+        EXPECT_EQ(0, r.status) << r.err;
+        std::vector<std::string> entering = r.logLines({"Entering "});
+        ASSERT_EQ(1u, entering.size()) << r.log();
+        EXPECT_EQ(c.entered, entering[0]);
+    }
+}

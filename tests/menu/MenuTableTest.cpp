@@ -201,7 +201,7 @@ TEST_F(MenuTableTest, EveryPageIsBuiltAsItsEntrySays)
             EXPECT_TRUE(button->getCaptionArrowsPosition().positionEquals(Ogre::Vector2(row.x, row.y + 0.035f), 1e-5f));
             if (row.value.setting)
             {
-                EXPECT_EQ(button->getOptionText(), GameConfig::getSingletonPtr()->getValue(row.value.setting));
+                EXPECT_EQ(button->getOptionText(), GameConfig::getSingletonPtr()->text(*row.value.setting));
             }
             if (row.value.fixed)
             {
