@@ -71,7 +71,8 @@ PREFIX ?= /usr/local
 install: build
 	@cmake --install $(BUILD) --prefix $(PREFIX)
 
-# build/delvora_VERSION_ARCH.deb: the game under /usr, dependencies from dpkg-shlibdeps.
+# build/delvora_VERSION_ARCH.deb and build/delvora-data_VERSION_all.deb, laid out as
+# Debian's games are (packaging/CMakeLists.txt), and the debug symbols apart.
 deb: build
 	@cd $(BUILD) && cpack -G DEB
 

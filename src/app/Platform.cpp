@@ -13,6 +13,7 @@
 #include <sstream>
 #include <unistd.h>
 #include <climits>
+#include <utility>
 
 namespace
 {
@@ -114,12 +115,22 @@ std::string Platform::defaultDataFolder()
     // Run from the build: the data lie beside the executable.
     if (!exe.empty() && isDirectory(exe + "/default_config"))
         return exe;
-    // Installed: the data folder as seen from bin/, wherever the prefix was moved.
+    // Installed: the data folder as seen from the executable's, wherever the
+    // prefix was moved. `cmake --install` puts bin/ beside share/delvora; the
+    // Debian package, games/ beside share/games/delvora. The layout the
+    // executable sits in is asked first.
     if (!exe.empty())
     {
-        std::string installed = canonical(exe + "/" + DELVORA_INSTALL_DATA_FROM_BIN);
-        if (!installed.empty() && isDirectory(installed + "/default_config"))
-            return installed;
+        bool inGames = exe.size() >= 6 && exe.compare(exe.size() - 6, 6, "/games") == 0;
+        const char* fromBin[] = {DELVORA_INSTALL_DATA_FROM_BIN, DELVORA_DEB_DATA_FROM_BIN};
+        if (inGames)
+            std::swap(fromBin[0], fromBin[1]);
+        for (const char* relative : fromBin)
+        {
+            std::string installed = canonical(exe + "/" + relative);
+            if (!installed.empty() && isDirectory(installed + "/default_config"))
+                return installed;
+        }
     }
     return DELVORA_INSTALL_DATA_DIR;
 }

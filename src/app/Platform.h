@@ -35,7 +35,8 @@ public:
 
     /// The folder holding "default_config" and "media": the executable's own
     /// folder when it has them (run from the build), else the installed data
-    /// folder as seen from the executable (bin/../share/delvora, so a moved
+    /// folder as seen from the executable (bin/../share/delvora, or
+    /// games/../share/games/delvora for the Debian package, so a moved
     /// installation still works), else the compiled-in installed data folder.
     static std::string defaultDataFolder();
 

@@ -29,6 +29,7 @@ const int kMostLives = 6;
 // player whose walk ended touching it, by rounding, is a wall, not a floor.
 const float kMostFloorOffset = 0.899f; // units between the centres
 const float kNextColumn = 0.5f; // a wall's centre is at least this far to its side
+const float kGap = 0.001f; // bricks that only touch the space looked at are not in it
 
 float roundHalfAway(float x) { return x >= 0 ? std::floor(x + 0.5f) : std::ceil(x - 0.5f); }
 }
@@ -39,7 +40,7 @@ int PlayerRules::columns() const { return mBoard ? mBoard->getColumns() : 0; }
 
 void PlayerRules::beginFrame(unsigned long a)
 {
-    probeHead();
+    probeHead(a);
     checkCrushed();
     if (mState.alive)
         turn(a);
@@ -63,27 +64,58 @@ void PlayerRules::endFrame(unsigned long a)
 
 // A brick pressing on the head while the player stands stops any hop and
 // measures how far the player is flattened; capsules and hearts are caught.
-void PlayerRules::probeHead()
+void PlayerRules::probeHead(unsigned long a)
 {
     PlayerState& p = mState;
-    int brick = probe(p.x - 0.01f, p.x + 0.01f, p.y, p.y + 0.3f);
+    // A hop is in the air from its first frame on. It reaches this frame's
+    // rise further up: the head meets a brick before it, not inside it.
+    const bool airborne = p.inAir || p.velocityY > 0;
+    const float rise = airborne ? std::max(0.0f, p.velocityY * a) : 0.0f;
+    bool collected = false;
+    int brick = meet(p.x - 0.01f, p.x + 0.01f, p.y, p.y + 0.3f + rise, Side::Any, collected);
     if (brick < 0)
         return;
-    if (isPickUp(brick))
-        collect(brick);
-    else if (!p.inAir)
+    if (!airborne)
     {
         p.velocityY = 0;
         p.squash = std::min(p.squash, std::fabs(mBoard->brick(brick).y - p.y));
     }
     else if (p.alive && mBoard->brick(brick).y > p.y)
-        pushDown(brick);
+        meetInTheAir(brick);
 }
 
-// In the air a brick coming down on the head (a hop under a group that starts
-// to fall) takes the player down ahead of it instead of passing through the
-// head; should the player land under it, it crushes the player as it would a
-// player standing.
+// In the air the player is never crushed: a brick that meets its head (a hop
+// under a group that starts to fall, or into a brick above) carries it up
+// onto itself where the cell over that brick is free, and otherwise takes the
+// player down ahead of it; should the player land under it, it crushes the
+// player as it would a player standing.
+void PlayerRules::meetInTheAir(int brick)
+{
+    const BrickState& b = mBoard->brick(brick);
+    if (cellOverIsFree(brick))
+    {
+        ++mState.liftsInAir;
+        land(b.y + kStandHeight);
+    }
+    else
+    {
+        ++mState.pushesInAir;
+        pushDown(brick);
+    }
+}
+
+// Where the player would stand on the brick, from its feet to its head, no
+// other brick may be (a capsule or a heart would only be collected).
+bool PlayerRules::cellOverIsFree(int brick) const
+{
+    const PlayerState& p = mState;
+    const float top = mBoard->brick(brick).y + 0.5f;
+    const Box standing{p.x - 0.4f, top + kGap, p.z - 0.5f, p.x + 0.4f, top + kStandHeight, p.z + 0.5f};
+    return mBoard->findCollision(standing, [this, brick](int b) {
+               return b != brick && mBoard->brick(b).present && !isPickUp(b);
+           }) < 0;
+}
+
 void PlayerRules::pushDown(int brick)
 {
     PlayerState& p = mState;
@@ -159,14 +191,12 @@ void PlayerRules::probeFloor(unsigned long a)
 {
     PlayerState& p = mState;
     float dy = p.velocityY * a;
-    int brick = probe(p.x - 0.4f, p.x + 0.4f, p.y - 0.5f + dy, p.y + dy, Side::Below);
-    if (brick >= 0 && isPickUp(brick))
-    {
-        collect(brick);
-        p.inAir = true;
-    }
-    else if (brick >= 0)
+    bool collected = false;
+    int brick = meet(p.x - 0.4f, p.x + 0.4f, p.y - 0.5f + dy, p.y + dy, Side::Below, collected);
+    if (brick >= 0)
         land(mBoard->brick(brick).y + kStandHeight);
+    else if (collected)
+        p.inAir = true;
     else if (endBrickCarries() && p.y + dy < 1 - rows())
         land(static_cast<float>(1 - rows()));
     else
@@ -203,10 +233,10 @@ void PlayerRules::probeLeftWall(unsigned long a)
 {
     PlayerState& p = mState;
     float dx = p.velocityX * a;
-    int brick = probe(p.x - 0.4f + dx, p.x + dx, p.y - 0.5f, p.y + 0.1f, Side::Left);
-    if (brick >= 0 && isPickUp(brick))
-        collect(brick);
-    else if (brick >= 0)
+    float dy = p.velocityY * a;
+    bool collected = false;
+    int brick = meet(p.x - 0.4f + dx, p.x + dx, p.y - 0.5f + std::min(0.0f, dy), p.y + 0.1f + std::max(0.0f, dy), Side::Left, collected);
+    if (brick >= 0)
     {
         p.velocityX = 0;
         p.x = mBoard->brick(brick).x + kWallDistance;
@@ -214,7 +244,7 @@ void PlayerRules::probeLeftWall(unsigned long a)
         if (!p.inAir)
             p.pushTimer -= 0.001f * a;
     }
-    else if (p.pushTimer < 0)
+    else if (!collected && p.pushTimer < 0)
         p.pushTimer = 0;
 }
 
@@ -222,10 +252,10 @@ void PlayerRules::probeRightWall(unsigned long a)
 {
     PlayerState& p = mState;
     float dx = p.velocityX * a;
-    int brick = probe(p.x + dx, p.x + 0.4f + dx, p.y - 0.5f, p.y + 0.1f, Side::Right);
-    if (brick >= 0 && isPickUp(brick))
-        collect(brick);
-    else if (brick >= 0)
+    float dy = p.velocityY * a;
+    bool collected = false;
+    int brick = meet(p.x + dx, p.x + 0.4f + dx, p.y - 0.5f + std::min(0.0f, dy), p.y + 0.1f + std::max(0.0f, dy), Side::Right, collected);
+    if (brick >= 0)
     {
         p.velocityX = 0;
         p.x = mBoard->brick(brick).x - kWallDistance;
@@ -233,7 +263,7 @@ void PlayerRules::probeRightWall(unsigned long a)
         if (!p.inAir)
             p.pushTimer += 0.001f * a;
     }
-    else if (p.pushTimer > 0)
+    else if (!collected && p.pushTimer > 0)
         p.pushTimer = 0;
 }
 
@@ -446,11 +476,26 @@ int PlayerRules::probe(float x0, float x1, float y0, float y1, Side side) const
     if (!mBoard)
         return -1;
     float z = mState.z;
-    int brick = mBoard->findCollision(Box{x0, y0, z - 0.5f, x1, y1, z + 0.5f},
-                                      [this, side](int b) { return liesOn(side, b); });
-    // A brick broken earlier in this frame still sits in the board's grid until
-    // the board's next step; it is gone for the player already.
-    return brick >= 0 && mBoard->brick(brick).present ? brick : -1;
+    // A brick broken earlier in this frame (a pick-up just collected) still
+    // sits in the board's grid until the board's next step; it is gone for the
+    // player already, and must not hide a brick met after it.
+    return mBoard->findCollision(Box{x0, y0, z - 0.5f, x1, y1, z + 0.5f},
+                                 [this, side](int b) { return mBoard->brick(b).present && liesOn(side, b); });
+}
+
+// Capsules and hearts are caught on touch and never hide what lies behind
+// them: the probe goes on to the brick that stops or carries the player.
+int PlayerRules::meet(float x0, float x1, float y0, float y1, Side side, bool& collected)
+{
+    collected = false;
+    int brick = probe(x0, x1, y0, y1, side);
+    while (brick >= 0 && isPickUp(brick))
+    {
+        collect(brick);
+        collected = true;
+        brick = probe(x0, x1, y0, y1, side);
+    }
+    return brick;
 }
 
 bool PlayerRules::liesOn(Side side, int brick) const

@@ -58,6 +58,9 @@ struct PlayerState
     bool endSequence = false;
     float endTarget = 0;
     float x = 0, y = 2, z = 0;
+    // How often a brick met the head in the air and lifted the player onto
+    // itself, or took it down ahead of itself (the cell over it was taken).
+    long liftsInAir = 0, pushesInAir = 0;
 };
 
 /// The player's rules: physics, collision probes into the board's rules,
@@ -97,7 +100,9 @@ public:
     std::vector<PlayerEvent>& events() { return mEvents; }
 
 private:
-    void probeHead();
+    void probeHead(unsigned long a);
+    void meetInTheAir(int brick);
+    bool cellOverIsFree(int brick) const;
     void pushDown(int brick);
     void checkCrushed();
     void turn(unsigned long a);
@@ -126,6 +131,8 @@ private:
     };
     /// The first present brick whose cell box meets x0..x1 by y0..y1 (one unit deep), or -1.
     int probe(float x0, float x1, float y0, float y1, Side side = Side::Any) const;
+    /// The same, collecting every capsule and heart met on the way: the first other brick, or -1.
+    int meet(float x0, float x1, float y0, float y1, Side side, bool& collected);
     bool liesOn(Side side, int brick) const;
     bool isPickUp(int brick) const;
     void collect(int brick);

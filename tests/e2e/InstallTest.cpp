@@ -93,6 +93,10 @@ TEST_F(InstallTest, PutsEveryPieceInItsUsualPlace)
             << name;
     EXPECT_EQ(filesUnder(TestEngine::buildDir() + "/media"), filesUnder(prefix + "/share/delvora/media"));
     EXPECT_TRUE(isFile(prefix + "/share/doc/delvora/README.md"));
+    EXPECT_TRUE(isFile(prefix + "/share/man/man6/delvora.6"));
+    // The Debian package's layout is the package's alone.
+    for (const char* debian : {"games", "share/games", "share/man/man6/delvora.6.gz", "share/doc/delvora/copyright"})
+        EXPECT_NE(0, shell("test -e '" + prefix + "/" + debian + "'")) << debian;
     for (int size : {32, 48, 64, 128, 256})
     {
         std::string icon = prefix + "/share/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) +
@@ -109,7 +113,7 @@ TEST_F(InstallTest, TheDesktopEntryStartsTheGameWithItsIcon)
 TEST_F(InstallTest, TheMetainfoAndTheManualPageDescribeThisVersion)
 {
     InstalledFiles::expectMetainfo(prefix, scratch);
-    InstalledFiles::expectManPage(prefix, scratch);
+    InstalledFiles::expectManPage(prefix + "/share/man/man6/delvora.6", prefix + "/bin/delvora", scratch);
 }
 
 TEST_F(InstallTest, RunsFromAnyFolderWithItsFilesInTheHomeConfigFolder)

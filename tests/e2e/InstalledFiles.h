@@ -14,9 +14,9 @@ struct InstalledFiles
     static void expectDesktopEntry(const std::string& prefix, const std::string& scratch);
     /// The metainfo passes appstreamcli validate --no-net and names this release.
     static void expectMetainfo(const std::string& prefix, const std::string& scratch);
-    /// The manual page renders without a warning and lists exactly the options
-    /// of the installed game's --help.
-    static void expectManPage(const std::string& prefix, const std::string& scratch);
+    /// The manual page (roff, or gzip-compressed roff) renders without a
+    /// warning and lists exactly the options of the installed game's --help.
+    static void expectManPage(const std::string& page, const std::string& game, const std::string& scratch);
 
     /// The options ("--name") at the start of the lines of --help output.
     static std::set<std::string> helpOptions(const std::string& help);

@@ -7,11 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <sys/stat.h>
+
 namespace
 {
 struct Case
 {
-    const char* file;   // inside the media folder
+    const char* file;   // inside the media folder, or a font of the system's font folders
     const char* play;   // the game started at once
     bool goesOn;        // plays on with a log line instead of ending with status 1
     const char* named;  // what the line says is missing
@@ -33,6 +36,44 @@ const Case kCases[] = {
 
 std::string shellQuoted(const std::string& s) { return "'" + s + "'"; }
 
+bool isFile(const std::string& path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+/// The folder outside the data folder that the build's resource list names
+/// and that holds the file (the fonts of Debian's font packages); "" if none.
+std::string systemLocationOf(const std::string& build, const std::string& file)
+{
+    std::string name = file.substr(file.find_last_of('/') + 1);
+    std::istringstream list(readFile(build + "/default_config/resources.cfg"));
+    for (std::string line; std::getline(list, line);)
+    {
+        const std::string key = "FileSystem=/";
+        if (line.compare(0, key.size(), key) == 0 && isFile(line.substr(key.size() - 1) + "/" + name))
+            return line.substr(key.size() - 1);
+    }
+    return "";
+}
+
+/// Shell commands that take the file away from a data folder of links to the
+/// build's: from its media, or from a linked copy of the system folder that
+/// holds it, which the data folder's resource list then names instead.
+std::string removeCommand(const std::string& build, const std::string& data, const std::string& file)
+{
+    if (isFile(build + "/media/" + file))
+        return "rm " + shellQuoted(data + "/media/" + file);
+    std::string system = systemLocationOf(build, file);
+    if (system.empty())
+        return "false";
+    std::string name = file.substr(file.find_last_of('/') + 1);
+    std::string resources = data + "/default_config/resources.cfg";
+    return "cp -rs " + shellQuoted(system) + " " + shellQuoted(data + "/system") + " && rm " +
+           shellQuoted(data + "/system/" + name) + " && sed -i " + shellQuoted("s|^FileSystem=" + system + "$|FileSystem=system|") +
+           " " + shellQuoted(resources) + " && grep -qx FileSystem=system " + shellQuoted(resources);
+}
+
 }
 
 TEST(MissingData, EachMissingFileIsNamedAndNeverCrashes)
@@ -48,7 +89,7 @@ TEST(MissingData, EachMissingFileIsNamedAndNeverCrashes)
         std::string data = dir + "/data";
         std::string make = "mkdir -p " + shellQuoted(data) + " && cp -r " + shellQuoted(build + "/default_config") + " " +
                            shellQuoted(data) + " && cp -rs " + shellQuoted(build + "/media") + " " + shellQuoted(data) +
-                           " && rm " + shellQuoted(data + "/media/" + c.file);
+                           " && " + removeCommand(build, data, c.file);
         ASSERT_EQ(0, std::system(make.c_str()));
 
         GameRun r = GameRun::run(name, "--data-dir " + shellQuoted(data) + " --play " + c.play +

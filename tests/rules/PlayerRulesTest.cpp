@@ -205,3 +205,76 @@ TEST(PlayerRules, ARespawnOnTheTopRowKeepsTheBrickUnderThePlayer)
     EXPECT_TRUE(game.board.brick(game.board.brickAt(4, 0)).present);
     EXPECT_NEAR(kStand, game.player.state().y, 1e-3f) << "still standing on the top row";
 }
+
+TEST(PlayerRules, APickUpCollectedEarlierInAFrameNeverHidesAWall)
+{
+    // The hearts fall into the player's way and are collected by its walk; a
+    // heart broken but still in the board's cells until its next step must
+    // not hide the red step behind it from the right wall probe. Hold Right
+    // from frame 62 of 50 ms frames: the wall stops the player 0.9001 short
+    // of the step, and its box never reaches into a resting brick.
+    Game game({".....hh..", ".....hr..", "......r..", "ggggggggg"});
+    game.player.setPosition(0, 2, 0);
+    game.run(62, 50);
+    int lives = game.player.state().lives;
+    for (int frame = 62; frame < 100; ++frame)
+    {
+        game.run(1, 50, [&] { game.player.moveRight(1); });
+        const PlayerState& p = game.player.state();
+        ASSERT_FALSE(RulesChecker::checkPlayer(game.board, p)) << "frame " << frame << " at (" << p.x << ", " << p.y
+                                                               << ")";
+    }
+    EXPECT_NEAR(2.0f - 0.9001f, game.player.state().x, 1e-4f) << "stopped by the step";
+    EXPECT_NEAR(-3 + kStand, game.player.state().y, 1e-4f) << "on its floor, not lifted onto the step";
+    EXPECT_GT(game.player.state().lives, lives) << "the hearts were collected";
+}
+
+TEST(PlayerRules, ABrickMetInAHopLiftsThePlayerOntoItOnlyWhereTheCellOverItIsFree)
+{
+    // The player pushes left against the step in column 3 and hops; its head
+    // meets the fixed block two rows over its floor. With the cell over the
+    // block free it is lifted onto the block; with a brick there it is taken
+    // back down under the block instead. Never inside a brick, at every frame length.
+    struct Case
+    {
+        const char* name;
+        Rows rows;
+        bool lifted;
+    };
+    const Case cases[] = {
+        {"free over the block", {".........", "....#....", ".........", "...g.....", "ggggggggg"}, true},
+        {"a brick over the block", {"....r....", "....#....", ".........", "...g.....", "ggggggggg"}, false},
+    };
+    for (const Case& c : cases)
+        for (unsigned long ms : {10ul, 20ul, 50ul})
+        {
+            SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(ms) + " ms frames");
+            Game game(c.rows);
+            game.standOn(4, 4);
+            float highest = game.player.state().y;
+            int hops = 0;
+            for (int frame = 0; frame < 2000 / static_cast<int>(ms); ++frame)
+            {
+                game.run(1, ms, [&] { game.player.moveLeft(1); });
+                const PlayerState& p = game.player.state();
+                hops += game.count(PlayerJumped);
+                game.player.events().clear();
+                ASSERT_TRUE(p.alive);
+                ASSERT_FALSE(RulesChecker::checkPlayer(game.board, p)) << "frame " << frame << " at (" << p.x
+                                                                       << ", " << p.y << ")";
+                highest = std::max(highest, p.y);
+            }
+            EXPECT_GT(hops, 0);
+            if (c.lifted)
+            {
+                EXPECT_NEAR(-1 + kStand, highest, 1e-4f) << "stood on the block";
+                EXPECT_GT(game.player.state().liftsInAir, 0);
+            }
+            else
+            {
+                EXPECT_LE(highest + 0.3f, -1.5f) << "its head kept under the block";
+                EXPECT_EQ(0, game.player.state().liftsInAir);
+                EXPECT_GT(game.player.state().pushesInAir, 0);
+            }
+        }
+}

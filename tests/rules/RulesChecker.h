@@ -8,6 +8,7 @@
 // back, and a living player is never inside a resting brick. Shared by the
 // rules fuzzer and the soak run.
 #include "rules/BoardRules.h"
+#include "rules/BrickKinds.h"
 #include "rules/PlayerRules.h"
 
 #include <cmath>
@@ -45,22 +46,34 @@ public:
         return breach;
     }
 
+    /// The part of a living player that walls and floors keep clear (x +- 0.4,
+    /// from the feet to 0.1 over the centre) and its head (x +- 0.01, up to 0.3
+    /// over the centre) must not reach into a resting brick's cell by more than
+    /// a hair, not even for one frame. Capsules and hearts are collected on
+    /// touch, so they are no walls.
     static RulesBreach checkPlayer(const BoardRules& board, const PlayerState& p)
     {
         if (!p.alive)
             return {};
+        const Box body{p.x - 0.4f + kHair, p.y - 0.5f + kHair, -1.0f, p.x + 0.4f - kHair, p.y + 0.1f - kHair, 1.0f};
+        const Box head{p.x - 0.01f, p.y, -1.0f, p.x + 0.01f, p.y + 0.3f - kHair, 1.0f};
         for (int i = 0; i < board.brickCount(); ++i)
         {
             const BrickState& b = board.brick(i);
-            if (!b.present || b.motion != MotionStill || b.y != std::trunc(b.y))
+            if (!b.present || b.motion != MotionStill || b.y != std::trunc(b.y) || BrickKinds::isPickUp(b.type))
                 continue;
-            if (std::fabs(b.x - p.x) < 0.45f && std::fabs(b.y - p.y) < 0.45f)
+            const Box cell = board.boxOf(i);
+            if (cell.intersects(body) || cell.intersects(head))
                 return {"the player is inside a resting brick", i};
         }
         return {};
     }
 
 private:
+    // The probes leave the player 0.0001 from a wall or a floor and may touch a
+    // step's edge by rounding; anything deeper is inside.
+    static constexpr float kHair = 0.002f;
+
     RulesBreach readEvents(const BoardEvents& events)
     {
         for (const BoardEvent& e : events)

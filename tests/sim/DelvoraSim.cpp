@@ -46,6 +46,7 @@ struct GameResult
     long chains[kChainSlots] = {};
     int longestChain = 0;
     bool timedOut = false;
+    long liftsInAir = 0, pushesInAir = 0; // a brick met the head in the air: lifted onto it, or taken down
     std::string breach; // empty when every rule held
 };
 
@@ -109,6 +110,8 @@ GameResult playGame(int difficulty, unsigned seed, const Options& options)
             break;
         }
     }
+    result.liftsInAir = game.player().liftsInAir;
+    result.pushesInAir = game.player().pushesInAir;
     result.depth = game.totalDepth();
     result.boards = game.boardCounter() + 1;
     return result;
@@ -147,6 +150,8 @@ Summary summarise(int difficulty, const std::vector<GameResult>& results, double
     long chains[kChainSlots] = {};
     int longest = 0, timeouts = 0;
     long boards = 0;
+    long lifts = 0, pushes = 0;
+    int gamesLifted = 0, gamesPushed = 0;
     for (size_t i = 0; i < results.size(); ++i)
     {
         const GameResult& r = results[i];
@@ -157,6 +162,10 @@ Summary summarise(int difficulty, const std::vector<GameResult>& results, double
             chains[c] += r.chains[c];
         longest = std::max(longest, r.longestChain);
         timeouts += r.timedOut;
+        lifts += r.liftsInAir;
+        pushes += r.pushesInAir;
+        gamesLifted += r.liftsInAir > 0;
+        gamesPushed += r.pushesInAir > 0;
         if (!r.breach.empty())
             std::printf("%s seed %zu: rules invariant broken: %s\n", GameModes::difficultyName(difficulty), i + 1,
                         r.breach.c_str());
@@ -175,6 +184,8 @@ Summary summarise(int difficulty, const std::vector<GameResult>& results, double
     for (int c = 0; c < kChainSlots; ++c)
         std::printf(" %d%s: %ld", c + 1, c + 1 == kChainSlots ? "+" : "", chains[c]);
     std::printf("  longest %d\n", longest);
+    std::printf("       head met in the air: lifted onto the brick %ld times in %d games, taken down %ld times in %d games\n",
+                lifts, gamesLifted, pushes, gamesPushed);
     std::fflush(stdout);
     return s;
 }
