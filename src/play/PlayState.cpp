@@ -36,7 +36,9 @@
 namespace
 {
 const float kStickThird = 32767 / 3.0f; // a third of the stick's travel moves the player
-const float kRecordRaise = 0.6f;        // world units above the middle of the view, five units ahead
+const float kRecordRaise = 1.5f;        // world units above the middle of the view, five units ahead:
+                                        // over the end floor's "GOAL!" banner
+const float kRecordSoundMs = 650;       // the record's fanfare comes after the ending's own sound
 const float kChainLabelReach = 2.4f;    // units either side of the middle, so the label stays in view
 }
 
@@ -59,6 +61,7 @@ void PlayState::enter()
     mBoardCounter = mDepthOffset = mTotalDepth = mPlayTime = mShownSeconds = 0;
     mRespawnTimer = mCachedLives = 0;
     mEndTimer = 0;
+    mRecordSoundDue = false;
     mAirWarning = AirWarning();
     mPauseRequest = mFinished = false;
     LevelLoader::getSingletonPtr()->setBoardIndex(0); // every game starts on the level's first board
@@ -359,13 +362,26 @@ void PlayState::endGame(unsigned long a)
             place = offerResult(GameModes::modeName(ModeInfinite),
                                 GameModes::difficultyName(std::max(0, std::min(2, levels->getDifficulty()))));
         showResult(levels->getMode() == ModeAdventure, place);
+        playEndingSound(won ? SoundGoal : SoundGameOver);
         return;
+    }
+    if (mRecordSoundDue && mEndTimer + a >= kRecordSoundMs)
+    {
+        mRecordSoundDue = false;
+        playEndingSound(SoundRecord);
     }
     mEndTimer += a;
     // Asked again every frame until the fader takes it, but not over a pause
     // screen pushed this frame: the change of screen would take only that.
     if (mEndTimer >= 2000 && !mPauseRequest)
         fadeToState(MenuState::getInstance());
+}
+
+void PlayState::playEndingSound(SoundId id)
+{
+    Ogre::LogManager::getSingleton().logMessage(std::string("PlayState: the ending plays ") +
+                                                SoundManager::getSoundFileName(id));
+    SoundManager::getSingletonPtr()->playSound(id);
 }
 
 int PlayState::offerResult(const char* mode, const std::string& level)
@@ -382,6 +398,7 @@ int PlayState::offerResult(const char* mode, const std::string& level)
         return -1;
     // Above the skull and the result card, clear of the end floor.
     mBigMessage->show("New record!", kRecordRaise);
+    mRecordSoundDue = true;
     // A result that ties with older ones stands behind them: the last equal entry is this one.
     for (int place = HighScoreManager::kPlaces - 1; place >= 0; --place)
         if (scores->getEntry(mode, level, place) == entry)

@@ -3,6 +3,7 @@
 
 #include "app/GameState.h"
 #include "app/Singleton.h"
+#include "audio/SoundManager.h"
 #include "play/AirWarning.h"
 
 #include <memory>
@@ -96,6 +97,7 @@ private:
     void updateHud(unsigned long a);
     void endGame(unsigned long a);
     /// The place the result took in that table, or -1 when it entered none.
+    void playEndingSound(SoundId id);
     int offerResult(const char* mode, const std::string& level);
     void showResult(bool byTime, int place);
     Replay gameSetup() const;
@@ -132,6 +134,7 @@ private:
     int mRespawnTimer = 0; // ms
     int mCachedLives = 0;
     float mEndTimer = 0; // ms
+    bool mRecordSoundDue = false;
     ReplaySession* mReplays = nullptr;
     Pilot mPilot = PilotPlayer;
     Pilot mNextPilot = PilotPlayer;

@@ -55,7 +55,7 @@ void Player::update(unsigned long elapsedMs)
     chooseAnimation(elapsedMs);
     mRules.endFrame(elapsedMs);
     mModel->setPosition(getPosition());
-    mArrow->update(getPosition(), state().facing, state().alive);
+    mArrow->update(getPosition(), state().facing, state().alive && !state().finished);
     if (mHasSkeleton)
         mModel->advanceAnimation(elapsedMs * 0.001f);
     showEvents();

@@ -87,6 +87,7 @@ const Expected kEffects[] = {
     {SoundMenu2, 0.1, 0.4},     {SoundMenu3, 0.05, 0.2}, {SoundMenu4, 0.1, 0.4},   {SoundJump, 0.15, 0.4},
     {SoundLifeUp, 0.6, 1.5},    {SoundAirLow, 0.15, 0.5}, // short: it repeats every second
     {SoundAirOut, 0.6, 1.2},
+    {SoundGoal, 1.0, 2.0},      {SoundRecord, 0.8, 1.6}, {SoundGameOver, 1.2, 2.2}, {SoundShutter, 0.08, 0.3},
 };
 
 const char* const kLoops[] = {"menu_music.ogg", "music.ogg", "credits_music.ogg"};

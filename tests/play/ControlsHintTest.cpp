@@ -79,12 +79,18 @@ TEST(ControlsHint, FitsEveryWindowAndNeverCoversTheBoard)
                     Ogre::OverlayElement* card = element("ControlsHintCard");
                     const float bottom = card->getTop() + card->getHeight();
                     if (hint.isVisible())
+                    {
                         EXPECT_LT(bottom, boardTop(camera)) << at << " view " << view << " player " << player;
+                    }
                     // Standing on the board as a game begins, the player reads it.
                     if (player >= 1 && view == 0)
+                    {
                         EXPECT_TRUE(hint.isVisible()) << at << " player " << player;
+                    }
                     if (player <= -8)
+                    {
                         EXPECT_FALSE(hint.isVisible()) << at << " view " << view;
+                    }
                 }
             Ogre::OverlayElement* card = element("ControlsHintCard");
             EXPECT_GE(card->getLeft(), 0) << at;
