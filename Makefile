@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 XVFB = xvfb-run -a -s "-screen 0 1024x768x24 -noreset"
 
-.PHONY: all setup configure build run test bench bench-frame screenshot install deb clean asan-build test-asan fuzz
+.PHONY: all setup configure build run test test-stress bench bench-frame screenshot install deb clean asan-build test-asan fuzz
 
 all: build
 
@@ -26,6 +26,12 @@ test: build
 	else \
 		cd $(BUILD) && $(XVFB) ctest --output-on-failure -j $(JOBS); \
 	fi
+
+# The suite RUNS times pinned to two cores, on one core, and on two cores with
+# the other cores kept busy: a test that depends on the machine's speed fails here.
+RUNS ?= 10
+test-stress: build
+	@./scripts/test-stress.sh $(BUILD) $(RUNS)
 
 # The game, its tools and its tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer, built by clang in a folder of their own; the

@@ -24,14 +24,8 @@ printf '30 log frames running\n1000000 quit\n' > marker.txt
 steal_focus() {
     xdotool windowfocus --sync "$thief" 2>>xdotool.txt
 }
-# A window manager hands the focus over after it says the window is active:
-# the X server's own focus is what counts.
 give_back_focus() {
-    xdotool windowactivate --sync "$wid" 2>>xdotool.txt || xdotool windowfocus --sync "$wid" 2>>xdotool.txt
-    i=0
-    until [ "$(xdotool getwindowfocus 2>>xdotool.txt)" = "$wid" ]; do
-        i=$((i + 1)); [ $i -gt 100 ] && { echo "the game never got the focus back" >&2; return 1; }; sleep 0.1
-    done
+    focus_window "$wid"
 }
 timeout 100 xmessage -name focusthief "I take the focus" &
 xm=$!

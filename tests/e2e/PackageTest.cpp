@@ -35,6 +35,14 @@ std::vector<std::string> lines(const std::string& text)
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+/// Whether the build under test has Debian's hardening flags (the sanitizer
+/// build and -DDELVORA_HARDENING=OFF have not).
+bool buildIsHardened()
+{
+    std::string cache = readFile(TestEngine::buildDir() + "/CMakeCache.txt");
+    return !contains(cache, "\nDELVORA_SANITIZE:BOOL=ON\n") && !contains(cache, "\nDELVORA_HARDENING:BOOL=OFF\n");
+}
+
 class PackageTest : public ::testing::Test
 {
 protected:
@@ -213,10 +221,13 @@ TEST_F(PackageTest, TheGameIsHardenedAndStrippedWithItsSymbolsApart)
     ASSERT_EQ(0, run("readelf --dyn-syms -W '" + exe + "'", symbolsUsed));
     ASSERT_EQ(0, run("readelf -n '" + exe + "'", notes));
     EXPECT_TRUE(contains(header, "DYN (Position-Independent Executable")) << header;
-    EXPECT_TRUE(contains(dynamic, "BIND_NOW")) << dynamic;
-    EXPECT_TRUE(contains(sections, ".data.rel.ro")) << "relro";
-    EXPECT_TRUE(contains(symbolsUsed, "__stack_chk_fail")) << "stack protector";
-    EXPECT_TRUE(contains(symbolsUsed, "_chk@")) << "fortified functions";
+    if (buildIsHardened())
+    {
+        EXPECT_TRUE(contains(dynamic, "BIND_NOW")) << dynamic;
+        EXPECT_TRUE(contains(sections, ".data.rel.ro")) << "relro";
+        EXPECT_TRUE(contains(symbolsUsed, "__stack_chk_fail")) << "stack protector";
+        EXPECT_TRUE(contains(symbolsUsed, "_chk@")) << "fortified functions";
+    }
     for (const char* gone : {".symtab", ".debug_info", ".comment"})
         EXPECT_FALSE(contains(sections, gone)) << gone;
     EXPECT_TRUE(contains(sections, ".gnu_debuglink"));

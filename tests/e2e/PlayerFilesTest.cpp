@@ -4,6 +4,7 @@
 // read.
 #include "support/ChildProcess.h"
 #include "support/GameRun.h"
+#include "support/OtherUser.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -25,28 +26,15 @@ mode_t modeOf(const std::string& path)
     return lstat(path.c_str(), &st) == 0 ? st.st_mode : 0;
 }
 
-/// A scratch folder with a settings folder the first run filled.
+/// A scratch folder with a settings folder the first run filled: a name
+/// under the build's scratch folder, or a folder of its own.
 std::string preparedFolder(const std::string& name)
 {
-    TestEngine::scratchDir(name);
+    if (name.empty() || name[0] != '/')
+        TestEngine::scratchDir(name);
     GameRun first = GameRun::run(name, "", {"2 quit"}, false);
     EXPECT_EQ(0, first.status) << first.err;
     return first.configDir;
-}
-
-/// Permissions do not hold for root, so there the game runs as "nobody", with
-/// a copy of the X server's key it may read; as a player it runs as is.
-std::string asPlayer(const std::string& folder)
-{
-    if (geteuid() != 0)
-        return "";
-    std::string keyCopy = folder + "/Xauthority";
-    const char* key = std::getenv("XAUTHORITY");
-    if (key)
-        runShell("cp '" + std::string(key) + "' '" + keyCopy + "' && chmod 644 '" + keyCopy + "'");
-    runShell("chmod -R a+rwX '" + folder + "'");
-    return std::string(key ? "env XAUTHORITY='" + keyCopy + "' " : "") +
-           "setpriv --reuid=65534 --regid=65534 --clear-groups";
 }
 
 const std::string kPrecious = "a file elsewhere that the game must not touch\n";
@@ -72,13 +60,13 @@ TEST(PlayerFiles, AFolderWhereTheEnginesFilesBelongIsRefused)
 // A file that could not be read is never replaced by what the game has instead.
 TEST(PlayerFiles, AnUnreadableFileIsKeptAndTheReasonSaid)
 {
-    std::string config = preparedFolder("unreadable");
-    std::string folder = config.substr(0, config.rfind('/'));
-    std::string player = asPlayer(folder);
+    OtherUser user("unreadable");
+    std::string config = preparedFolder(user.folder());
+    std::string player = user.handOver();
     const std::string settings = "player_name = Ada\n";
     writeText(config + "/config.cfg", settings);
     chmod((config + "/config.cfg").c_str(), 0);
-    GameRun r = GameRun::run("unreadable", "", {"2 quit"}, false, player);
+    GameRun r = GameRun::run(user.folder(), "", {"2 quit"}, false, player);
     EXPECT_EQ(1, r.status) << r.err;
     EXPECT_TRUE(has(r.err, "Cannot read " + config + "/config.cfg: Permission denied")) << r.err;
     EXPECT_EQ(settings, readFile(config + "/config.cfg")) << "the settings file is as it was";
@@ -87,7 +75,7 @@ TEST(PlayerFiles, AnUnreadableFileIsKeptAndTheReasonSaid)
     std::string scores = readFile(config + "/highscores.xml");
     ASSERT_TRUE(has(scores, "<highscores>"));
     chmod((config + "/highscores.xml").c_str(), 0);
-    r = GameRun::run("unreadable", "", {"2 quit"}, false, player);
+    r = GameRun::run(user.folder(), "", {"2 quit"}, false, player);
     EXPECT_EQ(0, r.status) << r.err;
     EXPECT_TRUE(has(r.log(), "highscores.xml: Permission denied")) << r.log();
     EXPECT_TRUE(has(r.log(), "The unreadable file is kept as " + config + "/highscores.xml.unreadable"));
@@ -187,12 +175,12 @@ TEST(PlayerFiles, HugeAndDeeplyNestedFilesAreRefusedOrCut)
 // for each file that it could not be saved, and claims nothing false.
 TEST(PlayerFiles, AReadOnlySettingsFolderIsPlayedInAndTold)
 {
-    std::string config = preparedFolder("read_only");
-    std::string folder = config.substr(0, config.rfind('/'));
-    std::string player = asPlayer(folder);
+    OtherUser user("read_only");
+    std::string config = preparedFolder(user.folder());
+    std::string player = user.handOver();
     std::string settings = readFile(config + "/config.cfg"), scores = readFile(config + "/highscores.xml");
     chmod(config.c_str(), 0555);
-    GameRun r = GameRun::run("read_only", "", {"2 quit"}, false, player);
+    GameRun r = GameRun::run(user.folder(), "", {"2 quit"}, false, player);
     chmod(config.c_str(), 0755);
     if (player.empty() && geteuid() == 0)
         GTEST_SKIP() << "root writes anywhere";

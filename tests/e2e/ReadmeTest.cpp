@@ -49,3 +49,19 @@ TEST(Readme, ListsTheCommandLineOptionsExactlyAsTheGamePrintsThem)
     ASSERT_EQ(0, help.status);
     EXPECT_NE(std::string::npos, readme().find("```\n" + help.out + "```\n")) << help.out;
 }
+
+TEST(Readme, NamesThePackagesMakeDebBuildsAndWhereTheyPutTheGame)
+{
+    std::string text = readme();
+    std::string cpack = readFile(DELVORA_TEST_BUILD_DIR "/CPackConfig.cmake");
+    for (const char* component : {"GAME", "DATA"})
+    {
+        std::string key = std::string("set(CPACK_DEBIAN_") + component + "_PACKAGE_NAME \"";
+        size_t at = cpack.find(key);
+        ASSERT_NE(std::string::npos, at) << key;
+        std::string name = cpack.substr(at + key.size(), cpack.find('"', at + key.size()) - at - key.size());
+        EXPECT_NE(std::string::npos, text.find("`build/" + name + "_VERSION_")) << name;
+    }
+    for (const char* path : {"`/usr/games/delvora`", "`/usr/share/games/delvora`", "`apt install ./build/delvora*.deb`"})
+        EXPECT_NE(std::string::npos, text.find(path)) << path;
+}

@@ -25,8 +25,18 @@ wait_for() {
     done
 }
 cd "$(dirname "$0")"
-# The script only writes a line once the game runs smoothly; the input is real.
-printf '30 log frames running\n1000000 quit\n' > marker.txt
+# The script only writes lines, once the game runs smoothly and then every
+# five frames, so that the shell can count frames; the input is real.
+{
+    echo "30 log frames running"
+    i=35; while [ $i -le 5000 ]; do echo "$i log tick"; i=$((i + 5)); done
+    echo "1000000 quit"
+} > marker.txt
+# Waits for the game to play $1 more frames (in fives).
+wait_frames() {
+    n=$(grep -c "Script: tick" cfg/delvora.log 2>/dev/null)
+    wait_for $((${n:-0} + $1 / 5)) 600 "Script: tick"
+}
 DELVORA_NO_ERROR_BOX=1 SDL_AUDIODRIVER=dummy "$1" --config-dir cfg --script marker.txt >out.txt 2>err.txt &
 pid=$!
 wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Delvora v)SH" DELVORA_VERSION R"SH($' | head -1)
@@ -35,14 +45,14 @@ if [ -n "$wid" ] && wait_for 1 600 "Script: frames running"; then
     # The pointer moved over the window and its button pressed, as with a mouse:
     # the intro waits for the release.
     xdotool mousemove --window "$wid" 320 240 mousedown 1 2>>xdotool.txt
-    sleep 0.5
+    wait_frames 30
     grep -c "Skipping the intro" cfg/delvora.log > while_held
     xdotool mouseup 1 2>>xdotool.txt
     wait_for 1 300 "Skipping the intro" && echo yes > click_reached
     # Keys through the X test extension to the focused window, as from a
     # keyboard: on the menu, Escape asks whether to quit, Down and Return say yes.
+    # The menu takes keys from the frame it starts its music in.
     if wait_for 1 300 "menu_music.ogg"; then
-        sleep 0.5
         xdotool windowfocus --sync "$wid" key --delay 150 Escape Down Return 2>>xdotool.txt
     fi
     # The game shuts down by itself, its last log line written before any signal.

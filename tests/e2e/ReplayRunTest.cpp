@@ -2,12 +2,17 @@
 // recorded as it ends, plays again to the same result, and an edited or
 // damaged file is told apart.
 #include "app/Utilities.h"
+#include "support/ChildProcess.h"
 #include "support/GameRun.h"
+#include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <fstream>
+#include <thread>
 
 namespace
 {
@@ -33,12 +38,48 @@ std::vector<std::string> digThenQuitScript(int digFrames = 300)
 }
 
 void writeFile(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+
+/// Plays the script at the machine's own frame times until the game is back
+/// on the menu (how many frames the fade there takes is the machine's), then
+/// ends it as a desktop does, with SIGTERM. The script's own "quit" is moved
+/// far away (the script's end would end the game too): at a fixed frame it
+/// could come during that fade.
+GameRun playUntilTheMenu(const std::string& name, const std::vector<std::string>& args,
+                         const std::vector<std::string>& script)
+{
+    GameRun r;
+    std::string dir = TestEngine::scratchDir(name);
+    r.configDir = dir + "/config";
+    {
+        std::ofstream file(dir + "/script.txt");
+        for (const std::string& line : script)
+            if (line.find(" quit") == std::string::npos)
+                file << line << "\n";
+        file << "1000000 quit\n";
+    }
+    std::vector<std::string> argv = {TestEngine::buildDir() + "/delvora", "--config-dir", r.configDir, "--script",
+                                     dir + "/script.txt"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    ChildProcess game(argv, dir, {"DELVORA_NO_ERROR_BOX=1", "SDL_AUDIODRIVER=dummy"}, dir + "/stdout.txt",
+                      dir + "/stderr.txt");
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(GameRun::kDeadlineSeconds);
+    while (game.running() && r.log().find("menu_music.ogg") == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    game.signal(SIGTERM);
+    r.status = game.wait(GameRun::kDeadlineSeconds);
+    r.out = readFile(dir + "/stdout.txt");
+    r.err = readFile(dir + "/stderr.txt");
+    if (r.log().find("menu_music.ogg") == std::string::npos)
+        r.err += "\n[the game never came back to the menu]";
+    return r;
+}
 }
 
 TEST(ReplayRun, AGameAtRealFrameTimesPlaysAgainToTheSameEnd)
 {
     // No fixed step: the frame times are the machine's, and the file keeps them.
-    GameRun game = GameRun::run("replay_record", "--play infinite:easy --seed 3", digThenQuitScript());
+    GameRun game = playUntilTheMenu("replay_record", {"--play", "infinite:easy", "--seed", "3"}, digThenQuitScript());
     ASSERT_EQ(0, game.status) << game.err;
     std::string recorded = game.file("replays/last.replay");
     ASSERT_EQ(0u, recorded.find("delvora-replay 1\ngame ")) << recorded.substr(0, 200);

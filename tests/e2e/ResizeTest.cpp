@@ -19,7 +19,7 @@ namespace
 const char* kShot = R"SH(
 shot() {
     n=$1
-    sleep 0.3
+    focus_window "$wid"
     xdotool key F12
     wait_for "$n" 100 "Screenshot saved"
 }
@@ -39,7 +39,8 @@ std::string setting(const std::string& configFile, const std::string& key)
 }
 
 bool lit(const Ogre::ColourValue& c) { return c.r + c.g + c.b > 0.15f; }
-bool red(const Ogre::ColourValue& c) { return c.r > 0.75f && c.g < 0.3f && c.b < 0.3f; }
+/// The pause title's own pure red, which the lava cavern behind never shows.
+bool titleRed(const Ogre::ColourValue& c) { return c.r > 0.85f && c.g < 0.1f && c.b < 0.1f; }
 bool heart(const Ogre::ColourValue& c) { return c.r > 0.75f && c.g < 0.4f && c.b < 0.55f; }
 
 /// The share of the picture's pixels in the box that are drawn (not black).
@@ -58,7 +59,7 @@ printf '30 log frames running\n1000000 quit\n' > marker.txt
 start_game --play infinite:easy --seed 3 --frame-ms 16 --script marker.txt
 wid=$(game_window)
 echo "$wid" > window
-xdotool windowactivate --sync "$wid" 2>>xdotool.txt
+focus_window "$wid"
 if wait_for 1 600 "Script: frames running"; then
     shot 1; size_of before_size
     xdotool windowsize --sync "$wid" 960 540 2>>xdotool.txt
@@ -69,11 +70,12 @@ if wait_for 1 600 "Script: frames running"; then
     wait_for 1 100 "The window is now 640 x 480"
     size_of small_size
     # Paused, then made smaller: the frozen game and its blur fill the new size.
+    # The game reads its keys in order, so the picture F12 takes shows the pause screen.
     xdotool key p
-    sleep 0.5
+    shot 3
     xdotool windowsize --sync "$wid" 800 600 2>>xdotool.txt
     wait_for 1 100 "The window is now 800 x 600" && echo yes > resized_paused
-    shot 3; size_of paused_size
+    shot 4; size_of paused_size
 fi
 stop_game
 cp cfg/delvora.log first.log
@@ -97,20 +99,21 @@ stop_game
     EXPECT_EQ("640 x 480\n", readFile(dir + "/small_size"));
     EXPECT_EQ("800 x 600\n", readFile(dir + "/paused_size"));
     std::vector<std::string> shots = DesktopSession::savedScreenshots(readFile(dir + "/first.log"));
-    ASSERT_EQ(3u, shots.size());
-    Ogre::Image before = PngFile::read(shots[0]), wide = PngFile::read(shots[1]), paused = PngFile::read(shots[2]);
+    ASSERT_EQ(4u, shots.size());
+    Ogre::Image before = PngFile::read(shots[0]), wide = PngFile::read(shots[1]), paused = PngFile::read(shots[3]);
     ASSERT_EQ(960u, wide.getWidth());
     ASSERT_EQ(540u, wide.getHeight());
     ASSERT_EQ(800u, paused.getWidth());
     ASSERT_EQ(600u, paused.getHeight());
     // The scene reaches the new right and bottom edges, beyond the old 640 x 480.
     EXPECT_LT(0.9f, litShare(wide, 0.7f, 0.1f, 1.0f, 0.85f)) << shots[1];
-    EXPECT_LT(0.9f, litShare(paused, 0.82f, 0.82f, 1.0f, 1.0f)) << shots[2];
+    EXPECT_LT(0.9f, litShare(paused, 0.82f, 0.82f, 1.0f, 1.0f)) << shots[3];
     // The HUD keeps its places: the hearts in the top right corner.
     EXPECT_LT(100, PngFile::count(before, 0.85f, 0.0f, 1.0f, 0.08f, heart));
     EXPECT_LT(100, PngFile::count(wide, 0.85f, 0.0f, 1.0f, 0.08f, heart)) << shots[1];
-    // The pause title at the top of the smaller window.
-    EXPECT_LT(200, PngFile::count(paused, 0.3f, 0.03f, 0.7f, 0.15f, red)) << shots[2];
+    // The pause title at the top of the window, before and after it was made smaller.
+    EXPECT_LT(200, PngFile::count(PngFile::read(shots[2]), 0.3f, 0.03f, 0.7f, 0.15f, titleRed)) << shots[2];
+    EXPECT_LT(200, PngFile::count(paused, 0.3f, 0.03f, 0.7f, 0.15f, titleRed)) << shots[3];
     // The size the player gave the window is the one the next start opens.
     EXPECT_EQ("800 x 600", setting(dir + "/first.cfg", "resolution"));
     EXPECT_EQ("800 x 600\n", readFile(dir + "/next_size"));
@@ -142,15 +145,17 @@ echo "1000000 quit" >> marker.txt
 start_game --frame-ms 16 --script marker.txt
 wid=$(game_window)
 echo "$wid" > window
-xdotool windowactivate --sync "$wid" 2>>xdotool.txt || xdotool windowfocus --sync "$wid" 2>>xdotool.txt
+focus_window "$wid"
 if wait_for 1 600 "Script: menu ready"; then
     # Low on the screen, where 800 x 600 no longer fits below it.
     xdotool windowmove --sync "$wid" 300 250 2>>xdotool.txt
-    sleep 0.3
+    focus_window "$wid"
     # Options, Graphic Options, Resolution to 800 x 600, Apply.
     xdotool key --delay 150 Down Return Return Right Down Down Down Return 2>>xdotool.txt
     wait_for 1 100 "The window is now 800 x 600" && echo yes > resized
-    sleep 0.5
+    # Three more pictures of the page, thirty frames, at the new size.
+    n=$(log_count '"Resolution"="800 x 600"')
+    wait_for $((n + 3)) 300 '"Resolution"="800 x 600"'
     shot 1; size_of applied_size; place_of applied_place
     # Resized by hand afterwards, the page shows the new size at once.
     xdotool windowsize --sync "$wid" 900 700 2>>xdotool.txt

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <thread>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -75,6 +76,8 @@ TEST(WindowClose, ClosingOrDestroyingTheWindowEndsTheGameAndSavesTheSettings)
     for (const CloseCase& c : cases)
     {
         std::string dir = TestEngine::scratchDir(std::string("windowclose_") + c.name);
+        // The script only says when the game has drawn its first frames (its main loop runs).
+        std::ofstream(dir + "/script.txt") << "5 log running\n1000000 quit\n";
         pid_t pid = fork();
         if (pid == 0)
         {
@@ -82,26 +85,28 @@ TEST(WindowClose, ClosingOrDestroyingTheWindowEndsTheGameAndSavesTheSettings)
             setenv("DELVORA_NO_ERROR_BOX", "1", 1);
             std::string exe = TestEngine::buildDir() + "/delvora";
             std::string config = dir + "/config";
-            execl(exe.c_str(), exe.c_str(), "--config-dir", config.c_str(), static_cast<char*>(nullptr));
+            std::string script = dir + "/script.txt";
+            execl(exe.c_str(), exe.c_str(), "--config-dir", config.c_str(), "--script", script.c_str(),
+                  static_cast<char*>(nullptr));
             _exit(127);
         }
         Display* display = XOpenDisplay(nullptr);
         ASSERT_TRUE(display);
         Window window = 0;
-        for (int i = 0; i < 200 && !window; ++i)
+        for (int i = 0; i < 1200 && !window; ++i) // a minute
         {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             window = findWindow(display, DefaultRootWindow(display), "Delvora v" DELVORA_VERSION);
         }
         ASSERT_NE(0u, window) << c.name << ": the game's window never appeared";
-        // The game is running its loop once the log says the intro began.
-        for (int i = 0; i < 200 && readFile(dir + "/config/delvora.log").find("Entering IntroState") == std::string::npos; ++i)
+        std::string log = dir + "/config/delvora.log";
+        for (int i = 0; i < 1200 && readFile(log).find("Script: running") == std::string::npos; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_NE(std::string::npos, readFile(log).find("Script: running")) << c.name << ": no frame drawn";
         c.close(display, window);
 
         int status = -1;
-        for (int i = 0; i < 200; ++i)
+        for (int i = 0; i < 1200; ++i)
         {
             if (waitpid(pid, &status, WNOHANG) == pid)
                 break;
@@ -117,8 +122,8 @@ TEST(WindowClose, ClosingOrDestroyingTheWindowEndsTheGameAndSavesTheSettings)
             continue;
         }
         EXPECT_EQ(0, WEXITSTATUS(status)) << c.name;
-        std::string log = readFile(dir + "/config/delvora.log");
-        EXPECT_NE(std::string::npos, log.find("Everage FPS")) << c.name << ": shut down in order\n" << log;
+        EXPECT_NE(std::string::npos, readFile(log).find("Everage FPS")) << c.name << ": shut down in order\n"
+                                                                        << readFile(log);
         EXPECT_FALSE(readFile(dir + "/config/config.cfg").empty()) << c.name;
         EXPECT_FALSE(readFile(dir + "/config/highscores.xml").empty()) << c.name;
     }

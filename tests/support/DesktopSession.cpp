@@ -27,6 +27,20 @@ wait_for() {
         i=$((i + 1)); [ $i -gt "$2" ] && return 1; sleep 0.1
     done
 }
+# How many lines of the log say "$1" by now.
+log_count() {
+    n=$(grep -c "$1" cfg/delvora.log 2>/dev/null)
+    echo "${n:-0}"
+}
+# Gives window $1 the keyboard focus and waits until the X server says it has
+# it: a window manager hands the focus over after it calls the window active.
+focus_window() {
+    xdotool windowactivate --sync "$1" 2>>xdotool.txt || xdotool windowfocus --sync "$1" 2>>xdotool.txt
+    i=0
+    until [ "$(xdotool getwindowfocus 2>>xdotool.txt)" = "$1" ]; do
+        i=$((i + 1)); [ $i -gt 100 ] && { echo "window $1 never got the focus" >&2; return 1; }; sleep 0.1
+    done
+}
 stop_game() {
     kill -TERM $game 2>/dev/null
     wait $game

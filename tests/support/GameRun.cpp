@@ -21,8 +21,11 @@ GameRun GameRun::run(const std::string& name, const std::string& args, const std
                      bool freshConfig, const std::string& wrapper, int deadlineSeconds)
 {
     GameRun r;
-    std::string dir = TestEngine::buildDir() + "/test-output/" + name;
-    if (freshConfig)
+    bool ownFolder = !name.empty() && name[0] == '/';
+    std::string dir = ownFolder ? name : TestEngine::buildDir() + "/test-output/" + name;
+    if (freshConfig && ownFolder)
+        runShell("rm -rf '" + dir + "/config'", 120);
+    else if (freshConfig)
         dir = TestEngine::scratchDir(name);
     r.configDir = dir + "/config";
     std::string cmd = "cd '" + dir + "' && DELVORA_NO_ERROR_BOX=1 SDL_AUDIODRIVER=dummy exec " + wrapper +

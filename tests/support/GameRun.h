@@ -18,7 +18,9 @@ struct GameRun
 
     /// Runs build/delvora with the arguments (already quoted as needed) and a
     /// script of the given lines, if any; --config-dir is added when not given.
-    /// A wrapper command ("env -u DISPLAY") runs the game when given.
+    /// A wrapper command ("env -u DISPLAY") runs the game when given. The run
+    /// is in build/test-output/<name>, or in the folder `name` when it is a
+    /// full path (a fresh run there removes only its settings folder).
     static GameRun run(const std::string& name, const std::string& args,
                        const std::vector<std::string>& script = {}, bool freshConfig = true,
                        const std::string& wrapper = "", int deadlineSeconds = kDeadlineSeconds);
