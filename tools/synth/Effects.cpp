@@ -405,14 +405,14 @@ Signal gameOverSound()
 
 Signal shutterSound()
 {
-    // A camera's shutter: two short clicks of bright noise, a hair apart.
-    Signal s(0.2, false);
+    // A camera's shutter: two short clicks of soft noise, a hair apart.
+    Signal s(0.22, false);
     Voice click;
     click.wave = dsp::Wave::Noise;
-    click.env = {0.001f, 0.02f, 0.0f, 0.01f};
-    click.cutoff = 6000.0f;
-    playTone(s, 0.0, 0.015, [](double) { return 2000.0; }, click, 0.9f);
-    playTone(s, 0.07, 0.02, [](double) { return 1500.0; }, click, 0.7f);
+    click.env = {0.002f, 0.035f, 0.0f, 0.02f};
+    click.cutoff = 3500.0f;
+    playTone(s, 0.0, 0.03, [](double) { return 2000.0; }, click, 0.6f);
+    playTone(s, 0.08, 0.035, [](double) { return 1500.0; }, click, 0.5f);
     return s;
 }
 
