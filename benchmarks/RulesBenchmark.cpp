@@ -52,6 +52,32 @@ void stepAndDrop(BoardRules& board, BoardEvents& drop)
     board.takeEvents(drop);
     drop.clear();
 }
+
+/// Whether the last step found nothing to do: no brick moved, shook, faded or waited to break.
+bool atRest(const BoardRules& board) { return board.stepped().empty() && !board.scannedLastStep(); }
+
+/// Steps a board only while its bricks move: when a step finds it at rest,
+/// `restart` sets it going again with the timer stopped, and the step is taken again.
+template <class Restart>
+void timeMovingSteps(benchmark::State& state, BoardRules*& board, Restart restart)
+{
+    BoardEvents drop;
+    long restarts = 0;
+    for (auto _ : state)
+    {
+        stepAndDrop(*board, drop);
+        while (atRest(*board))
+        {
+            state.PauseTiming();
+            restart();
+            ++restarts;
+            state.ResumeTiming();
+            stepAndDrop(*board, drop);
+        }
+    }
+    state.counters["restarts"] = static_cast<double>(restarts);
+    state.counters["deepest_row"] = board->getDeepestRow();
+}
 }
 
 // A random 10-row board of Infinite mode, measured while the bricks over a
@@ -96,36 +122,52 @@ static void BM_RulesStepStill(benchmark::State& state)
 }
 BENCHMARK(BM_RulesStepStill)->Arg(10)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
-// After a blow on the bottom row every pass walks the whole board.
+// After a blow on the bottom row, while the bricks over it shake, fall and
+// join: every group walk reaches the bottom row. The same board and blow
+// again whenever all is still.
 static void BM_RulesStepAfterDeepBlow(benchmark::State& state)
 {
-    BoardRules board(randomLayout(static_cast<int>(state.range(0)), 11));
-    board.step(0);
-    board.breakAt(4, board.getRows() - 1);
-    settle(board);
-    BoardEvents drop;
-    for (auto _ : state)
-        stepAndDrop(board, drop);
-    state.counters["deepest_row"] = board.getDeepestRow();
+    const BoardLayout layout = randomLayout(static_cast<int>(state.range(0)), 11);
+    std::unique_ptr<BoardRules> owner;
+    BoardRules* board = nullptr;
+    auto restart = [&] {
+        owner.reset(new BoardRules(layout));
+        board = owner.get();
+        board->step(0);
+        board->breakAt(4, board->getRows() - 1);
+    };
+    restart();
+    timeMovingSteps(state, board, restart);
 }
 BENCHMARK(BM_RulesStepAfterDeepBlow)->Arg(10)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
-// The same, while the bricks over the blow still shake, fall and join: the
-// full scans run on every step. A new blow every 150 frames.
+// One board dug from near the bottom again and again, timed while the
+// bricks over each blow shake, fall and join; a fresh board when a blow finds
+// nothing left to bring down.
 static void BM_RulesStepDeepChain(benchmark::State& state)
 {
-    BoardRules board(randomLayout(static_cast<int>(state.range(0)), 11));
-    board.step(0);
-    BoardEvents drop;
-    int frames = 0;
-    for (auto _ : state)
-    {
-        if (frames++ % 150 == 0)
-            board.breakAt(frames / 150 % 9, board.getRows() - 1 - frames / 150 % 5);
-        stepAndDrop(board, drop);
-    }
+    const BoardLayout layout = randomLayout(static_cast<int>(state.range(0)), 11);
+    std::unique_ptr<BoardRules> owner(new BoardRules(layout));
+    BoardRules* board = owner.get();
+    board->step(0);
+    int blows = 0;
+    auto restart = [&] {
+        BoardEvents drop;
+        for (int tries = 0; tries < 45; ++tries, ++blows)
+        {
+            board->breakAt(blows % 9, board->getRows() - 1 - blows / 9 % 5);
+            stepAndDrop(*board, drop);
+            if (!atRest(*board))
+                return;
+        }
+        owner.reset(new BoardRules(layout));
+        board = owner.get();
+        board->step(0);
+        board->breakAt(4, board->getRows() - 1);
+    };
+    timeMovingSteps(state, board, restart);
 }
-BENCHMARK(BM_RulesStepDeepChain)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RulesStepDeepChain)->Arg(10)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 // A level image of one colour: one group of every cell, standing on the bottom row.
 static void BM_RulesStepOneColour(benchmark::State& state)

@@ -93,6 +93,8 @@ void GameManager::start(GameState* first)
     if (first)
         changeState(first);
     runMainLoop();
+    if (mReplays->stoppedShort())
+        mExitStatus = 3;
     mScreenShotTexture.reset();
 }
 

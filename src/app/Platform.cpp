@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <X11/Xlib.h>
 
+#include <cerrno>
 #include <csignal>
 #include <dlfcn.h>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <iostream>
 #include <pwd.h>
 #include <sstream>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <climits>
 #include <utility>
@@ -21,6 +23,57 @@ Display* gAtomKeeper = nullptr;
 volatile std::sig_atomic_t gShutdownSignal = 0;
 
 void onShutdownSignal(int) { gShutdownSignal = 1; }
+
+const long kBoxPollMs = 20;
+const long kBoxCloseMs = 2000; // a box that ignores SIGTERM this long is killed
+
+void nap(long ms)
+{
+    timespec pause{ms / 1000, (ms % 1000) * 1000000L};
+    nanosleep(&pause, nullptr);
+}
+
+/// In the child: ended by SIGTERM or SIGINT like any program, so is the
+/// process the toolkit may start for the box, which is in the same group.
+[[noreturn]] void showBoxAndExit(const std::string& title, const std::string& text)
+{
+    setpgid(0, 0);
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0 || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+    _exit(0);
+}
+
+/// True once the box's process has ended (and is reaped).
+bool boxEnded(pid_t box)
+{
+    int status = 0;
+    pid_t done = waitpid(box, &status, WNOHANG);
+    return done == box || (done < 0 && errno != EINTR);
+}
+
+/// Until the player closes the box, or a signal asks the game to end: then
+/// the box's whole group is closed.
+void waitForBox(pid_t box)
+{
+    while (!boxEnded(box))
+    {
+        if (gShutdownSignal)
+        {
+            kill(-box, SIGTERM);
+            for (long waited = 0; !boxEnded(box); waited += kBoxPollMs)
+            {
+                if (waited >= kBoxCloseMs)
+                    kill(-box, SIGKILL);
+                nap(kBoxPollMs);
+            }
+            return;
+        }
+        nap(kBoxPollMs);
+    }
+}
 
 bool isDirectory(const std::string& path)
 {
@@ -78,13 +131,19 @@ void Platform::pinLibrary(const std::string& path)
 void Platform::showErrorBox(const std::string& title, const std::string& text)
 {
     std::cerr << title << "\n" << text << std::endl;
-    if (!gAtomKeeper || std::getenv("DELVORA_NO_ERROR_BOX"))
+    // A player who has already asked the game to end gets no box to close.
+    if (!gAtomKeeper || std::getenv("DELVORA_NO_ERROR_BOX") || pollShutdownSignal())
         return;
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    // The box lives in a process of its own, in a group of its own: the
+    // toolkit waits for its box through every signal, so the game waits
+    // beside it instead, and closes it on SIGTERM or SIGINT.
+    pid_t box = fork();
+    if (box < 0)
         return;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (box == 0)
+        showBoxAndExit(title, text);
+    setpgid(box, box);
+    waitForBox(box);
 }
 
 std::string Platform::homeFolder()

@@ -22,7 +22,8 @@ public:
     static void pinLibrary(const std::string& path);
 
     /// The fatal-error box: always written to standard error, and shown as a
-    /// modal dialog when a display is there.
+    /// modal dialog when a display is there, until the player closes it or
+    /// SIGTERM or SIGINT asks the game to end.
     static void showErrorBox(const std::string& title, const std::string& text);
 
     /// $XDG_CONFIG_HOME/delvora, or ~/.config/delvora when that is unset or

@@ -2,17 +2,54 @@
 
 #include "app/Utilities.h"
 
+#include <OgreDataStream.h>
 #include <OgreImage.h>
 #include <OgreLogManager.h>
 #include <OgreRenderWindow.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <unistd.h>
 
 namespace
 {
+const int kNameAttempts = 100;
+
 void log(const std::string& text) { Ogre::LogManager::getSingleton().logMessage(text); }
+
+std::string encodedPng(Ogre::Image image)
+{
+    Ogre::DataStreamPtr stream = image.encode("png");
+    return stream->getAsString();
+}
+
+/// Writes a file that did not exist: 0, or the error (EEXIST when anything,
+/// a link included, is at the path already).
+int createNewFile(const std::string& path, const std::string& content)
+{
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return errno;
+    std::size_t done = 0;
+    while (done < content.size())
+    {
+        ssize_t n = write(fd, content.data() + done, content.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+        {
+            int why = n < 0 ? errno : EIO;
+            close(fd);
+            unlink(path.c_str());
+            return why;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return close(fd) == 0 ? 0 : errno;
+}
 
 bool isAbsolute(const char* path) { return path && path[0] == '/'; }
 
@@ -63,7 +100,9 @@ std::string Screenshots::freshName(const std::string& folder, std::time_t when)
     std::strftime(stamp, sizeof(stamp), "%Y%m%d-%H%M%S", &local);
     std::string base = folder + "/delvora-" + stamp;
     std::string name = base + ".png";
-    for (int n = 2; fileExists(name); ++n)
+    // Anything at a name takes it: a folder, and a link even when it leads
+    // nowhere, for a picture must never be written through a link.
+    for (int n = 2; pathTaken(name); ++n)
         name = base + "-" + std::to_string(n) + ".png";
     return name;
 }
@@ -76,21 +115,36 @@ std::string Screenshots::take(Ogre::RenderWindow* window, const std::string& con
         log("Screenshot not saved: cannot write to the folder " + dir);
         return "";
     }
-    std::string path = freshName(dir, std::time(nullptr));
+    std::string png;
     try
     {
-        writeWindow(window, path);
+        png = encodedPng(picture(window));
     }
     catch (const Ogre::Exception& e)
     {
-        log("Screenshot not saved to " + path + ": " + e.getDescription());
+        log("Screenshot not saved: " + e.getDescription());
         return "";
     }
-    log("Screenshot saved to " + path);
-    return path;
+    // A name taken between the choice and the write is passed over, never replaced.
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt)
+    {
+        std::string path = freshName(dir, std::time(nullptr));
+        int why = createNewFile(path, png);
+        if (why == EEXIST)
+            continue;
+        if (why != 0)
+        {
+            log("Screenshot not saved to " + path + ": " + std::strerror(why));
+            return "";
+        }
+        log("Screenshot saved to " + path);
+        return path;
+    }
+    log("Screenshot not saved: no free name in " + dir);
+    return "";
 }
 
-void Screenshots::writeWindow(Ogre::RenderWindow* window, const std::string& path)
+Ogre::Image Screenshots::picture(Ogre::RenderWindow* window)
 {
     // The engine leaves a window undrawn while another one covers it, and a
     // swap leaves the back buffer undefined: the scene of this frame is drawn
@@ -99,5 +153,7 @@ void Screenshots::writeWindow(Ogre::RenderWindow* window, const std::string& pat
     Ogre::Image image(Ogre::PF_BYTE_RGB, window->getWidth(), window->getHeight());
     window->copyContentsToMemory(Ogre::Box(0, 0, window->getWidth(), window->getHeight()), image.getPixelBox(),
                                  Ogre::RenderTarget::FB_BACK);
-    image.save(path);
+    return image;
 }
+
+void Screenshots::writeWindow(Ogre::RenderWindow* window, const std::string& path) { picture(window).save(path); }

@@ -72,7 +72,7 @@ public:
     void watchBestReplay();
     /// The browser on one table, as after watching its best game.
     void showHighScores(const std::string& mode, const std::string& level);
-    std::string bestReplayPath() const;
+    std::string bestReplayPath(bool& kept) const;
     int getSelected() const { return mSelected; }
     const std::vector<MenuButton*>& getItems() const { return mItems; }
     MenuButton* getTitle() const { return mTitle; }

@@ -11,6 +11,7 @@
 #include "replay/ReplaySession.h"
 #include "replay/ReplayStore.h"
 #include "rules/GameModes.h"
+#include "scores/HighScoreManager.h"
 #include "scores/HighScoreTable.h"
 #include "widgets/OverlayCaption.h"
 #include "widgets/MenuButton.h"
@@ -61,25 +62,39 @@ void MenuState::createScoreTable()
     followHighScoreTable();
 }
 
-/// The replay of the table's first place, where one was kept.
-std::string MenuState::bestReplayPath() const
+/// The replay of the table's first place, where one was kept; `kept` tells
+/// whether the table has a first file at all (it may hold another game).
+std::string MenuState::bestReplayPath(bool& kept) const
 {
     std::string mode = mItems[0]->getOptionText();
     std::string level = GameModes::modeId(mode) == ModeInfinite ? mItems[1]->getOptionText()
                                                                 : levels()->getCurrentLevelName();
-    return ReplayStore(GameManager::getSingletonPtr()->getConfigFolder()).tablePath(mode, level, 0);
+    ReplayStore store(GameManager::getSingletonPtr()->getConfigFolder());
+    const HighScoreEntry& best = HighScoreManager::getSingletonPtr()->getEntry(mode, level, 0);
+    ReplayResult entry;
+    entry.time = best.time;
+    entry.lives = best.lives;
+    entry.depth = best.depth;
+    std::string path = store.replayOf(mode, level, 0, HighScoreManager::kPlaces, best.isFree() ? nullptr : &entry);
+    kept = !path.empty() || pathTaken(store.tablePath(mode, level, 0));
+    return path;
 }
 
 void MenuState::watchBestReplay()
 {
     std::string error;
     ReplaySession* replays = GameManager::getSingletonPtr()->getReplaySession();
-    if (!fileExists(bestReplayPath()))
+    bool kept = false;
+    std::string path = bestReplayPath(kept);
+    if (path.empty() && kept)
+        Ogre::LogManager::getSingleton().logMessage(
+            "Cannot watch the best game: no replay kept is of the table's first result");
+    if (path.empty())
     {
         play(SoundMenu4);
         return;
     }
-    if (!replays->startPlayback(bestReplayPath(), true, error) ||
+    if (!replays->startPlayback(path, true, error) ||
         !QuickStart::apply(replays->getPlayback()->play, error))
     {
         Ogre::LogManager::getSingleton().logMessage("Cannot watch the best game: " + error);
@@ -177,5 +192,8 @@ void MenuState::followHighScoreTable()
     mScoreShadow->setCaption(podiumRows(table->getCaption()));
     mScoreShadowPanel->show();
     if (mWatchHint)
-        mWatchHint->setVisible(fileExists(bestReplayPath()));
+    {
+        bool kept = false;
+        mWatchHint->setVisible(!bestReplayPath(kept).empty());
+    }
 }

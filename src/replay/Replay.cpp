@@ -1,5 +1,7 @@
 #include "replay/Replay.h"
 
+#include "rules/GameModes.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <sstream>
@@ -52,10 +54,17 @@ std::string Replay::toText() const
 namespace
 {
 /// Reads the file line by line and remembers where it is, for the messages.
+/// The game writes bare line feeds; a file whose first line ends in CR LF was
+/// saved by an editor that ends every line so, and loses one CR a line. Only
+/// then: a CR ending a value of a file the game wrote is part of the value.
 class LineReader
 {
 public:
-    explicit LineReader(const std::string& text) : mText(text) {}
+    explicit LineReader(const std::string& text) : mText(text)
+    {
+        size_t end = mText.find('\n');
+        mCrLf = end != std::string::npos && end > 0 && mText[end - 1] == '\r';
+    }
 
     bool next(std::string& line)
     {
@@ -65,7 +74,7 @@ public:
         if (end == std::string::npos)
             end = mText.size();
         line = mText.substr(mPos, end - mPos);
-        if (!line.empty() && line.back() == '\r')
+        if (mCrLf && !line.empty() && line.back() == '\r')
             line.pop_back();
         mPos = end + 1;
         ++mLine;
@@ -77,6 +86,7 @@ private:
     const std::string& mText;
     size_t mPos = 0;
     int mLine = 0;
+    bool mCrLf = false;
 };
 
 /// A whole decimal number within [low, high], nothing else on either side.
@@ -94,13 +104,34 @@ bool parseNumber(const std::string& s, long long low, long long high, long long&
 }
 
 /// "key rest": the rest after the key and one space, when the line starts so.
+/// Level names come from the catalogue as they are, spaces and all, so the
+/// rest is taken byte for byte; its bound only keeps a damaged file's junk
+/// out of the messages and the menus (no level file could have such a name).
 bool field(const std::string& line, const char* key, std::string& rest)
 {
     std::string k = std::string(key) + " ";
     if (line.compare(0, k.size(), k) != 0)
         return false;
     rest = line.substr(k.size());
-    return !rest.empty() && rest.size() <= 200;
+    return !rest.empty() && rest.size() <= Replay::kMaxHeaderValue;
+}
+
+/// "Adventure deep burrow": the mode is one of the game's (one of which has a
+/// space), the level is the whole rest, however many words it has.
+bool splitTable(const std::string& value, std::string& mode, std::string& level)
+{
+    size_t space = value.find(' ');
+    for (int m = 0; m < GameModes::kModeCount; ++m)
+    {
+        std::string name = std::string(GameModes::modeName(m)) + " ";
+        if (value.compare(0, name.size(), name) == 0)
+            space = name.size() - 1;
+    }
+    if (space == 0 || space == std::string::npos || space + 1 >= value.size())
+        return false;
+    mode = value.substr(0, space);
+    level = value.substr(space + 1);
+    return true;
 }
 
 std::vector<std::string> words(const std::string& s)
@@ -143,9 +174,9 @@ bool readHeader(LineReader& in, Replay& r, size_t& frameCount, std::string& erro
         }
     r.gameVersion = values[0];
     r.play = values[1];
-    std::vector<std::string> table = words(values[2]), result = words(values[5]);
+    std::vector<std::string> result = words(values[5]);
     long long seed = 0, count = 0, numbers[4];
-    bool ok = table.size() == 2 && parseNumber(values[4], 0, 0xFFFFFFFFll, seed) && result.size() == 5 &&
+    bool ok = splitTable(values[2], r.tableMode, r.tableLevel) && parseNumber(values[4], 0, 0xFFFFFFFFll, seed) && result.size() == 5 &&
               parseNumber(values[6], 0, static_cast<long long>(Replay::kMaxFrames), count);
     for (int i = 0; ok && i < 4; ++i)
         ok = parseNumber(result[static_cast<size_t>(i) + 1], -1000000000ll, 1000000000ll, numbers[i]);
@@ -154,8 +185,6 @@ bool readHeader(LineReader& in, Replay& r, size_t& frameCount, std::string& erro
         error = "the header's table, seed, result or frame count is malformed";
         return false;
     }
-    r.tableMode = table[0];
-    r.tableLevel = table[1];
     r.model = values[3];
     r.seed = static_cast<unsigned int>(seed);
     r.result.ending = result[0];
@@ -177,6 +206,17 @@ bool readEvent(const std::string& line, ReplayFrame& frame)
     frame.events.push_back({static_cast<ReplayEvent::Kind>(w[0][0]), static_cast<int>(code), static_cast<long>(value)});
     return true;
 }
+}
+
+bool Replay::headerFromText(const std::string& text, Replay& out, std::string& error)
+{
+    Replay r;
+    LineReader in(text);
+    size_t frameCount = 0;
+    if (!readHeader(in, r, frameCount, error))
+        return false;
+    out = std::move(r);
+    return true;
 }
 
 bool Replay::fromText(const std::string& text, Replay& out, std::string& error)

@@ -52,7 +52,8 @@ struct ReplayFrame
 ///     delvora-replay 1            format version; other versions are refused
 ///     game 0.7.2                  the game's version that recorded it
 ///     play infinite:easy          what was played, as for --play
-///     table Infinite Easy         the high-score table the result counts in
+///     table Infinite Easy         the high-score table: its mode, then its level
+///                                 (all the rest of the line, spaces and all)
 ///     model tom                   the player model
 ///     seed 123456                 the random seed the game was dealt with
 ///     result over 83 41 0 3       ending, seconds, depth, lives, boards
@@ -72,6 +73,7 @@ struct Replay
     static constexpr int kFormat = 1;
     static constexpr size_t kMaxFrames = 20000000; // over three days at 60 frames a second
     static constexpr size_t kMaxEventsPerFrame = 256;
+    static constexpr size_t kMaxHeaderValue = 1 << 17; // bytes: past any name a level's files could have
 
     std::string gameVersion;
     std::string play;       // "infinite:easy", "adventure:burrow"
@@ -86,6 +88,8 @@ struct Replay
     /// False with a one-line reason (and the line number) for anything that
     /// is not a whole replay of this format.
     static bool fromText(const std::string& text, Replay& out, std::string& error);
+    /// The lines before the frames only (the text may stop anywhere after them).
+    static bool headerFromText(const std::string& text, Replay& out, std::string& error);
 };
 
 #endif

@@ -2,6 +2,8 @@
 
 #include "app/GameConfig.h"
 #include "input/InputManager.h"
+#include "scores/HighScoreManager.h"
+#include "widgets/PlayerModelSelector.h"
 
 #include <OgreLogManager.h>
 
@@ -11,10 +13,19 @@ namespace
 {
 void log(const std::string& line) { Ogre::LogManager::getSingleton().logMessage(line); }
 
+bool isPlayerModel(const std::string& model)
+{
+    for (const char* known : PlayerModelSelector::kIdentifiers)
+        if (model == known)
+            return true;
+    return false;
+}
+
 OIS::JoyStickEvent padEvent(OIS::JoyStickState& state) { return OIS::JoyStickEvent(nullptr, state); }
 }
 
-ReplaySession::ReplaySession(const std::string& configFolder) : mStore(configFolder), mKeepsFiles(!configFolder.empty())
+ReplaySession::ReplaySession(const std::string& configFolder, size_t frameLimit)
+    : mStore(configFolder), mKeepsFiles(!configFolder.empty()), mFrameLimit(frameLimit)
 {
 }
 
@@ -23,6 +34,12 @@ bool ReplaySession::startPlayback(const std::string& path, bool backToBrowser, s
     std::unique_ptr<Replay> replay(new Replay());
     if (!ReplayStore::load(path, *replay, error))
         return false;
+    // The model's mesh is loaded as the game begins, where a missing one is fatal.
+    if (!isPlayerModel(replay->model))
+    {
+        error = "replay \"" + path + "\": unknown player model \"" + replay->model + "\"";
+        return false;
+    }
     mPlayback = std::move(replay);
     mNextFrame = 0;
     mPlaybackStarted = mPlaybackOver = mCompared = false;
@@ -98,7 +115,14 @@ void ReplaySession::endGame(const ReplayResult& result)
     mStanding = nullptr;
     if (mPlayback && mPlaybackStarted && !mCompared)
     {
-        finishPlayback(mPlayback->result.firstDifference(result));
+        // A game stopped short of the recording's end (a signal, a script's
+        // quit) is no match, even where it stands as the recorded one ended.
+        std::string difference = mPlayback->result.firstDifference(result);
+        if (difference.empty() && mNextFrame < mPlayback->frames.size())
+            difference = "ending: recorded " + mPlayback->result.ending + " after " +
+                         std::to_string(mPlayback->frames.size()) + " passes, replayed " + result.ending + " after " +
+                         std::to_string(mNextFrame);
+        finishPlayback(difference);
         return;
     }
     if (!mRecording)
@@ -111,9 +135,22 @@ void ReplaySession::endGame(const ReplayResult& result)
     }
     if (!mStore.save(mStore.lastPath(), *mRecording))
         log("Could not write the replay " + mStore.lastPath());
-    if (mTablePlace >= 0 && !mStore.saveForTable(*mRecording, mTablePlace, mTablePlaces))
-        log("Could not write the replay of the new high score");
+    if (mTablePlace >= 0)
+    {
+        if (!mStore.saveForTable(*mRecording, mTablePlace, mTablePlaces))
+            log("Could not write the replay of the new high score");
+        // The table goes to disk as its replays move, not at shutdown: a game
+        // killed later keeps both. The browser pairs a file with its entry
+        // by the result, so a kill in between plays no other game.
+        if (HighScoreManager* scores = HighScoreManager::getSingletonPtr())
+            scores->save();
+    }
     mRecording.reset();
+}
+
+bool ReplaySession::stoppedShort() const
+{
+    return mPlayback && !mBackToBrowser && !mPlaybackOver;
 }
 
 void ReplaySession::finishPlayback(const std::string& difference)
@@ -125,6 +162,12 @@ void ReplaySession::finishPlayback(const std::string& difference)
 
 unsigned long ReplaySession::passElapsed(unsigned long realMs)
 {
+    if (mRecording && mRecording->frames.size() >= mFrameLimit)
+    {
+        // Past what a replay may hold (days left paused): the game goes on unrecorded.
+        log("This game is too long to record: its replay is not kept");
+        mRecording.reset();
+    }
     if (mRecording)
     {
         mRecording->frames.push_back({realMs, {}});

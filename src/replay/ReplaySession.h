@@ -26,8 +26,9 @@ class InputManager;
 class ReplaySession
 {
 public:
-    /// No folder: games are recorded but not kept.
-    explicit ReplaySession(const std::string& configFolder);
+    /// No folder: games are recorded but not kept. A game longer than
+    /// `frameLimit` passes is not recorded (no replay could hold it).
+    explicit ReplaySession(const std::string& configFolder, size_t frameLimit = Replay::kMaxFrames);
 
     /// Plays this file's game next instead of recording it: from the command
     /// line (the game then closes) or from the high-score browser (the menu
@@ -36,6 +37,7 @@ public:
     /// Back to recording, with the player's own model (the devices are the
     /// input manager's to take back).
     void stopPlayback();
+    size_t frameLimit() const { return mFrameLimit; }
     bool returnsToBrowser() const { return mBackToBrowser; }
     /// Once after a game watched from the browser: the table to show again.
     bool takeBrowserReturn(std::string& mode, std::string& level);
@@ -65,12 +67,16 @@ public:
     /// Played back to its end (or out of step): the game may close, with this status.
     bool isPlaybackOver() const { return mPlaybackOver; }
     int getPlaybackStatus() const { return mPlaybackStatus; }
+    /// The game closes while a file from the command line is still playing:
+    /// the run cannot match (status 3), whatever the comparison at the end says.
+    bool stoppedShort() const;
 
 private:
     void finishPlayback(const std::string& difference);
 
     ReplayStore mStore;
     bool mKeepsFiles;
+    size_t mFrameLimit;
     std::function<ReplayResult()> mStanding;
     std::unique_ptr<Replay> mRecording;
     int mTablePlace = -1;

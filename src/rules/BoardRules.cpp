@@ -46,6 +46,9 @@ BoardRules::BoardRules(const BoardLayout& layout) : mRows(layout.rows), mColumns
     mSizeLabel.assign(static_cast<size_t>(count), -1);
     mFallLabelPass.assign(static_cast<size_t>(count), 0);
     mSizeLabelPass.assign(static_cast<size_t>(count), 0);
+    mRowStamp.assign(static_cast<size_t>(std::max(mRows, 0)), 0);
+    mLowestHole.assign(static_cast<size_t>(std::max(mColumns, 0)), mRows - 2);
+    mPreviousLowestHole = mLowestHole;
     // The grid starts empty: the first step enters every brick.
     for (int i = 0; i < count; ++i)
         if (mBricks[i].type != BrickEmpty)
@@ -98,6 +101,7 @@ void BoardRules::takeEvents(BoardEvents& into)
 
 void BoardRules::touch(int index)
 {
+    stampRow(mGridRow[index]);
     if (!mIsActive[index])
     {
         mIsActive[index] = 1;
@@ -121,7 +125,13 @@ void BoardRules::setMotion(int index, bool on)
     {
         mPassStamp[index] = mPass;
         mPassMotion[index] = before;
-        mPassTouched.push_back(index);
+        // The quick pass reaches the hole scan's bricks row by row; the rules
+        // touch them all first, column by column from the bottom up.
+        const int row = mGridRow[index];
+        if (mHoleScanAbove >= 0 && before == MotionStill && row <= mHoleScanAbove && row < mLowestHole[index % mColumns])
+            mPassHoleTouched.push_back(index);
+        else
+            mPassTouched.push_back(index);
     }
     // Bricks over a held hole start and stop shaking in every pass: only the
     // pass's net change wakes a brick up (finishPass).
@@ -175,8 +185,13 @@ void BoardRules::step(unsigned long elapsedMs)
     if (changed)
     {
         beginPass();
-        scanHoles();
-        supportPass();
+        if (quickPassUsable())
+            quickPass();
+        else
+        {
+            scanHoles();
+            supportPass();
+        }
         mDirty = finishPass() || !mActive.empty();
     }
     if (mActive.empty())
@@ -198,10 +213,20 @@ void BoardRules::updateBricks(unsigned long elapsedMs)
     else
     {
         // The others would not change: still on a whole row, faded out, nothing scheduled.
-        std::sort(mActive.begin(), mActive.end());
+        // What stayed active is still in order; only what joined it since is sorted in.
+        const auto sorted = mActive.begin() + static_cast<std::ptrdiff_t>(std::min(mActiveSorted, mActive.size()));
+        std::sort(sorted, mActive.end());
+        std::inplace_merge(mActive.begin(), sorted, mActive.end());
         for (int i : mActive)
         {
+            const BrickState& b = mBricks[i];
+            const int motion = b.motion;
+            const bool present = b.present, scheduled = b.breakDelay > 0;
             BrickRules::update(mBricks[i], i, elapsedMs, mEvents);
+            // The passes read a brick's cell, motion, presence and whether a
+            // join has it; its way down within a cell or its timers are no news.
+            if (b.motion != motion || b.present != present || (b.breakDelay > 0) != scheduled)
+                stampRow(mGridRow[i]);
             mStepped.push_back(i);
             if (!mIsGridPending[i])
             {
@@ -220,6 +245,7 @@ void BoardRules::updateBricks(unsigned long elapsedMs)
             mIsActive[i] = 0;
     }
     mActive.resize(kept);
+    mActiveSorted = mFullScans ? 0 : kept;
 }
 
 void BoardRules::keepApart()
@@ -280,14 +306,44 @@ void BoardRules::recomputeCell(int column, int row)
     // Of two bricks in one cell the later in the array wins.
     int& g = cell(column, row);
     g = -1;
-    if (mCellCount[row * mColumns + column] == 0)
+    // A brick only ever falls from the row it was made for, so none made
+    // below this row can be in it.
+    if (mCellCount[row * mColumns + column] > 0)
+        for (int i = row * mColumns + column; i >= 0; i -= mColumns)
+            if (mGridRow[i] == row)
+            {
+                g = i;
+                break;
+            }
+    cellChanged(column, row);
+}
+
+void BoardRules::cellChanged(int column, int row)
+{
+    // The bottom row's holes do not count: nothing lies under it.
+    if (row >= mRows - 1)
         return;
-    for (int i = brickCount() - mColumns + column; i >= 0; i -= mColumns)
-        if (mGridRow[i] == row)
-        {
-            g = i;
-            return;
-        }
+    int& lowest = mLowestHole[column];
+    if (cellAt(column, row) < 0)
+        lowest = std::max(lowest, row);
+    else if (row == lowest)
+    {
+        lowest = -1;
+        for (int r = row - 1; r >= 0 && lowest < 0; --r)
+            if (cellAt(column, r) < 0)
+                lowest = r;
+    }
+}
+
+void BoardRules::findLowestHoles()
+{
+    for (int c = 0; c < mColumns; ++c)
+    {
+        mLowestHole[c] = -1;
+        for (int r = mRows - 2; r >= 0 && mLowestHole[c] < 0; --r)
+            if (cellAt(c, r) < 0)
+                mLowestHole[c] = r;
+    }
 }
 
 void BoardRules::updateGrid()
@@ -302,6 +358,8 @@ void BoardRules::updateGrid()
         for (int i = 0; i < brickCount(); ++i)
             if (mGridRow[i] >= 0)
                 cell(i % mColumns, mGridRow[i]) = i;
+        findLowestHoles();
+        std::fill(mRowStamp.begin(), mRowStamp.end(), stamp());
         return;
     }
     // Only the bricks that moved or broke change cells: take them out of
@@ -312,6 +370,11 @@ void BoardRules::updateGrid()
         mIsGridPending[i] = 0;
         const int old = mGridRow[i];
         placeInGrid(i);
+        if (mGridRow[i] != old)
+        {
+            stampRow(old);
+            stampRow(mGridRow[i]);
+        }
         if (mGridRow[i] == old)
         {
             // Unmoved, but a blow may have emptied its cell meanwhile.
@@ -330,7 +393,10 @@ void BoardRules::updateGrid()
         const int column = at % mColumns, row = at / mColumns;
         int g = cell(column, row);
         if (mCellCount[at] == 0)
+        {
             cell(column, row) = -1;
+            cellChanged(column, row);
+        }
         else if (g < 0 || mGridRow[g] != row)
             recomputeCell(column, row);
     }
@@ -341,7 +407,10 @@ void BoardRules::updateGrid()
         if (g >= 0 && g != i && mGridRow[g] == row)
             g = std::max(g, i);
         else if (mCellCount[row * mColumns + column] == 1)
+        {
             g = i;
+            cellChanged(column, row);
+        }
         else
             recomputeCell(column, row);
     }
@@ -372,35 +441,122 @@ void BoardRules::supportPass()
 {
     mInPass = true;
     for (int r = mDeepestRow; r >= 0; --r)
+        supportRow(r);
+    mInPass = false;
+    mPreviousPassWhole = mDeepestRow == mRows - 1 && mPassDeepest == mRows - 1;
+    mPreviousLowestHole = mLowestHole;
+}
+
+void BoardRules::supportRow(int r)
+{
+    for (int c = 0; c < mColumns; ++c)
+    {
+        int b = cell(c, r);
+        if (b < 0)
+            continue;
+        bool free = canFall(c, r);
+        if (mBricks[b].isMoving() && !free)
+        {
+            if (groupSize(c, r) >= 4 && mBricks[b].motion == MotionFalling)
+                joinAt(c, r);
+            setMotion(b, false);
+        }
+        else if (mBricks[b].motion != MotionFalling && free)
+            setMotion(b, true);
+        if (r < mRows - 1 && mBricks[b].motion == MotionFalling)
+        {
+            // A group falling onto one that only starts to shake waits for it.
+            int below = cell(c, r + 1);
+            if (below >= 0 && mBricks[below].motion == MotionShaking)
+                shakeGroup(c, r, true);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- the quick pass
+//
+// Once every walk reaches the bottom row, the hole scan and the support pass
+// give a row the same as the last pass gave it when nothing it reads has
+// changed since: the quick pass runs them from the bottom up and stops at
+// the first row over which everything rests as the last pass left it.
+
+bool BoardRules::quickPassUsable() const
+{
+    return !mFullScans && mDeepestRow == mRows - 1 && mRows > 1;
+}
+
+void BoardRules::quickPass()
+{
+    mInPass = true;
+    // Rows above this one are unchanged since before the last pass.
+    int quietAbove = 0;
+    while (quietAbove < mRows && mRowStamp[quietAbove] + 1 < mPass)
+        ++quietAbove;
+    for (int r = mRows - 1; r >= 0; --r)
+    {
+        if (r < quietAbove && r + 1 < mRows && mPreviousPassWhole && restsAsLeft(r))
+            break;
+        // The hole scan, one row at a time: rows over this one are still to come.
+        mHoleScanAbove = r;
         for (int c = 0; c < mColumns; ++c)
         {
             int b = cell(c, r);
-            if (b < 0)
-                continue;
-            bool free = canFall(c, r);
-            if (mBricks[b].isMoving() && !free)
-            {
-                if (groupSize(c, r) >= 4 && mBricks[b].motion == MotionFalling)
-                    joinAt(c, r);
-                setMotion(b, false);
-            }
-            else if (mBricks[b].motion != MotionFalling && free)
+            if (b >= 0 && r < mLowestHole[c] && !mBricks[b].isMoving())
                 setMotion(b, true);
-            if (r < mRows - 1 && mBricks[b].motion == MotionFalling)
-            {
-                // A group falling onto one that only starts to shake waits for it.
-                int below = cell(c, r + 1);
-                if (below >= 0 && mBricks[below].motion == MotionShaking)
-                    shakeGroup(c, r, true);
-            }
         }
+        supportRow(r);
+    }
+    mHoleScanAbove = -1;
     mInPass = false;
+    mPreviousPassWhole = true;
+    mPreviousLowestHole = mLowestHole;
+}
+
+// Rows 0..row may be left alone when nothing they read differs from the last
+// pass, which changed nothing in them: no group reaches down from them into
+// the row below, that row is as the last pass left it, and every column has
+// a hole below them as it had then (the hole scan's bricks are the same).
+bool BoardRules::restsAsLeft(int row) const
+{
+    const int below = row + 1;
+    if (mRowStamp[below] >= mPass)
+        return false;
+    for (int c = 0; c < mColumns; ++c)
+    {
+        int b = cellAt(c, below);
+        if (b >= 0 && mPassStamp[b] == mPass && mPassMotion[b] != mBricks[b].motion)
+            return false;
+        int over = cellAt(c, row);
+        if (b >= 0 && over >= 0 && mBricks[b].type == mBricks[over].type)
+            return false;
+        if ((mLowestHole[c] > row) != (mPreviousLowestHole[c] > row))
+            return false;
+    }
+    return true;
+}
+
+// A still brick over a hole in its column counts as shaking from the pass's
+// start, as the hole scan sets it, even before the quick pass reaches its row
+// (fixed blocks never shake).
+bool BoardRules::movingInPass(int index, int row) const
+{
+    const BrickState& b = mBricks[index];
+    if (b.isMoving())
+        return true;
+    return b.type != BrickFixed && row < mHoleScanAbove && row < mLowestHole[index % mColumns];
+}
+
+void BoardRules::stampRow(int row)
+{
+    if (row >= 0 && row < mRows)
+        mRowStamp[row] = stamp();
 }
 
 void BoardRules::beginPass()
 {
     ++mPass;
     mPassTouched.clear();
+    mPassHoleTouched.clear();
     mFallAnswers.clear();
     mSizeAnswers.clear();
     mPassDeepest = mDeepestRow;
@@ -411,12 +567,23 @@ bool BoardRules::finishPass()
     // Bricks over a held hole start and stop shaking in every pass; only a
     // motion that differs from the pass's start is news.
     bool changed = mDeepestRow != mPassDeepest;
+    if (!mPassHoleTouched.empty())
+    {
+        std::sort(mPassHoleTouched.begin(), mPassHoleTouched.end(), [this](int a, int b) {
+            const int ca = a % mColumns, cb = b % mColumns;
+            return ca != cb ? ca < cb : mGridRow[a] > mGridRow[b];
+        });
+        mPassTouched.insert(mPassTouched.begin(), mPassHoleTouched.begin(), mPassHoleTouched.end());
+        mPassHoleTouched.clear();
+    }
     for (int i : mPassTouched)
     {
         const int before = mPassMotion[i], now = mBricks[i].motion;
         if (before == now)
             continue;
         changed = true;
+        if (mGridRow[i] >= 0)
+            mRowStamp[mGridRow[i]] = mPass;
         if (BrickRules::needsUpdate(mBricks[i]) && !mIsActive[i])
         {
             mIsActive[i] = 1;
@@ -515,6 +682,7 @@ void BoardRules::breakGroup(int column, int row, int type)
                  return false;
              breakNow(b, CauseBlow);
              cell(c, r) = -1;
+             cellChanged(c, r);
              return true;
          },
          [this](int c, int r) {
@@ -685,7 +853,7 @@ bool BoardRules::groupCanFall(int column, int row, int type)
         if (mCollect)
             mWalked.push_back(b);
         int below = r + 1 < mRows ? cell(c, r + 1) : -1;
-        if (below >= 0 && mBricks[below].type != type && !mBricks[below].isMoving())
+        if (below >= 0 && mBricks[below].type != type && !movingInPass(below, r + 1))
         {
             answer = false; // resting on a still brick of another type
             return false;

@@ -129,6 +129,16 @@ private:
     void recomputeCell(int column, int row);
     void scanHoles();
     void supportPass();
+    void supportRow(int row);
+    bool quickPassUsable() const;
+    void quickPass();
+    bool restsAsLeft(int row) const;
+    bool movingInPass(int index, int row) const;
+    void cellChanged(int column, int row);
+    void findLowestHoles();
+    void stampRow(int row);
+    /// The pass a change now is news for: the one under way, or else the next.
+    unsigned stamp() const { return mInPass ? mPass : mPass + 1; }
     void beginPass();
     bool finishPass();
 
@@ -157,6 +167,7 @@ private:
 
     // Bricks whose update does something, in array order; and those to add.
     std::vector<int> mActive;
+    size_t mActiveSorted = 0; // how many of them, from the first, are in order
     std::vector<char> mIsActive;
     std::vector<int> mStepped;
     // The grid's books: the row each brick is entered in (-1 none), how many
@@ -176,11 +187,20 @@ private:
     std::vector<unsigned> mPassStamp;
     std::vector<int> mPassMotion;
     std::vector<int> mPassTouched;
+    std::vector<int> mPassHoleTouched; // of them, those the quick pass's hole scan reached
     // The pass's memo: the walk (label) each brick was answered by, and the answers.
     std::vector<int> mFallLabel, mSizeLabel;
     std::vector<unsigned> mFallLabelPass, mSizeLabelPass;
     std::vector<signed char> mFallAnswers;
     std::vector<int> mSizeAnswers;
+    // The quick pass's books: the last pass whose news each row is, the
+    // lowest hole of each column over the bottom row (-1 none) now and at the
+    // last pass, whether that pass covered every row, and the rows the quick
+    // pass's hole scan has still to reach.
+    std::vector<unsigned> mRowStamp;
+    std::vector<int> mLowestHole, mPreviousLowestHole;
+    bool mPreviousPassWhole = false;
+    int mHoleScanAbove = -1;
 };
 
 // Rows from the top, columns from the left, two cells round the box's centre.

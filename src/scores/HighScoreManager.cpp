@@ -241,26 +241,30 @@ std::string HighScoreManager::toXml() const
             if (name.empty())
                 logLine("HighScoreManager: Failed to get levelName for mode " + std::to_string(m) + ", level " +
                         std::to_string(l));
-            auto* level = new TiXmlElement("level");
-            level->SetAttribute("name", name);
-            mode->LinkEndChild(level);
-            for (int p = 0; p < kPlaces; ++p)
-            {
-                const HighScoreEntry& entry = mTables[m][static_cast<std::size_t>(l) * kPlaces + p];
-                auto* score = new TiXmlElement("score");
-                score->SetAttribute("name", entry.name);
-                score->SetAttribute("time", entry.time);
-                score->SetAttribute("lives", entry.lives);
-                score->SetAttribute("depth", entry.depth);
-                level->LinkEndChild(score);
-            }
+            writeLevel(*mode, name, &mTables[m][static_cast<std::size_t>(l) * kPlaces], kPlaces);
         }
-        for (const auto& kept : mUnknownLevels[m])
-            mode->LinkEndChild(kept->Clone());
+        for (const KeptLevel& kept : mUnknownLevels[m])
+            writeLevel(*mode, kept.name, kept.scores.data(), static_cast<int>(kept.scores.size()));
     }
     TiXmlPrinter printer;
     doc.Accept(&printer);
     return printer.Str();
+}
+
+void HighScoreManager::writeLevel(TiXmlElement& mode, const std::string& name, const HighScoreEntry* scores, int count)
+{
+    auto* level = new TiXmlElement("level");
+    level->SetAttribute("name", name);
+    mode.LinkEndChild(level);
+    for (int p = 0; p < count; ++p)
+    {
+        auto* score = new TiXmlElement("score");
+        score->SetAttribute("name", scores[p].name);
+        score->SetAttribute("time", scores[p].time);
+        score->SetAttribute("lives", scores[p].lives);
+        score->SetAttribute("depth", scores[p].depth);
+        level->LinkEndChild(score);
+    }
 }
 
 int HighScoreManager::save()
@@ -371,17 +375,21 @@ void HighScoreManager::readMode(const TiXmlElement& modeElement)
         if (l < 0)
         {
             // Another data folder or an older catalogue has the level: its
-            // table goes back into the file as it came.
+            // scores go back into the file. Only what a table holds is kept:
+            // stray text and foreign attributes would not read back the same.
             logLine("HighScoreManager: Kept the " + modeName + " scores of the unknown level \"" + levelName +
                     "\" as they are");
-            mUnknownLevels[m].emplace_back(level->Clone());
+            KeptLevel kept{fittedName(levelName), std::vector<HighScoreEntry>(kPlaces)};
+            kept.scores.resize(static_cast<std::size_t>(readLevel(*level, kept.scores.data(), modeName + " \"" +
+                                                                  levelName + "\"")));
+            mUnknownLevels[m].push_back(std::move(kept));
             continue;
         }
         readLevel(*level, places(m, l), modeName + " \"" + levelName + "\"");
     }
 }
 
-void HighScoreManager::readLevel(const TiXmlElement& levelElement, HighScoreEntry* table, const std::string& where)
+int HighScoreManager::readLevel(const TiXmlElement& levelElement, HighScoreEntry* table, const std::string& where)
 {
     int position = 0;
     for (const TiXmlElement* score = levelElement.FirstChildElement("score"); score; score = score->NextSiblingElement())
@@ -389,7 +397,7 @@ void HighScoreManager::readLevel(const TiXmlElement& levelElement, HighScoreEntr
         if (position == kPlaces)
         {
             logLine("HighScoreManager: " + where + " has more than ten scores; the rest are skipped");
-            return;
+            return position;
         }
         HighScoreEntry entry;
         std::string reason;
@@ -400,6 +408,7 @@ void HighScoreManager::readLevel(const TiXmlElement& levelElement, HighScoreEntr
         }
         table[position++] = entry;
     }
+    return position;
 }
 
 std::string HighScoreManager::fittedName(const std::string& name)

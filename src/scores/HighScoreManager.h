@@ -64,14 +64,23 @@ private:
     bool parse(TiXmlDocument& doc, std::string text, std::string& error);
     int readDocument(const TiXmlDocument& doc);
     void readMode(const TiXmlElement& modeElement);
-    void readLevel(const TiXmlElement& levelElement, HighScoreEntry* table, const std::string& where);
+    /// At most kPlaces scores; the number read.
+    int readLevel(const TiXmlElement& levelElement, HighScoreEntry* table, const std::string& where);
+    static void writeLevel(TiXmlElement& mode, const std::string& name, const HighScoreEntry* scores, int count);
     void keepUnreadableFile(const std::string& reason, bool readable);
 
 
     std::string mPath;
     std::vector<std::string> mLevelNames;
     std::vector<HighScoreEntry> mTables[ModeCount]; // level L, place P at L * kPlaces + P
-    std::vector<std::unique_ptr<TiXmlNode>> mUnknownLevels[ModeCount]; // levels the catalogue lacks, as read
+    /// A table of a level the catalogue lacks: its scores go back into the
+    /// file, written as every table is, so that each save reads back the same.
+    struct KeptLevel
+    {
+        std::string name;
+        std::vector<HighScoreEntry> scores;
+    };
+    std::vector<KeptLevel> mUnknownLevels[ModeCount];
     bool mKeepFile = false; // the file could not be read nor kept aside: save() leaves it
 };
 

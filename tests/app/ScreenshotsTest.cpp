@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -76,4 +78,20 @@ TEST(Screenshots, TwoPicturesInOneSecondGetTheirOwnNames)
     std::ofstream(dir + "/delvora-20261215-030405-2.png") << "x";
     EXPECT_EQ(dir + "/delvora-20261215-030405-3.png", Screenshots::freshName(dir, when));
     EXPECT_EQ(dir + "/delvora-20261215-030406.png", Screenshots::freshName(dir, when + 1));
+}
+
+// A picture is never written through a link: anything at a name takes it.
+TEST(Screenshots, ALinkOrAFolderAtANameTakesIt)
+{
+    std::string dir = TestEngine::scratchDir("screenshots_taken");
+    ScopedEnv tz("TZ", "UTC");
+    tzset();
+    std::time_t when = 1797303845; // 2026-12-15 03:04:05 UTC
+    const std::string base = dir + "/delvora-20261215-030405";
+    ASSERT_EQ(0, symlink((dir + "/nowhere.png").c_str(), (base + ".png").c_str()));
+    ASSERT_TRUE(makeDirectory(base + "-2.png"));
+    std::ofstream(dir + "/read-only.png") << "x";
+    ASSERT_EQ(0, symlink((dir + "/read-only.png").c_str(), (base + "-3.png").c_str()));
+    chmod((dir + "/read-only.png").c_str(), 0444);
+    EXPECT_EQ(base + "-4.png", Screenshots::freshName(dir, when));
 }

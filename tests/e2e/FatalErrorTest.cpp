@@ -1,6 +1,7 @@
 // Fatal errors through the real binary: whatever ends the game, the player
 // gets the error box's text on standard error and in the log, the status is
 // 1, and the shutdown still saves the settings and the high scores.
+#include "support/DesktopSession.h"
 #include "support/GameRun.h"
 #include "support/TestEngine.h"
 
@@ -115,4 +116,51 @@ TEST(FatalError, ACorruptLevelImageIsNamed)
     GameRun r = GameRun::run("corrupt_image", "--play adventure:burrow --data-dir '" + data + "'", {"20 quit"}, false);
     expectFatal(r, "The level image burrow0.png cannot be read");
     expectSavedAtShutdown(r);
+}
+
+// With a display, the error box stays until the player closes it; a logout
+// or a service manager that sends SIGTERM or SIGINT must not hang on it. On
+// an X server of its own: the box is found there by its title.
+TEST(FatalError, TheErrorBoxClosesAndTheGameEndsOnSigtermOrSigint)
+{
+    for (const char* signal : {"TERM", "INT"})
+    {
+        SCOPED_TRACE(signal);
+        std::string dir = TestEngine::scratchDir(std::string("error_box_") + signal);
+        std::string script = R"SH(
+mkdir -p home cfg
+env -u DELVORA_NO_ERROR_BOX HOME="$PWD/home" SDL_AUDIODRIVER=dummy "$DELVORA" --config-dir cfg \
+    --data-dir "$PWD/nowhere" >out.txt 2>err.txt &
+game=$!
+boxes() { xwininfo -root -tree 2>/dev/null | grep -c '"An exception has occurred!"'; }
+running() { [ -d /proc/$game ] && ! grep -q '^State:[[:space:]]*Z' /proc/$game/status 2>/dev/null; }
+i=0
+until [ "$(boxes)" -gt 0 ]; do
+    i=$((i + 1)); [ $i -gt 600 ] && { echo "no box" > box; break; }; sleep 0.1
+done
+kill -SIGNAL $game
+# The game has 5 s to close its box and end.
+i=0
+while running && [ $i -lt 50 ]; do i=$((i + 1)); sleep 0.1; done
+if running; then
+    echo hung > status
+    for p in $(ps -o pid= --ppid $game); do kill -KILL -- -$p $p 2>/dev/null; done
+    kill -KILL $game
+    wait $game
+else
+    wait $game
+    echo $? > status
+fi
+boxes > boxes_after
+)SH";
+        script.replace(script.find("SIGNAL"), 6, signal);
+        ASSERT_EQ(0, DesktopSession::run(dir, script, false, 120)) << readFile(dir + "/session.txt");
+        EXPECT_EQ("", readFile(dir + "/box")) << "the box was shown";
+        EXPECT_EQ("1\n", readFile(dir + "/status")) << readFile(dir + "/err.txt");
+        EXPECT_EQ("0\n", readFile(dir + "/boxes_after")) << "the box is closed";
+        std::string err = readFile(dir + "/err.txt");
+        EXPECT_TRUE(has(err, "An exception has occurred!")) << err;
+        EXPECT_TRUE(has(err, "nowhere")) << err;
+        EXPECT_TRUE(has(readFile(dir + "/cfg/delvora.log"), "An exception has occurred!"));
+    }
 }

@@ -14,6 +14,9 @@
 #include <fstream>
 #include <thread>
 
+#include <dirent.h>
+#include <unistd.h>
+
 namespace
 {
 /// Digs for a while, then quits from the pause screen; the game then fades to the menu.
@@ -38,6 +41,30 @@ std::vector<std::string> digThenQuitScript(int digFrames = 300)
 }
 
 void writeFile(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+
+/// A data folder whose catalogue has Rabbit Burrow's boards under each name as well.
+std::string dataWithLevels(const std::string& folder, const std::vector<std::string>& names)
+{
+    std::string data = linkedDataFolder(folder);
+    std::string levels = data + "/media/levels/";
+    std::string catalogue = "[burrow]\nnum_boards = 3\nlong_name = Rabbit Burrow\nbackground_scene = sky\n";
+    for (const std::string& name : names)
+    {
+        catalogue += "[" + name + "]\nnum_boards = 3\nlong_name = Copy\nbackground_scene = sky\n";
+        for (const char* board : {"0", "1", "2", ""})
+            EXPECT_EQ(0, symlink((levels + "burrow" + board + ".png").c_str(), (levels + name + board + ".png").c_str()))
+                << name << board;
+    }
+    replaceDataFile(data, "media/levels/levels.cfg", catalogue);
+    return data;
+}
+
+/// The header line of a replay that begins so.
+std::string headerLine(const std::string& replay, const std::string& key)
+{
+    size_t at = replay.find("\n" + key + " ");
+    return at == std::string::npos ? "" : replay.substr(at + 1, replay.find('\n', at + 1) - at - 1);
+}
 
 /// Plays the script at the machine's own frame times until the game is back
 /// on the menu (how many frames the fade there takes is the machine's), then
@@ -150,6 +177,77 @@ TEST(ReplayRun, AGameSteeredByTheStickPlaysAgainTheSameWay)
     EXPECT_EQ(played, game.logLines({"DUMP player"})) << game.log();
 }
 
+TEST(ReplayRun, AnyLevelNameOfTheCatalogueRecordsAndPlaysBack)
+{
+    GameRun probe = GameRun::run("replay_names_probe", "--version");
+    const std::string longName = std::string(190, 'd') + " burrow 2";
+    std::string data = dataWithLevels(probe.configDir, {"deep burrow", "deep_burrow", longName});
+    std::string own = " --data-dir '" + data + "' --config-dir '" + probe.configDir + "'";
+
+    // A short game of the long name, quit from the pause screen, plays back.
+    GameRun game = GameRun::run("replay_long_name", "--play 'adventure:" + longName + "' --seed 3 --frame-ms 20" + own,
+                                digThenQuitScript(100));
+    ASSERT_EQ(0, game.status) << game.err;
+    std::string recorded = probe.file("replays/last.replay");
+    EXPECT_EQ("table Adventure " + longName, headerLine(recorded, "table")) << recorded.substr(0, 300);
+    writeFile(probe.configDir + "/long.replay", recorded);
+    GameRun watch = GameRun::run("replay_long_name_watch", "--replay '" + probe.configDir + "/long.replay'" + own);
+    EXPECT_EQ(0, watch.status) << watch.err;
+    EXPECT_EQ(1u, probe.logLines({"Replay matches"}).size()) << probe.log();
+
+    // Two names that once shared a file each win their table and keep their own game.
+    for (const std::string name : {"deep burrow", "deep_burrow"})
+    {
+        GameRun won = GameRun::run("replay_won_" + name, "--play 'adventure:" + name + "' --seed 1 --frame-ms 20" + own,
+                                   GameRun::diggingScript(36));
+        ASSERT_EQ(0, won.status) << won.err;
+        std::vector<std::string> result = probe.logLines({"PlayState: result"});
+        ASSERT_EQ(1u, result.size()) << probe.log();
+        EXPECT_NE(std::string::npos, result[0].find("Place 1st")) << result[0];
+    }
+    std::string plainFile = probe.configDir + "/replays/Adventure-deep_burrow-1.replay";
+    EXPECT_EQ("table Adventure deep_burrow", headerLine(readFile(plainFile), "table"));
+    std::string spacedFile;
+    if (DIR* folder = opendir((probe.configDir + "/replays").c_str()))
+    {
+        while (dirent* entry = readdir(folder))
+            if (std::string(entry->d_name).compare(0, 22, "Adventure-deep_burrow.") == 0 &&
+                std::string(entry->d_name).find("-1.replay") != std::string::npos)
+                spacedFile = probe.configDir + "/replays/" + entry->d_name;
+        closedir(folder);
+    }
+    ASSERT_NE("", spacedFile) << "the spaced name's table has a file of its own";
+    EXPECT_EQ("table Adventure deep burrow", headerLine(readFile(spacedFile), "table"));
+    GameRun best = GameRun::run("replay_spaced_watch", "--replay '" + spacedFile + "'" + own);
+    EXPECT_EQ(0, best.status) << best.err;
+    EXPECT_EQ(1u, probe.logLines({"Replay matches"}).size()) << probe.log();
+}
+
+TEST(ReplayRun, AWatchThatEndsBeforeTheRecordingIsNoMatch)
+{
+    GameRun game = GameRun::run("replay_short", "--play infinite:easy --seed 3 --frame-ms 20", digThenQuitScript(100));
+    ASSERT_EQ(0, game.status) << game.err;
+    std::string replayPath = game.configDir + "/short.replay";
+    writeFile(replayPath, game.file("replays/last.replay"));
+    const struct
+    {
+        const char* quitAt;
+        int status;
+        const char* logged;
+    } cases[] = {
+        {"30 quit", 3, "Replay differs: ending: recorded quit, replayed shutdown"},
+        {"3 quit", 3, "Replay differs: "},
+        {"100000 quit", 0, "Replay matches"}, // the watch ends first and closes the game
+    };
+    for (const auto& c : cases)
+    {
+        GameRun watch = GameRun::run("replay_short_watch", "--replay '" + replayPath + "' --config-dir '" +
+                                                               game.configDir + "'", {c.quitAt});
+        EXPECT_EQ(c.status, watch.status) << c.quitAt << ": " << watch.err;
+        EXPECT_EQ(1u, game.logLines({c.logged}).size()) << c.quitAt << ": " << game.log();
+    }
+}
+
 TEST(ReplayRun, ADamagedOrForeignFileGetsOneLineAndStatusTwo)
 {
     GameRun probe = GameRun::run("replay_bad_probe", "--version");
@@ -166,6 +264,8 @@ TEST(ReplayRun, ADamagedOrForeignFileGetsOneLineAndStatusTwo)
         {"newer", "delvora-replay 9\n", "is not the one this game plays"},
         {"unknown_level", "delvora-replay 1\ngame 0.7.2\nplay adventure:nowhere\ntable Adventure nowhere\n"
                           "model tom\nseed 1\nresult quit 1 2 3 0\nframes 0\nend\n", "unknown level"},
+        {"unknown_model", "delvora-replay 1\ngame 0.7.2\nplay infinite:easy\ntable Infinite Easy\n"
+                          "model nosuch\nseed 1\nresult quit 1 2 3 0\nframes 0\nend\n", "unknown player model \"nosuch\""},
     };
     for (const auto& c : cases)
     {
@@ -203,6 +303,50 @@ TEST(ReplayRun, TheBrowserPlaysTheBestGameOfTheTableShownAndComesBack)
     ASSERT_EQ(1u, dumps.size()) << game.log();
     EXPECT_EQ(0u, dumps[0].find("DUMP menu page=10 selected=0 title=\"HighScores\" items=\"Mode\"=\"Infinite\",\"Level\"=\"Easy\""))
         << dumps[0];
+}
+
+TEST(ReplayRun, TheBrowserRefusesABestGameItCannotPlayAndStaysOnItsTable)
+{
+    GameRun probe = GameRun::run("replay_browser_bad_probe", "--version");
+    const struct
+    {
+        const char* name;
+        std::string replay;
+        const char* message;
+        std::string scores;
+    } cases[] = {
+        {"unknown_model", "delvora-replay 1\ngame 0.7.2\nplay infinite:easy\ntable Infinite Easy\nmodel nosuch\nseed 1\n"
+                          "result over 1 2 0 0\nframes 0\nend\n", "unknown player model \"nosuch\"", ""},
+        // The table says 999 deep; the file holds a game that went 2 deep: a
+        // kill between moving the files and saving the table leaves such a pair.
+        {"another_game", "delvora-replay 1\ngame 0.7.2\nplay infinite:easy\ntable Infinite Easy\nmodel tom\nseed 1\n"
+                         "result over 1 2 0 0\nframes 0\nend\n", "no replay kept is of the table's first result",
+         "<?xml version=\"1.0\" ?><highscores><mode name=\"Infinite\"><level name=\"Easy\">"
+         "<score name=\"Old digger\" time=\"70\" lives=\"0\" depth=\"999\"/></level></mode></highscores>"},
+    };
+    for (const auto& c : cases)
+    {
+        std::string config = probe.configDir + "/" + c.name;
+        makeDirectory(config);
+        makeDirectory(config + "/replays");
+        writeFile(config + "/replays/Infinite-Easy-1.replay", c.replay);
+        if (!c.scores.empty())
+            writeFile(config + "/highscores.xml", c.scores);
+        std::vector<std::string> menu = {"4 key ESCAPE", "64 key DOWN", "66 key DOWN", "68 key DOWN", "70 key RETURN",
+                                         "80 key RIGHT", "85 key R", "120 dump", "121 quit"};
+        GameRun watch = GameRun::run(std::string("replay_browser_bad_") + c.name,
+                                     "--frame-ms 50 --seed 3 --config-dir '" + config + "'", menu);
+        EXPECT_EQ(0, watch.status) << c.name << ": " << watch.err;
+        GameRun at;
+        at.configDir = config;
+        std::vector<std::string> refused = at.logLines({"Cannot watch the best game: "});
+        ASSERT_EQ(1u, refused.size()) << c.name << ": " << at.log();
+        EXPECT_NE(std::string::npos, refused[0].find(c.message)) << refused[0];
+        std::vector<std::string> dumps = at.logLines({"DUMP menu"});
+        ASSERT_EQ(1u, dumps.size()) << at.log();
+        EXPECT_EQ(0u, dumps[0].find("DUMP menu page=10 selected=0 title=\"HighScores\" items=\"Mode\"=\"Infinite\""))
+            << c.name << ": " << dumps[0];
+    }
 }
 
 TEST(ReplayRun, AnIdleFrontPageShowsTheDemoUntilAKeyBringsTheMenuBack)

@@ -1,5 +1,7 @@
 // F12 writes the window as a PNG into the player's pictures folder, on any
 // screen, and logs where; a folder that cannot be written costs a log line only.
+#include "app/Screenshots.h"
+#include "app/Utilities.h"
 #include "support/ChildProcess.h"
 #include "support/DesktopSession.h"
 #include "support/GameRun.h"
@@ -11,6 +13,8 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -110,4 +114,33 @@ TEST(ScreenshotKey, ASmallLineNamesThePictureAndFades)
     int before = inCorner("before.png"), shown = inCorner("shown.png"), faded = inCorner("faded.png");
     EXPECT_GT(shown, before + 150) << "the line shows";
     EXPECT_LT(faded, before + 20) << "and fades away";
+}
+
+// The picture's name may already be a link, to a file that does not exist
+// yet, or a folder: F12 passes over both and writes a new file of its own.
+TEST(ScreenshotKey, NeverWritesThroughALinkOrIntoAFolderAtItsName)
+{
+    std::string dir = TestEngine::scratchDir("screenshot_link");
+    std::string home = dir + "/home";
+    std::string pictures = home + "/Pictures/Delvora";
+    runShell("mkdir -p '" + pictures + "'", 10);
+    // Every name the next two minutes can give: a link to nowhere, and a
+    // folder at the second choice.
+    std::time_t now = std::time(nullptr);
+    for (std::time_t when = now - 2; when < now + 120; ++when)
+    {
+        std::string name = Screenshots::freshName(pictures, when);
+        std::string base = name.substr(0, name.size() - 4);
+        ASSERT_EQ(0, symlink((dir + "/through-" + std::to_string(when) + ".png").c_str(), name.c_str()));
+        ASSERT_TRUE(makeDirectory(base + "-2.png"));
+    }
+    ASSERT_EQ(0, runWithHome(dir, home, "", "3 key F12\n4 quit\n")) << readFile(dir + "/err.txt");
+    std::vector<std::string> paths = DesktopSession::savedScreenshots(readFile(dir + "/cfg/delvora.log"));
+    ASSERT_EQ(1u, paths.size()) << readFile(dir + "/cfg/delvora.log");
+    EXPECT_TRUE(std::regex_match(paths[0], std::regex(".*/delvora-[0-9]{8}-[0-9]{6}-3\\.png"))) << paths[0];
+    struct stat st;
+    ASSERT_EQ(0, lstat(paths[0].c_str(), &st));
+    EXPECT_TRUE(S_ISREG(st.st_mode)) << "a file of its own";
+    EXPECT_EQ(640u, PngFile::read(paths[0]).getWidth());
+    EXPECT_EQ(0, runShell("! ls '" + dir + "'/through-* 2>/dev/null | grep -q .", 10)) << "nothing written through a link";
 }

@@ -3,6 +3,8 @@
 #include "input/InputManager.h"
 #include "replay/ReplaySession.h"
 #include "replay/ReplayStore.h"
+#include "scores/LogCapture.h"
+#include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -49,5 +51,51 @@ TEST(ReplaySession, AStickHeldAsTheGameBeginsIsInTheFirstPass)
     ASSERT_TRUE(ReplayStore::load(std::string(folder) + "/replays/last.replay", back, error)) << error;
     ASSERT_EQ(1u, back.frames.size());
     EXPECT_TRUE(back.frames[0].events.empty());
+    std::system(("rm -rf " + std::string(folder)).c_str());
+}
+
+TEST(ReplaySession, AGameLongerThanAReplayMayHoldIsNotRecorded)
+{
+    char folder[] = "/tmp/delvora-session-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder));
+    TestEngine::get(); // the log
+    InputManager input;
+    const size_t kLimit = 50;
+    ReplaySession session(folder, kLimit);
+    Replay setup;
+    setup.gameVersion = "0.7.2";
+    setup.play = "infinite:easy";
+    setup.tableMode = "Infinite";
+    setup.tableLevel = "Easy";
+    setup.model = "tom";
+    ReplayResult end;
+    end.ending = "quit";
+    const struct
+    {
+        size_t passes;
+        bool kept;
+    } cases[] = {{kLimit, true}, {kLimit + 1, false}, {kLimit * 3, false}};
+    for (const auto& c : cases)
+    {
+        std::remove((std::string(folder) + "/replays/last.replay").c_str());
+        LogCapture log;
+        session.beginGame(setup, 5, [] { return ReplayResult(); });
+        for (size_t pass = 0; pass < c.passes; ++pass)
+        {
+            session.passElapsed(7); // a paused game still passes
+            session.record(ReplayEvent::KeyDown, 25, 112);
+        }
+        session.endGame(end);
+        Replay back;
+        std::string error;
+        EXPECT_EQ(c.kept ? 0 : 1, log.count("This game is too long to record: its replay is not kept")) << c.passes;
+        EXPECT_EQ(c.kept, ReplayStore::load(std::string(folder) + "/replays/last.replay", back, error))
+            << c.passes << " passes: " << error;
+        if (c.kept)
+        {
+            EXPECT_EQ(c.passes, back.frames.size());
+        }
+    }
+    EXPECT_EQ(Replay::kMaxFrames, ReplaySession("").frameLimit()) << "the game records no more than it reads";
     std::system(("rm -rf " + std::string(folder)).c_str());
 }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,6 +54,31 @@ TEST(ReplayFile, WritesAndReadsBackEveryField)
     EXPECT_TRUE(Replay::fromText(crlf, back, error)) << error;
 }
 
+TEST(ReplayFile, EveryLevelNameTheCatalogueTakesReadsBackAsItWasWritten)
+{
+    // A catalogue's section is the whole text between its brackets.
+    const std::string names[] = {"deep burrow", " lead", "trail ", "two  spaces", "tab\there", "\xc3\xbcn\xc3\xaf",
+                                 std::string(200, 'x'), std::string(3000, 'y') + " z", "ends in cr\r", "a:b",
+                                 "Adventure deep"};
+    for (const std::string mode : {"Adventure", "Time Attack"})
+        for (const std::string& name : names)
+        {
+            Replay r = sampleReplay();
+            r.play = "adventure:" + name;
+            r.tableMode = mode;
+            r.tableLevel = name;
+            r.gameVersion = "0.7.2\r";
+            Replay back;
+            std::string error;
+            ASSERT_TRUE(Replay::fromText(r.toText(), back, error)) << mode << " \"" << name.substr(0, 40) << "\": " << error;
+            EXPECT_EQ(r.play, back.play);
+            EXPECT_EQ(mode, back.tableMode);
+            EXPECT_EQ(name, back.tableLevel);
+            EXPECT_EQ(r.gameVersion, back.gameVersion);
+            EXPECT_EQ(r.toText(), back.toText());
+        }
+}
+
 TEST(ReplayFile, RefusesWhatIsNotAWholeReplayWithAReason)
 {
     std::string good = sampleReplay().toText();
@@ -80,6 +106,9 @@ TEST(ReplayFile, RefusesWhatIsNotAWholeReplayWithAReason)
         {replaced("F 20", "F 99999999"), "not a frame"},
         {replaced("model tom\n", ""), "expected \"model ...\""},
         {replaced("result over 83 41 0 3", "result over 83"), "malformed"},
+        {replaced("table Infinite Hard", "table Infinite"), "malformed"},
+        {replaced("table Infinite Hard", "table  Hard"), "malformed"},
+        {replaced("play infinite:hard", "play " + std::string(Replay::kMaxHeaderValue + 1, 'p')), "expected \"play ...\""},
     };
     for (const auto& c : cases)
     {
@@ -110,8 +139,10 @@ TEST(ReplayStore, KeepsTheFilesInStepWithTheTable)
     ReplayStore store(folder);
     Replay r = sampleReplay();
     EXPECT_EQ(std::string(folder) + "/replays/Infinite-Hard-3.replay", store.tablePath("Infinite", "Hard", 2));
-    EXPECT_EQ(std::string(folder) + "/replays/Adventure-a_b__-1.replay", store.tablePath("Adventure", "a/b..", 0))
-        << "level names from the catalogue never leave the folder";
+    std::string odd = store.tablePath("Adventure", "a/b..", 0);
+    EXPECT_EQ(0u, odd.find(std::string(folder) + "/replays/Adventure-a_b__.")) << odd;
+    EXPECT_EQ(std::string::npos, odd.find('/', std::string(folder).size() + 9))
+        << "level names from the catalogue never leave the folder: " << odd;
 
     // Three results, each better than the last: each new one goes to the top.
     for (int seed = 1; seed <= 3; ++seed)
@@ -142,4 +173,111 @@ TEST(ReplayStore, KeepsTheFilesInStepWithTheTable)
     EXPECT_FALSE(ReplayStore::load(std::string(folder) + "/none.replay", back, error));
     EXPECT_NE(std::string::npos, error.find("no such file")) << error;
     std::system(("rm -rf " + std::string(folder)).c_str());
+}
+
+namespace
+{
+std::string scratchFolder()
+{
+    char folder[] = "/tmp/delvora-replays-XXXXXX";
+    return mkdtemp(folder) ? folder : "";
+}
+
+Replay gameOf(const std::string& mode, const std::string& level, int time)
+{
+    Replay r = sampleReplay();
+    r.tableMode = mode;
+    r.tableLevel = level;
+    r.result.time = time;
+    return r;
+}
+}
+
+TEST(ReplayStore, EveryTableHasFilesOfItsOwn)
+{
+    std::string folder = scratchFolder();
+    ReplayStore store(folder);
+    // Names the game used to fold into one file name.
+    const std::vector<std::string> names = {"deep burrow", "deep_burrow", "deep-burrow", "a-b", "a b", "a_b",
+                                            "\xc3\xbcn\xc3\xaf", "__", std::string(64, 'L') + "1",
+                                            std::string(64, 'L') + "2", std::string(64, 'L'), "_", ""};
+    std::set<std::string> paths;
+    for (const std::string& name : names)
+    {
+        std::string path = store.tablePath("Adventure", name, 0);
+        EXPECT_TRUE(paths.insert(path).second) << "\"" << name << "\" shares " << path;
+        EXPECT_EQ(path, ReplayStore(folder).tablePath("Adventure", name, 0)) << "stable";
+        EXPECT_LT(path.size() - folder.size(), 120u) << path;
+    }
+    // A plain name keeps the file name it always had.
+    EXPECT_EQ(folder + "/replays/Adventure-deep_burrow-2.replay", store.tablePath("Adventure", "deep_burrow", 1));
+    EXPECT_EQ(folder + "/replays/Infinite-Easy-1.replay", store.tablePath("Infinite", "Easy", 0));
+
+    // Two tables whose names once met in one file each keep their own game.
+    for (int time = 1; time <= 2; ++time)
+    {
+        ASSERT_TRUE(store.saveForTable(gameOf("Adventure", "deep burrow", time), 0, 10));
+        ASSERT_TRUE(store.saveForTable(gameOf("Adventure", "deep_burrow", 100 + time), 0, 10));
+    }
+    Replay back;
+    std::string error;
+    ASSERT_TRUE(ReplayStore::load(store.tablePath("Adventure", "deep burrow", 0), back, error)) << error;
+    EXPECT_EQ("deep burrow", back.tableLevel);
+    EXPECT_EQ(2, back.result.time);
+    ASSERT_TRUE(ReplayStore::load(store.tablePath("Adventure", "deep burrow", 1), back, error)) << error;
+    EXPECT_EQ(1, back.result.time);
+    ASSERT_TRUE(ReplayStore::load(store.tablePath("Adventure", "deep_burrow", 0), back, error)) << error;
+    EXPECT_EQ(102, back.result.time);
+    std::system(("rm -rf '" + folder + "'").c_str());
+}
+
+TEST(ReplayStore, FilesAnOlderGameNamedAreTakenOverByTheirOwnTable)
+{
+    std::string folder = scratchFolder();
+    ReplayStore store(folder);
+    // As the game wrote them: "deep burrow" under the safe name alone, in the
+    // file that "deep_burrow" uses too.
+    ASSERT_TRUE(store.save(folder + "/replays/Adventure-deep_burrow-1.replay", gameOf("Adventure", "deep burrow", 7)));
+    ASSERT_TRUE(store.save(folder + "/replays/Adventure-deep_burrow-2.replay", gameOf("Adventure", "deep burrow", 9)));
+    ReplayResult entry;
+    entry.time = 7;
+    entry.lives = sampleReplay().result.lives;
+    entry.depth = sampleReplay().result.depth;
+    EXPECT_EQ(store.tablePath("Adventure", "deep burrow", 0), store.replayOf("Adventure", "deep burrow", 0, 10, &entry));
+    EXPECT_EQ("", store.replayOf("Adventure", "deep_burrow", 0, 10, nullptr)) << "not that table's game";
+    Replay back;
+    std::string error;
+    ASSERT_TRUE(ReplayStore::load(store.tablePath("Adventure", "deep burrow", 1), back, error)) << error;
+    EXPECT_EQ(9, back.result.time);
+
+    // A new second place moves the old second down, under the new names.
+    ASSERT_TRUE(store.saveForTable(gameOf("Adventure", "deep burrow", 8), 1, 10));
+    ASSERT_TRUE(ReplayStore::load(store.tablePath("Adventure", "deep burrow", 2), back, error)) << error;
+    EXPECT_EQ(9, back.result.time);
+    std::system(("rm -rf '" + folder + "'").c_str());
+}
+
+TEST(ReplayStore, TheBestGameIsTheFileThatPairsWithTheEntry)
+{
+    std::string folder = scratchFolder();
+    ReplayStore store(folder);
+    // A kill between moving the files and saving the table: the table still
+    // has the old best (time 50), the files already the new one (time 30).
+    ASSERT_TRUE(store.saveForTable(gameOf("Adventure", "burrow", 50), 0, 10));
+    ASSERT_TRUE(store.saveForTable(gameOf("Adventure", "burrow", 30), 0, 10));
+    ReplayResult entry = sampleReplay().result;
+    const struct
+    {
+        int time;
+        int place; // the file expected, or -1 for none
+    } cases[] = {{30, 0}, {50, 1}, {40, -1}};
+    for (const auto& c : cases)
+    {
+        entry.time = c.time;
+        std::string expected = c.place < 0 ? "" : store.tablePath("Adventure", "burrow", c.place);
+        EXPECT_EQ(expected, store.replayOf("Adventure", "burrow", 0, 10, &entry)) << c.time;
+    }
+    EXPECT_EQ(store.tablePath("Adventure", "burrow", 0), store.replayOf("Adventure", "burrow", 0, 10, nullptr))
+        << "a free place plays its own file";
+    std::system(("rm -rf '" + folder + "'").c_str());
 }

@@ -393,6 +393,42 @@ TEST_F(HighScoreManagerTest, NamesRoundTripUnchanged)
     EXPECT_EQ(first, readText(path));
 }
 
+TEST_F(HighScoreManagerTest, AKeptTableOfAnUnknownLevelReadsBackTheSameOnEverySave)
+{
+    // What a hand-edited file may hold between a kept table's scores: the
+    // scores stay, and every save after the first writes the same bytes.
+    const std::string ada = scoreLine("Ada", 61, 2, 40);
+    const struct
+    {
+        const char* what;
+        std::string inside;
+    } cases[] = {
+        {"spaces written as references", "stray&#32;&#32;text " + ada + " tail&#10;"},
+        {"text inside a score", "<score name=\"Ada\" time=\"61\" lives=\"2\" depth=\"40\">&#9; more </score>"},
+        {"a CDATA section", ada + "<![CDATA[  kept  ]]>"},
+        {"a byte-order mark in an attribute's name",
+         "<score name=\"Ada\" time=\"61\" lives=\"2\"\xef\xbb\xbf depth=\"40\" />"},
+        {"a foreign attribute", "<score name=\"Ada\" time=\"61\" lives=\"2\" depth=\"40\" colour=\" red  \" />"},
+    };
+    for (const auto& c : cases)
+    {
+        writeText(path, fileWith("Adventure", "atlantis", c.inside));
+        std::string saves[3];
+        for (std::string& saved : saves)
+        {
+            HighScoreManager scores(path, kLevels);
+            ASSERT_EQ(0, scores.load()) << c.what;
+            ASSERT_EQ(0, scores.save()) << c.what;
+            saved = readText(path);
+        }
+        EXPECT_EQ(saves[0], saves[1]) << c.what;
+        EXPECT_EQ(saves[1], saves[2]) << c.what;
+        EXPECT_NE(std::string::npos, saves[2].find("<level name=\"atlantis\">\n            <score name=\"Ada\" time=\"61\" "
+                                                    "lives=\"2\" depth=\"40\" />\n        </level>"))
+            << c.what << ": " << saves[2];
+    }
+}
+
 TEST_F(HighScoreManagerTest, NamesThatAreNotUtf8AreReadAsLatin1)
 {
     writeText(path, fileWith("Infinite", "Easy", scoreLine("Ren\xe9", 1, 1, 1)));
