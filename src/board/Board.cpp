@@ -20,9 +20,8 @@ void playSound(SoundId id)
 const size_t kHistoryLimit = 4096;
 }
 
-Board::Board()
+BoardLayout Board::levelLayout()
 {
-    mSceneMgr = Ogre::Root::getSingleton().getSceneManager("ST_GENERIC");
     LevelLoader* levels = LevelLoader::getSingletonPtr();
     levels->loadBoard();
     BoardLayout layout;
@@ -31,10 +30,24 @@ Board::Board()
     layout.cells.reserve(static_cast<size_t>(layout.rows) * layout.columns);
     for (int i = 0; i < layout.rows * layout.columns; ++i)
         layout.cells.push_back(levels->getCell(i));
-    mRules.reset(new BoardRules(layout));
+    return layout;
+}
+
+Board::Board()
+{
+    BoardLayout layout = levelLayout();
+    mOwnRules.reset(new BoardRules(layout));
+    mRules = mOwnRules.get();
     mRules->takeEvents(mEvents); // unknown kinds break as they are made, silently
     mEvents.clear();
+    build(layout);
+}
 
+Board::Board(BoardRules& rules, const BoardLayout& layout) : mRules(&rules) { build(layout); }
+
+void Board::build(const BoardLayout& layout)
+{
+    mSceneMgr = Ogre::Root::getSingleton().getSceneManager("ST_GENERIC");
     mBricks = new Brick[static_cast<size_t>(layout.rows) * layout.columns];
     for (int r = 0; r < layout.rows; ++r)
         for (int c = 0; c < layout.columns; ++c)
@@ -43,7 +56,7 @@ Board::Board()
             std::string name = "Brick_" + Ogre::StringConverter::toString(c) + ":" + Ogre::StringConverter::toString(r);
             mBricks[index].create(name, mSceneMgr, layout.cells[index],
                                   Ogre::Vector3(static_cast<float>(c - 4), static_cast<float>(-r), 0.0f));
-            mBricks[index].attach(this, mRules.get(), index);
+            mBricks[index].attach(this, mRules, index);
             if (layout.cells[index] == BrickAir)
                 mCapsules.push_back(index);
         }
@@ -65,19 +78,31 @@ Brick* Board::getBrickAt(int column, int row) const
 void Board::update(unsigned long elapsedMs)
 {
     mRules->step(elapsedMs);
+    follow(elapsedMs);
+    showEvents();
+    mSuperBrick->update(elapsedMs);
+}
+
+void Board::follow(unsigned long elapsedMs)
+{
     for (int index : mRules->stepped())
         mBricks[index].follow(elapsedMs);
     for (int index : mCapsules)
         mBricks[index].spin(elapsedMs);
-    showEvents();
-    mSuperBrick->update(elapsedMs);
 }
 
 void Board::showEvents()
 {
     mRules->takeEvents(mEvents);
-    for (const BoardEvent& event : mEvents)
+    show(mEvents.data(), mEvents.size());
+    mEvents.clear();
+}
+
+void Board::show(const BoardEvent* events, size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
     {
+        const BoardEvent& event = events[i];
         switch (event.kind)
         {
         case EventGroupBroken: playSound(SoundBreak); break;
@@ -89,10 +114,9 @@ void Board::showEvents()
             break;
         }
     }
-    if (mHistory.size() + mEvents.size() > kHistoryLimit)
+    if (mHistory.size() + count > kHistoryLimit)
         mHistory.clear();
-    mHistory.insert(mHistory.end(), mEvents.begin(), mEvents.end());
-    mEvents.clear();
+    mHistory.insert(mHistory.end(), events, events + count);
 }
 
 int Board::digDown(float x, float y)

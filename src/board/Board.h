@@ -23,14 +23,22 @@ class SuperBrick;
 class Board
 {
 public:
-    /// Builds the current board of the level catalogue.
+    /// Builds the current board of the level catalogue, with rules of its own.
     Board();
+    /// The views of a board whose rules the game session keeps and steps.
+    Board(BoardRules& rules, const BoardLayout& layout);
+    /// The current board of the level catalogue, as its rules take it.
+    static BoardLayout levelLayout();
     ~Board();
     Board(const Board&) = delete;
     Board& operator=(const Board&) = delete;
 
     /// One frame of the rules, then the bricks follow them.
     void update(unsigned long elapsedMs);
+    /// After the rules' step: the bricks they moved follow, the capsules spin.
+    void follow(unsigned long elapsedMs);
+    /// Plays and shows events taken from the rules.
+    void show(const BoardEvent* events, size_t count);
 
     /// The player's blows from its position: the type hit, -2 for an empty
     /// cell or one outside the board, -1 (down only) for the end brick.
@@ -68,7 +76,10 @@ public:
     BoardEvents& history() { return mHistory; }
 
 private:
-    std::unique_ptr<BoardRules> mRules;
+    void build(const BoardLayout& layout);
+
+    std::unique_ptr<BoardRules> mOwnRules;
+    BoardRules* mRules = nullptr;
     Brick* mBricks = nullptr;
     std::vector<int> mCapsules; // bricks that spin
     SuperBrick* mSuperBrick = nullptr;

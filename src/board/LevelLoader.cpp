@@ -2,7 +2,7 @@
 
 #include "app/Utilities.h"
 #include "rules/BrickKinds.h"
-#include "rules/InfiniteGame.h"
+#include "rules/GameSession.h"
 
 #include <OgreImage.h>
 #include <OgreLogManager.h>
@@ -235,7 +235,7 @@ int LevelLoader::randomCell(int difficulty, int draw) { return BrickKinds::rando
 
 void LevelLoader::loadRandomBoard()
 {
-    BoardLayout layout = InfiniteGame::randomBoard(mDifficulty, [] { return std::rand() % 1000; });
+    BoardLayout layout = GameSession::randomBoard(mDifficulty, [] { return std::rand() % 1000; });
     mRows = layout.rows;
     mColumns = layout.columns;
     mCells = std::move(layout.cells);

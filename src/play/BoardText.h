@@ -4,6 +4,8 @@
 #include <string>
 
 class Board;
+class BoardRules;
+struct PlayerState;
 
 /// A board as text, one line a row and one character a cell, in the letters of
 /// the level sources (. g r b y o a h #). A brick that shakes or falls is in
@@ -12,7 +14,19 @@ class BoardText
 {
 public:
     static std::string describe(const Board& board);
+    static std::string describe(const BoardRules& board);
     static char cellChar(int type);
+
+    /// Where the game stands, as the play screen's dump writes it on one line.
+    struct Standing
+    {
+        bool finished;
+        int depth;
+        int board;
+        int music;
+        int timeMs;
+    };
+    static std::string describePlayer(const PlayerState& player, const Standing& standing);
 };
 
 #endif

@@ -21,6 +21,7 @@
 #include "player/Player.h"
 #include "replay/ReplaySession.h"
 #include "rules/AutoPlayer.h"
+#include "rules/GameSession.h"
 #include "widgets/OverlayCaption.h"
 #include "scenery/BackgroundSceneManager.h"
 #include "scores/HighScoreManager.h"
@@ -58,22 +59,24 @@ void PlayState::enter()
     game->dealRandom(mReplays->beginGame(gameSetup(), game->nextGameSeed(), [this] { return result(); },
                                          mPilot == PilotPlayer));
 
-    mBoardCounter = mDepthOffset = mTotalDepth = mPlayTime = mShownSeconds = 0;
-    mRespawnTimer = mCachedLives = 0;
-    mEndTimer = 0;
+    mShownSeconds = mCachedLives = mBlows = 0;
     mRecordSoundDue = false;
+    mEndingMs = 0;
     mAirWarning = AirWarning();
-    mPauseRequest = mFinished = false;
-    LevelLoader::getSingletonPtr()->setBoardIndex(0); // every game starts on the level's first board
+    mPauseRequest = false;
+    LevelLoader* levels = LevelLoader::getSingletonPtr();
+    levels->setBoardIndex(0); // every game starts on the level's first board
 
     buildScene();
 
     mEventsSeen = 0;
     mChainLink = 0;
     mFallLinks.clear();
-    mBoard = new Board();
-    mPlayer = new Player(mBoard);
-    mPlayer->setPosition(0, 10, 0); // drops onto the board from above
+    // The player drops onto the first board from above.
+    mSession.reset(new GameSession(levelBoards(), levels->getBoardCount()));
+    mSession->setViews(this);
+    mBoard = new Board(mSession->board(), mSession->boardLayout());
+    mPlayer = new Player(mBoard, mSession->playerRules());
     mCameraNode->setPosition(0, mPlayer->getPosition().y, 9);
 
     SoundManager::getSingletonPtr()->loadMusic("music.ogg");
@@ -94,6 +97,15 @@ void PlayState::enter()
         mDemoCaption->setVisible(true);
     }
     hookDump([this](std::ostream& out) { dump(out); });
+}
+
+/// The boards of the level catalogue: a level's images, or Infinite's random boards.
+GameSession::BoardSource PlayState::levelBoards()
+{
+    return [](int index) {
+        LevelLoader::getSingletonPtr()->setBoardIndex(index);
+        return Board::levelLayout();
+    };
 }
 
 /// What a recording needs to start this game again.
@@ -125,14 +137,14 @@ Replay PlayState::gameSetup() const
 ReplayResult PlayState::result() const
 {
     ReplayResult r;
-    if (mFinished)
-        r.ending = mPlayer->isAlive() ? "floor" : "over";
+    if (mSession->isOver())
+        r.ending = mSession->isWon() ? "floor" : "over";
     else
         r.ending = GameManager::getSingletonPtr()->isShuttingDown() ? "shutdown" : "quit";
-    r.time = mShownSeconds;
-    r.depth = mTotalDepth;
-    r.lives = mPlayer->getLives();
-    r.board = mBoardCounter;
+    r.time = mSession->shownSeconds();
+    r.depth = mSession->totalDepth();
+    r.lives = mSession->player().lives;
+    r.board = mSession->boardCounter();
     return r;
 }
 
@@ -175,58 +187,111 @@ void PlayState::buildScene()
     mBackgroundNode = BackgroundSceneManager::getSingletonPtr()->buildScene(scene, mSceneMgr, mViewport);
 }
 
-/// One frame of play, in this order: the board's rules, the announcement,
-/// input to the player, the player's physics, the respawn timer, the HUD,
-/// the camera, the pause request, the next board, the end of the game.
+/// One frame of play: input becomes a command, the game session runs its
+/// frame (see GameSession::frame) and calls the views at each of its steps:
+/// the board's rules, then the bricks, the chain labels and the announcement;
+/// the player's two halves, then the model; the HUD, the camera and the pause
+/// request once the frame's rules are done; the next board or the end floor;
+/// the result. Then, two seconds after the end, the menu.
 /// Once the screen has asked to leave, the game stands still behind the veil:
 /// nothing more can happen in it, nor be recorded as its result.
 void PlayState::update(unsigned long elapsedMs)
 {
-    if (elapsedMs == 0 || isLeaving())
+    if (isLeaving())
         return;
-    unsigned long a = std::min(elapsedMs, 100UL); // one step never exceeds 100 ms
-    if (!mFinished && mPlayer->isFinished())
-        mFinished = true;
-    mPlayTime += static_cast<int>(a);
-    if (mKeyboard)
+    if (elapsedMs != 0 && mKeyboard)
         mKeyboard->capture();
+    GameCommand command = takeCommand();
+    if (mAutoPlayer)
+        mSession->frame(elapsedMs, command, [this](const BoardRules& board, const PlayerState& player, unsigned long a) {
+            return GameCommand::fromDigger(mAutoPlayer->decide(board, player, a));
+        });
+    else
+        mSession->frame(elapsedMs, command);
+    // Asked again every frame until the fader takes it, but not over a pause
+    // screen pushed this frame: the change of screen would take only that.
+    if (mSession->isEndingOver() && !mPauseRequest)
+        fadeToState(MenuState::getInstance());
+}
 
-    mBoard->update(a);
+/// What the keys, the stick and the dig presses since the last frame ask for.
+/// One direction of the keys a frame, the first that matches; then the stick
+/// as the game heard it move, so a replay steers it the same.
+GameCommand PlayState::takeCommand()
+{
+    GameCommand command;
+    command.blows = mBlows;
+    mBlows = 0;
+    command.pause = mPauseRequest;
+    InputManager* input = InputManager::getSingletonPtr();
+    if (input->isKeyDown(OIS::KC_LEFT))
+        command.keys.move = GameCommand::MoveLeft;
+    else if (input->isKeyDown(OIS::KC_RIGHT))
+        command.keys.move = GameCommand::MoveRight;
+    else if (input->isKeyDown(OIS::KC_UP))
+        command.keys.move = GameCommand::FaceUp;
+    else if (input->isKeyDown(OIS::KC_DOWN))
+        command.keys.move = GameCommand::FaceDown;
+    float x = static_cast<float>(input->getStickAxis(0)), y = static_cast<float>(input->getStickAxis(1));
+    if (x <= -kStickThird)
+        command.stick = {GameCommand::MoveLeft, x / 32767};
+    else if (x >= kStickThird)
+        command.stick = {GameCommand::MoveRight, x / 32767};
+    else if (y <= -kStickThird)
+        command.stick.move = GameCommand::FaceUp;
+    else if (y >= kStickThird)
+        command.stick.move = GameCommand::FaceDown;
+    return command;
+}
+
+void PlayState::showFresh()
+{
+    GameSession::Fresh fresh = mSession->fresh();
+    mBoard->show(fresh.board, fresh.boardCount);
+    mPlayer->show(fresh.player, fresh.playerCount);
+}
+
+void PlayState::reported() { showFresh(); }
+
+void PlayState::boardStepped(unsigned long a)
+{
+    mBoard->follow(a);
+    showFresh();
+    mBoard->getSuperBrick()->update(a);
     showChains(a);
     mBigMessage->update(a);
-    if (!mFinished && mAutoPlayer)
-        feedAutoPlayer(a);
-    else if (!mFinished)
-        feedInput();
-    mPlayer->update(a);
+}
 
-    mRespawnTimer = mPlayer->isAlive() ? 0 : mRespawnTimer + static_cast<int>(a);
-    if (mRespawnTimer > 3000)
-    {
-        Ogre::Vector3 p = mPlayer->getPosition();
-        mBoard->clearColumnAbove(p.x, p.y);
-        mPlayer->respawn();
-    }
+void PlayState::playerHalfway(unsigned long a)
+{
+    showFresh();
+    mPlayer->halfway(a);
+}
+
+void PlayState::playerStepped(unsigned long a)
+{
+    mPlayer->stepped(a);
+    showFresh();
+}
+
+void PlayState::frameStepped(unsigned long a)
+{
     // A life lost shows at once, not three seconds later when the player comes back.
     if (mPlayer->getLives() != mCachedLives && mHud)
     {
         mHud->setLives(mPlayer->getLives());
         mCachedLives = mPlayer->getLives();
     }
-
     mCameraController->setTarget(mPlayer->getPosition());
     mCameraController->update(a);
     if (mHint)
         mHint->fit(*mCamera, 0.5f); // every board's top row stands at row 0
-    if (!mFinished)
+    if (!mSession->isOver())
         updateHud(a);
-
+    else
+        ringRecord(a);
     if (mPauseRequest)
         pushState(PauseState::getInstance());
-    if (mPlayer->getDepth() >= mBoard->getRows() + 10) // ten rows under the bottom row
-        nextBoard();
-    if (mFinished)
-        endGame(a);
 }
 
 /// Labels for the chain joins of this frame; those shown before rise and fade.
@@ -273,47 +338,6 @@ void PlayState::showChain(const BoardEvent& join)
                                                 std::to_string(join.column) + ":" + std::to_string(join.row));
 }
 
-void PlayState::feedInput()
-{
-    // One direction a frame, the first that matches.
-    InputManager* input = InputManager::getSingletonPtr();
-    if (input->isKeyDown(OIS::KC_LEFT))
-        mPlayer->moveLeft(1);
-    else if (input->isKeyDown(OIS::KC_RIGHT))
-        mPlayer->moveRight(1);
-    else if (input->isKeyDown(OIS::KC_UP))
-        mPlayer->faceUp();
-    else if (input->isKeyDown(OIS::KC_DOWN))
-        mPlayer->faceDown();
-
-    // The stick as the game heard it move, so a replay steers it the same.
-    float x = static_cast<float>(input->getStickAxis(0)), y = static_cast<float>(input->getStickAxis(1));
-    if (x <= -kStickThird)
-        mPlayer->moveLeft(x / 32767);
-    else if (x >= kStickThird)
-        mPlayer->moveRight(x / 32767);
-    else if (y <= -kStickThird)
-        mPlayer->faceUp();
-    else if (y >= kStickThird)
-        mPlayer->faceDown();
-}
-
-/// The digger by itself: the keys it asks for, as feedInput and the space key give them.
-void PlayState::feedAutoPlayer(unsigned long a)
-{
-    AutoKeys keys = mAutoPlayer->decide(mBoard->rules(), mPlayer->state(), a);
-    switch (keys.direction)
-    {
-    case AutoKeys::Left: mPlayer->moveLeft(1); break;
-    case AutoKeys::Right: mPlayer->moveRight(1); break;
-    case AutoKeys::Up: mPlayer->faceUp(); break;
-    case AutoKeys::Down: mPlayer->faceDown(); break;
-    case AutoKeys::None: break;
-    }
-    if (keys.dig)
-        mPlayer->dig();
-}
-
 /// Any key, button or click during the demo: back to the menu's front page.
 void PlayState::endDemo() { fadeToState(MenuState::getInstance()); }
 
@@ -334,47 +358,41 @@ void PlayState::updateHud(unsigned long a)
         SoundManager::getSingletonPtr()->playSound(SoundAirLow);
     mHud->setAirWarning(mAirWarning.isFlashLit());
     if (mPlayer->getPreviousDepth() != mPlayer->getDepth())
+        mHud->setDepth(mSession->totalDepth());
+    if (mSession->shownSeconds() != mShownSeconds)
     {
-        mTotalDepth = mDepthOffset + mPlayer->getDepth();
-        mHud->setDepth(mTotalDepth);
-    }
-    if (mPlayTime / 1000 != mShownSeconds)
-    {
-        mShownSeconds = mPlayTime / 1000;
+        mShownSeconds = mSession->shownSeconds();
         mHud->setSeconds(mShownSeconds);
     }
 }
 
-void PlayState::endGame(unsigned long a)
+/// The first frame of the ending: the result, and a record where it makes one.
+void PlayState::ended()
 {
     LevelLoader* levels = LevelLoader::getSingletonPtr();
-    if (mEndTimer == 0)
-    {
-        bool won = mPlayer->isAlive(); // alive and finished: the end floor was reached
-        mEndTimer += a;
-        destroyHud();
-        if (!won && mHud)
-            mHud->showSkull();
-        int place = -1;
-        if (won && levels->getMode() == ModeAdventure)
-            place = offerResult(GameModes::modeName(ModeAdventure), levels->getCurrentLevelName());
-        else if (!won && levels->getMode() == ModeInfinite)
-            place = offerResult(GameModes::modeName(ModeInfinite),
-                                GameModes::difficultyName(std::max(0, std::min(2, levels->getDifficulty()))));
-        showResult(levels->getMode() == ModeAdventure, place);
-        playEndingSound(won ? SoundGoal : SoundGameOver);
-        return;
-    }
-    if (mRecordSoundDue && mEndTimer + a >= kRecordSoundMs)
+    bool won = mSession->isWon();
+    destroyHud();
+    if (!won && mHud)
+        mHud->showSkull();
+    int place = -1;
+    if (won && levels->getMode() == ModeAdventure)
+        place = offerResult(GameModes::modeName(ModeAdventure), levels->getCurrentLevelName());
+    else if (!won && levels->getMode() == ModeInfinite)
+        place = offerResult(GameModes::modeName(ModeInfinite),
+                            GameModes::difficultyName(std::max(0, std::min(2, levels->getDifficulty()))));
+    showResult(levels->getMode() == ModeAdventure, place);
+    playEndingSound(won ? SoundGoal : SoundGameOver);
+}
+
+/// A new record's fanfare follows the ending's own sound.
+void PlayState::ringRecord(unsigned long a)
+{
+    mEndingMs += a;
+    if (mRecordSoundDue && mEndingMs >= kRecordSoundMs)
     {
         mRecordSoundDue = false;
         playEndingSound(SoundRecord);
     }
-    mEndTimer += a;
-    // Asked again every frame until the fader takes it, but not over a pause
-    // screen pushed this frame: the change of screen would take only that.
-    if (mEndTimer >= 2000 && !mPauseRequest)
-        fadeToState(MenuState::getInstance());
 }
 
 void PlayState::playEndingSound(SoundId id)
@@ -388,9 +406,9 @@ int PlayState::offerResult(const char* mode, const std::string& level)
 {
     HighScoreEntry entry;
     entry.name = HighScoreEntry::recordedName(GameConfig::getSingletonPtr()->playerName());
-    entry.time = mShownSeconds;
+    entry.time = mSession->shownSeconds();
     entry.lives = mPlayer->getLives();
-    entry.depth = mTotalDepth;
+    entry.depth = mSession->totalDepth();
     if (mReplays->isPlayingBack() || mPilot != PilotPlayer)
         return -1; // a game watched again, or not played by the player, is not a new result
     HighScoreManager* scores = HighScoreManager::getSingletonPtr();
@@ -413,8 +431,8 @@ void PlayState::showResult(bool byTime, int place)
 {
     ResultCard::Result result;
     result.byTime = byTime;
-    result.seconds = mShownSeconds;
-    result.depth = mTotalDepth;
+    result.seconds = mSession->shownSeconds();
+    result.depth = mSession->totalDepth();
     result.lives = mPlayer->getLives();
     result.place = place;
     delete mResultCard;
@@ -425,46 +443,40 @@ void PlayState::showResult(bool byTime, int place)
     Ogre::LogManager::getSingleton().logMessage("PlayState: result" + text);
 }
 
-void PlayState::nextBoard()
+/// Under the last board the player falls on to the end floor.
+void PlayState::endFloorReached()
+{
+    dropHint();
+    SuperBrick::createEndFloor(mPlayer->getPosition().y);
+}
+
+/// The session has made the next board ten units under the player: its view
+/// takes the old one's place, and the camera and the scenery follow the shift.
+void PlayState::boardChanged(float shift)
 {
     LevelLoader* levels = LevelLoader::getSingletonPtr();
-    // Under the last board the player falls on to the end floor: this is
-    // called on every frame from then on, and the game stays on that board.
-    if (mBoardCounter + 1 >= levels->getBoardCount())
-    {
-        if (!mSceneMgr->hasSceneNode("EndFloor"))
-        {
-            dropHint();
-            SuperBrick::createEndFloor(mPlayer->getPosition().y);
-            mPlayer->startEndSequence();
-        }
-        return;
-    }
-    ++mBoardCounter;
-    if (mBoardCounter >= ControlsHint::kBoards)
+    int counter = mSession->boardCounter();
+    if (counter >= ControlsHint::kBoards)
         dropHint();
-    levels->setBoardIndex(mBoardCounter);
-    Ogre::Vector3 p = mPlayer->getPosition();
-    float shift = 10 - p.y;
-    mDepthOffset += mPlayer->getDepth();
     mChainLabels.clear();
     mEventsSeen = 0;
     mChainLink = 0;
     mFallLinks.clear();
     delete mBoard;
-    mBoard = nullptr; // a board image that fails to load leaves no board behind
-    mBoard = new Board();
+    mBoard = nullptr; // a board view that fails to build leaves no board behind
+    mBoard = new Board(mSession->board(), mSession->boardLayout());
     mPlayer->setBoard(mBoard);
-    mPlayer->setPosition(p.x, p.y + shift, p.z); // ten units above the new board
+    Ogre::Vector3 p = mPlayer->getPosition();
+    mPlayer->setPosition(p.x, p.y, p.z);
     Ogre::Vector3 c = mCameraNode->getPosition();
     mCameraNode->setPosition(0, c.y + shift, 9);
     mCameraController->setTarget(mPlayer->getPosition());
     mCameraController->update(0);
     BackgroundSceneManager::scrollScene(mBackgroundNode, shift);
     if (levels->getMode() == ModeInfinite)
-        mBigMessage->show("Board " + std::to_string(mBoardCounter + 1));
+        mBigMessage->show("Board " + std::to_string(counter + 1));
     else
-        mBigMessage->show(std::to_string(mBoardCounter + 1) + " / " + std::to_string(levels->getBoardCount()));
+        mBigMessage->show(std::to_string(counter + 1) + " / " + std::to_string(levels->getBoardCount()));
 }
 
 void PlayState::keyPressed(const OIS::KeyEvent& e)
@@ -476,7 +488,7 @@ void PlayState::keyPressed(const OIS::KeyEvent& e)
     if (e.key == OIS::KC_SPACE && mAutoPlayer)
         return; // the digger digs by itself
     if (e.key == OIS::KC_SPACE)
-        mPlayer->dig();
+        ++mBlows; // struck as the next frame begins, before the board moves
     else if (e.key == OIS::KC_UP)
         mCameraController->setView(1);
     else if (e.key == OIS::KC_DOWN)
@@ -547,7 +559,7 @@ void PlayState::dropHint()
 /// Also safe after an enter() or a board change that an engine error cut short.
 void PlayState::exit()
 {
-    if (mReplays && mPlayer)
+    if (mReplays && mSession)
         mReplays->endGame(result());
     delete mAutoPlayer;
     mAutoPlayer = nullptr;
@@ -558,6 +570,7 @@ void PlayState::exit()
     mBoard = nullptr;
     delete mPlayer;
     mPlayer = nullptr;
+    mSession.reset(); // after its views
     delete mBigMessage;
     mBigMessage = nullptr;
     delete mCameraController;
@@ -577,15 +590,17 @@ void PlayState::exit()
 
 void PlayState::dump(std::ostream& out) const
 {
-    if (!mBoard || !mPlayer)
+    if (!mBoard || !mPlayer || !mSession)
         return;
-    Ogre::Vector3 p = mPlayer->getPosition();
-    char line[200];
-    std::snprintf(line, sizeof(line),
-                  "player x %.3f y %.3f facing %d air %.3f lives %d alive %d finished %d depth %d board %d "
-                  "music %d time %d",
-                  p.x, p.y, mPlayer->getFacing(), mPlayer->getAir(), mPlayer->getLives(), mPlayer->isAlive() ? 1 : 0,
-                  mFinished ? 1 : 0, mTotalDepth, mBoardCounter, SoundManager::getSingletonPtr()->getMusicVolume(),
-                  mPlayTime);
-    out << line << "\n" << BoardText::describe(*mBoard);
+    BoardText::Standing standing{mSession->isOver(), mSession->totalDepth(), mSession->boardCounter(),
+                                 SoundManager::getSingletonPtr()->getMusicVolume(), mSession->playTimeMs()};
+    out << BoardText::describePlayer(mSession->player(), standing) << "\n" << BoardText::describe(*mBoard);
 }
+
+int PlayState::getTotalDepth() const { return mSession ? mSession->totalDepth() : 0; }
+
+int PlayState::getPlayTime() const { return mSession ? mSession->playTimeMs() : 0; }
+
+int PlayState::getBoardCounter() const { return mSession ? mSession->boardCounter() : 0; }
+
+bool PlayState::isGameFinished() const { return mSession && mSession->isOver(); }

@@ -5,6 +5,7 @@
 #include "app/Singleton.h"
 #include "audio/SoundManager.h"
 #include "play/AirWarning.h"
+#include "rules/GameSession.h"
 
 #include <memory>
 #include <ostream>
@@ -40,7 +41,7 @@ struct ReplayResult;
 
 /// The screen where a game is played, board after board, until the end floor
 /// (Adventure) or the last life (Infinite); then back to the menu.
-class PlayState : public GameState, public Singleton<PlayState>
+class PlayState : public GameState, public Singleton<PlayState>, private GameSessionViews
 {
 public:
     static PlayState* getInstance();
@@ -70,7 +71,6 @@ public:
     /// Pauses as if P had been released, so coming back never finds the game running.
     void focusLost() override;
 
-    void nextBoard();
     /// Draws the game once into the picture the pause screen shows behind its menu.
     void freezePicture();
     void destroyHud();
@@ -79,10 +79,10 @@ public:
     /// scripted runs that compare whole games line by line.
     void dump(std::ostream& out) const;
 
-    int getTotalDepth() const { return mTotalDepth; }
-    int getPlayTime() const { return mPlayTime; }
-    int getBoardCounter() const { return mBoardCounter; }
-    bool isGameFinished() const { return mFinished; }
+    int getTotalDepth() const;
+    int getPlayTime() const;
+    int getBoardCounter() const;
+    bool isGameFinished() const;
     Board* getBoard() const { return mBoard; }
     Player* getPlayer() const { return mPlayer; }
 
@@ -93,11 +93,23 @@ private:
     void buildScene();
     /// Freezes the picture and asks for the pause screen on the next frame.
     void requestPause();
-    void feedInput();
+    static GameSession::BoardSource levelBoards();
+    GameCommand takeCommand();
+    /// What the session's rules reported since the views last heard, seen and heard.
+    void showFresh();
+    // The session's frame, step by step (GameSessionViews).
+    void reported() override;
+    void boardStepped(unsigned long a) override;
+    void playerHalfway(unsigned long a) override;
+    void playerStepped(unsigned long a) override;
+    void frameStepped(unsigned long a) override;
+    void boardChanged(float shift) override;
+    void endFloorReached() override;
+    void ended() override;
     void updateHud(unsigned long a);
-    void endGame(unsigned long a);
     /// The place the result took in that table, or -1 when it entered none.
     void playEndingSound(SoundId id);
+    void ringRecord(unsigned long elapsedMs);
     int offerResult(const char* mode, const std::string& level);
     void showResult(bool byTime, int place);
     Replay gameSetup() const;
@@ -115,13 +127,10 @@ private:
     Ogre::SceneNode* mBackgroundNode = nullptr;
     Ogre::OverlayManager* mOverlayMgr = nullptr;
 
-    int mBoardCounter = 0;
+    std::unique_ptr<GameSession> mSession;
     bool mPauseRequest = false;
-    int mDepthOffset = 0;
-    int mTotalDepth = 0;
-    int mPlayTime = 0; // ms
-    int mShownSeconds = 0;
-    bool mFinished = false;
+    int mBlows = 0; // dig presses since the last frame
+    int mShownSeconds = 0; // on the HUD
     OIS::Keyboard* mKeyboard = nullptr;
 
     CameraController* mCameraController = nullptr;
@@ -131,16 +140,14 @@ private:
     PlayHud* mHud = nullptr;
     ResultCard* mResultCard = nullptr; // from the end of the game until the menu
     ControlsHint* mHint = nullptr; // for a new player, on the first boards
-    int mRespawnTimer = 0; // ms
     int mCachedLives = 0;
-    float mEndTimer = 0; // ms
-    bool mRecordSoundDue = false;
+    bool mRecordSoundDue = false; // a new record's fanfare is still to come
+    float mEndingMs = 0;          // since the ending began
     ReplaySession* mReplays = nullptr;
     Pilot mPilot = PilotPlayer;
     Pilot mNextPilot = PilotPlayer;
     AutoPlayer* mAutoPlayer = nullptr;
     OverlayCaption* mDemoCaption = nullptr;
-    void feedAutoPlayer(unsigned long a);
     void endDemo();
     AirWarning mAirWarning;
     std::vector<std::unique_ptr<ChainLabel>> mChainLabels;

@@ -20,14 +20,26 @@ const float kBoredomMs = 6000;
 
 Player::Player(Board* board)
 {
+    makeModel();
+    const Ogre::Vector3& start = mModel->getNode()->getPosition();
+    mRules->setPosition(start.x, start.y, start.z);
+    setBoard(board);
+}
+
+Player::Player(Board* board, PlayerRules& rules) : mRules(&rules)
+{
+    makeModel();
+    mModel->setPosition(getPosition());
+    mBoard = board;
+}
+
+void Player::makeModel()
+{
     mSceneMgr = Ogre::Root::getSingleton().getSceneManager("ST_GENERIC");
     std::string mesh = GameConfig::getSingletonPtr()->playerModel() + ".mesh";
     mModel = new PlayerModel(mSceneMgr, mesh);
     mHasSkeleton = mModel->hasSkeleton();
     mArrow = new FacingArrow(mSceneMgr);
-    const Ogre::Vector3& start = mModel->getNode()->getPosition();
-    mRules.setPosition(start.x, start.y, start.z);
-    setBoard(board);
 }
 
 Player::~Player()
@@ -39,34 +51,51 @@ Player::~Player()
 void Player::setBoard(Board* board)
 {
     mBoard = board;
-    mRules.setBoard(board ? &board->rules() : nullptr);
+    mRules->setBoard(board ? &board->rules() : nullptr);
 }
 
 void Player::update(unsigned long elapsedMs)
 {
     // The end brick's view may have been opened by anyone; the rules ask it.
-    mRules.setEndLocked(mBoard && mBoard->getSuperBrick() && mBoard->getSuperBrick()->isLocked());
-    mRules.beginFrame(elapsedMs);
+    mRules->setEndLocked(mBoard && mBoard->getSuperBrick() && mBoard->getSuperBrick()->isLocked());
+    mRules->beginFrame(elapsedMs);
     showEvents();
+    halfway(elapsedMs);
+    mRules->endFrame(elapsedMs);
+    stepped(elapsedMs);
+    showEvents();
+}
+
+void Player::halfway(unsigned long elapsedMs)
+{
     if (state().alive)
         mModel->setYaw(state().yaw);
     if (state().squash < 1)
         mModel->setSquash(state().squash);
     chooseAnimation(elapsedMs);
-    mRules.endFrame(elapsedMs);
+}
+
+void Player::stepped(unsigned long elapsedMs)
+{
     mModel->setPosition(getPosition());
     mArrow->update(getPosition(), state().facing, state().alive && !state().finished);
     if (mHasSkeleton)
         mModel->advanceAnimation(elapsedMs * 0.001f);
-    showEvents();
 }
 
 void Player::showEvents()
 {
     if (mBoard)
         mBoard->showEvents();
-    for (const PlayerEvent& event : mRules.events())
+    show(mRules->events().data(), mRules->events().size());
+    mRules->events().clear();
+}
+
+void Player::show(const PlayerEvent* events, size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
     {
+        const PlayerEvent& event = events[i];
         switch (event.kind)
         {
         case PlayerJumped: playSound(SoundJump); break;
@@ -96,12 +125,11 @@ void Player::showEvents()
         default: break;
         }
     }
-    mRules.events().clear();
 }
 
 void Player::chooseAnimation(unsigned long a)
 {
-    PlayerState& p = mRules.state();
+    PlayerState& p = mRules->state();
     std::string current = currentAnimation();
     if (!p.alive && current != "Dye")
     {
@@ -143,50 +171,50 @@ void Player::chooseAnimation(unsigned long a)
     }
 }
 
-void Player::moveLeft(float speed) { mRules.moveLeft(speed); }
+void Player::moveLeft(float speed) { mRules->moveLeft(speed); }
 
-void Player::moveRight(float speed) { mRules.moveRight(speed); }
+void Player::moveRight(float speed) { mRules->moveRight(speed); }
 
-void Player::faceUp() { mRules.faceUp(); }
+void Player::faceUp() { mRules->faceUp(); }
 
-void Player::faceDown() { mRules.faceDown(); }
+void Player::faceDown() { mRules->faceDown(); }
 
 void Player::dig()
 {
-    mRules.dig();
+    mRules->dig();
     showEvents();
 }
 
 void Player::respawn()
 {
-    mRules.respawn();
+    mRules->respawn();
     showEvents();
 }
 
-void Player::startEndSequence() { mRules.startEndSequence(); }
+void Player::startEndSequence() { mRules->startEndSequence(); }
 
 void Player::setAir(float air)
 {
-    mRules.setAir(air);
+    mRules->setAir(air);
     showEvents();
 }
 
 void Player::addLife(int count)
 {
-    mRules.addLife(count);
+    mRules->addLife(count);
     showEvents();
 }
 
 void Player::setPosition(float x, float y, float z)
 {
-    mRules.setPosition(x, y, z);
+    mRules->setPosition(x, y, z);
     mModel->setPosition(getPosition());
 }
 
 void Player::setVelocity(const Ogre::Vector3& velocity)
 {
-    mRules.state().velocityX = velocity.x;
-    mRules.state().velocityY = velocity.y;
+    mRules->state().velocityX = velocity.x;
+    mRules->state().velocityY = velocity.y;
 }
 
 void Player::playAnimation(const std::string& name) { mModel->playAnimation(name); }

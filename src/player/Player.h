@@ -26,13 +26,23 @@ class FacingArrow;
 class Player
 {
 public:
+    /// A player with rules of its own, on the board.
     explicit Player(Board* board);
+    /// The view of a player whose rules the game session keeps and steps.
+    Player(Board* board, PlayerRules& rules);
     ~Player();
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
 
-    /// One frame; the play state never passes more than 100 ms.
+    /// One frame of the player's own rules; never more than 100 ms.
     void update(unsigned long elapsedMs);
+    /// What the view does between the two halves of the rules' frame: the
+    /// model turns and flattens, and the animation is chosen.
+    void halfway(unsigned long elapsedMs);
+    /// After the rules' frame: the model follows.
+    void stepped(unsigned long elapsedMs);
+    /// Plays and shows events taken from the player's rules.
+    void show(const PlayerEvent* events, size_t count);
 
     /// Held input for this frame; speed is 1 from the keyboard, the axis
     /// deflection from a joystick (only its size counts).
@@ -63,8 +73,8 @@ public:
     std::string currentAnimation() const;
 
     // What the rules keep between frames, for the HUD and for tests.
-    const PlayerState& state() const { return mRules.state(); }
-    PlayerRules& rules() { return mRules; }
+    const PlayerState& state() const { return mRules->state(); }
+    PlayerRules& rules() { return *mRules; }
     int getFacing() const { return state().facing; }
     Ogre::Vector3 getVelocity() const { return Ogre::Vector3(state().velocityX, state().velocityY, 0); }
     void setVelocity(const Ogre::Vector3& velocity);
@@ -84,7 +94,10 @@ private:
     void playSound(int id) const;
     void stopSound(int id) const;
 
-    PlayerRules mRules;
+    void makeModel();
+
+    PlayerRules mOwnRules;
+    PlayerRules* mRules = &mOwnRules;
     Ogre::SceneManager* mSceneMgr = nullptr;
     bool mHasSkeleton = false;
     PlayerModel* mModel = nullptr;

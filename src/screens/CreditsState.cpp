@@ -188,8 +188,6 @@ void CreditsState::walk(unsigned long elapsedMs)
 
 void CreditsState::keyReleased(const OIS::KeyEvent& e)
 {
-    if (isLeaving())
-        return; // on its way to the menu already
     if (e.key == OIS::KC_ESCAPE)
         leave();
     else if (e.key == OIS::KC_Q)

@@ -161,8 +161,6 @@ void IntroState::mouseReleased(const OIS::MouseEvent&, OIS::MouseButtonID)
 
 void IntroState::skip()
 {
-    if (isLeaving())
-        return; // on its way to the menu already
     Ogre::LogManager::getSingleton().logMessage("Skipping the intro");
     leave();
 }

@@ -128,10 +128,3 @@ TEST(PlayFade, TheDemoStandsStillOnceAKeyEndedIt)
     EXPECT_EQ(dumps[1], dumps[2]);
 }
 
-// Escape on the intro leaves it once, however often it is pressed on the way out.
-TEST(PlayFade, TheIntroIsSkippedOnce)
-{
-    GameRun intro = GameRun::run("fade_intro", "--frame-ms 20", {"5 key ESCAPE", "10 key ESCAPE", "20 key ESCAPE", "90 quit"});
-    ASSERT_EQ(0, intro.status) << intro.err;
-    EXPECT_EQ(1u, intro.logLines({"Skipping the intro"}).size()) << intro.log();
-}

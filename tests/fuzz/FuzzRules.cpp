@@ -1,11 +1,12 @@
-// The board's and the player's rules from a random layout through a random
-// sequence of steps, blows, pick-ups and player inputs, checked after every
-// call: the bricks stay in their columns, no two resting bricks share a cell,
+// The game session the play screen runs, on a random layout, through a
+// random sequence of its frames and of steps, blows, pick-ups and player
+// inputs straight into its rules, checked after every call: the bricks stay in their columns, no two resting bricks share a cell,
 // every brick that leaves the board was broken by a blow, a join of four or
 // more or a pick-up, a living player is never inside a resting brick, and the
 // quick step (only what can change) agrees with the rules run in full.
 #include "rules/BoardRules.h"
 #include "rules/BrickKinds.h"
+#include "rules/GameSession.h"
 #include "rules/PlayerRules.h"
 #include "rules/RulesChecker.h"
 
@@ -58,44 +59,43 @@ void same(const BoardRules& full, const BoardRules& quick)
         fail("the quick step reached another deepest row", -1);
 }
 
-/// A board with a player on it, as the play state runs them.
+/// A one-board game as the play screen runs it, between calls straight into its rules.
 struct Game
 {
-    BoardRules board;
-    PlayerRules player;
-    int deadMs = 0;
+    GameSession session;
+    BoardRules& board;
+    PlayerRules& player;
+    bool framed = false; // the last call was a frame, whose events the session took
 
-    explicit Game(const BoardLayout& layout) : board(layout)
+    explicit Game(const BoardLayout& layout)
+        : session(GameSession::levelBoards({layout}), 1), board(session.board()), player(session.playerRules())
     {
-        player.setBoard(&board);
         player.setPosition(0, 2, 0);
     }
 
     void frame(unsigned long ms, int input)
     {
-        board.step(ms);
-        switch (input)
-        {
-        case 1: player.moveLeft(1); break;
-        case 2: player.moveRight(1); break;
-        case 3: player.faceUp(); break;
-        case 4: player.faceDown(); break;
-        default: break;
-        }
-        player.setEndLocked(board.isEndLocked());
-        player.step(ms);
-        // Three seconds after a death the column above is cleared and the player returns.
-        deadMs = player.state().alive ? 0 : deadMs + static_cast<int>(ms);
-        if (deadMs > 3000)
-        {
-            board.clearColumnAbove(player.state().x, player.state().y);
-            player.respawn();
-        }
-        player.events().clear();
+        static const GameCommand::Move moves[] = {GameCommand::MoveNone, GameCommand::MoveLeft,
+                                                  GameCommand::MoveRight, GameCommand::FaceUp,
+                                                  GameCommand::FaceDown, GameCommand::MoveNone};
+        GameCommand command;
+        command.keys.move = moves[input];
+        session.frame(ms, command);
+        framed = true;
+    }
+
+    /// What the rules reported since the last call.
+    void takeEvents(BoardEvents& into)
+    {
+        if (framed)
+            into = session.events();
+        framed = false;
+        board.takeEvents(into);
     }
 
     void act(int what, float x, float y, float half, unsigned long ms, int input)
     {
+        framed = false;
         switch (what)
         {
         case 0: board.digDown(x, y); break;
@@ -114,7 +114,7 @@ struct Game
         case 6:
         case 7: player.dig(); break;
         case 8: board.step(ms); break;
-        default: frame(ms, input); break;
+        default: frame(ms, input); return;
         }
     }
 };
@@ -131,17 +131,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
     if (layout.rows <= 16)
     {
         reference.reset(new Game(layout));
-        reference->board.setFullScans(true);
+        reference->session.setFullScans(true);
     }
     Game& full = reference ? *reference : quick;
     RulesChecker checker(full.board);
     BoardEvents events, ignored;
     auto checkAll = [&] {
         events.clear();
-        full.board.takeEvents(events);
+        full.takeEvents(events);
         if (reference)
         {
-            quick.board.takeEvents(ignored);
+            quick.takeEvents(ignored);
             ignored.clear();
             same(full.board, quick.board);
             samePlayer(full.player.state(), quick.player.state());

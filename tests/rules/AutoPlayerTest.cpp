@@ -4,6 +4,7 @@
 #include "RulesLayout.h"
 
 #include "rules/AutoPlayer.h"
+#include "rules/GameSession.h"
 #include "rules/PlayerRules.h"
 
 #include <gtest/gtest.h>
@@ -12,56 +13,26 @@ namespace
 {
 const unsigned long kFrameMs = 20;
 
-/// The keys as the play screen applies them: the direction first, then the blow.
-void apply(PlayerRules& player, const AutoKeys& keys)
-{
-    switch (keys.direction)
-    {
-    case AutoKeys::Left: player.moveLeft(1); break;
-    case AutoKeys::Right: player.moveRight(1); break;
-    case AutoKeys::Up: player.faceUp(); break;
-    case AutoKeys::Down: player.faceDown(); break;
-    case AutoKeys::None: break;
-    }
-    if (keys.dig)
-        player.dig();
-}
-
 struct Outcome
 {
     int depth = 0;
     int livesLost = 0;
 };
 
-/// Plays one board until the player stands on the end brick or a minute has passed.
+/// Plays one board as the game does, dropped on from above, until the player
+/// stands on the end brick or a minute has passed.
 Outcome playBoard(const Rows& rows)
 {
-    BoardRules board(layoutOf(rows));
-    PlayerRules player;
-    player.setBoard(&board);
-    player.setPosition(0, 2, 0);
-    AutoPlayer bot;
+    GameSession game(GameSession::levelBoards({layoutOf(rows)}), 1);
     Outcome outcome;
-    int deadMs = 0;
-    for (int frame = 0; frame < 60000 / static_cast<int>(kFrameMs); ++frame)
+    for (int frame = 0; frame < 60000 / static_cast<int>(kFrameMs) && !game.isOver(); ++frame)
     {
-        board.step(kFrameMs);
-        apply(player, bot.decide(board, player.state(), kFrameMs));
-        bool wasAlive = player.state().alive;
-        player.step(kFrameMs);
-        outcome.livesLost += wasAlive && !player.state().alive;
-        deadMs = player.state().alive ? 0 : deadMs + static_cast<int>(kFrameMs);
-        if (deadMs > 3000) // as the play screen brings the player back
-        {
-            board.clearColumnAbove(player.state().x, player.state().y);
-            player.respawn();
-        }
-        outcome.depth = std::max(outcome.depth, player.state().depth);
-        if (player.state().depth >= board.getRows() - 1 && !player.state().inAir)
+        bool wasAlive = game.player().alive;
+        game.frame(kFrameMs);
+        outcome.livesLost += wasAlive && !game.player().alive;
+        outcome.depth = std::max(outcome.depth, game.player().depth);
+        if (game.player().depth >= game.board().getRows() - 1 && !game.player().inAir)
             break;
-        player.events().clear();
-        BoardEvents drained;
-        board.takeEvents(drained);
     }
     return outcome;
 }

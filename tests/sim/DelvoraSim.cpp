@@ -1,11 +1,15 @@
-// The soak run: Infinite games on seeds 1..N at every difficulty, played by
-// the rules' own digger without a window, as fast as the machine allows.
+// The soak run: the game session the play screen runs, played by the rules'
+// own digger without a window, as fast as the machine allows: Infinite games
+// on seeds 1..N at every difficulty, and Adventure games on seeds 1..M on
+// every shipped level (there the seed sets each frame's length within a
+// quarter of the frame time either side, as a real machine's frames vary).
 // Every frame is checked against the rules' invariants; it prints per
 // difficulty the depths reached, the chains seen and the steps per second,
-// and fails when a rule breaks, a game never ends, or an easier difficulty
-// gets less deep than a harder one.
+// per level the share of games that reached the end floor, and fails when a
+// rule breaks, a game never ends, or an easier difficulty gets less deep
+// than a harder one.
 //
-//   delvora-sim [--games N] [--jobs J] [--frame-ms MS] [--full-scans 0|1]
+//   delvora-sim [--games N] [--level-games M] [--jobs J] [--frame-ms MS] [--full-scans 0|1]
 //
 // Exit status: 0 all well, 1 a rule broken or a game that never ended,
 // 2 bad arguments, 3 the medians out of order.
@@ -13,7 +17,9 @@
 
 #include "rules/BrickKinds.h"
 #include "rules/GameModes.h"
-#include "rules/InfiniteGame.h"
+#include "rules/GameSession.h"
+
+#include "Layout.h"
 
 #include <algorithm>
 #include <atomic>
@@ -21,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,6 +40,7 @@ constexpr long kLongestGameMs = 4L * 3600 * 1000; // of game time: a game still 
 struct Options
 {
     int games = 1000;
+    int levelGames = 200;
     int jobs = 0;
     unsigned long frameMs = 20;
     bool fullScans = false;
@@ -46,12 +54,13 @@ struct GameResult
     long chains[kChainSlots] = {};
     int longestChain = 0;
     bool timedOut = false;
+    bool won = false;
     long liftsInAir = 0, pushesInAir = 0; // a brick met the head in the air: lifted onto it, or taken down
     std::string breach; // empty when every rule held
 };
 
 /// The breach, where and when, the brick concerned and the board as it stands, for a rerun by hand.
-std::string describe(const RulesBreach& breach, const InfiniteGame& game, const BoardRules& board)
+std::string describe(const RulesBreach& breach, const GameSession& game, const BoardRules& board)
 {
     char line[300];
     std::snprintf(line, sizeof(line), "%s (brick %d) on board %d at %d ms", breach.what, breach.brick,
@@ -78,10 +87,12 @@ std::string describe(const RulesBreach& breach, const InfiniteGame& game, const 
     return text + line;
 }
 
-GameResult playGame(int difficulty, unsigned seed, const Options& options)
+/// Frames of the given length, or of lengths the seed draws around it.
+using FrameTimes = std::function<unsigned long()>;
+
+GameResult playGame(GameSession& game, const FrameTimes& frameMs, const Options& options)
 {
     GameResult result;
-    InfiniteGame game(difficulty, seed);
     game.setFullScans(options.fullScans);
     RulesChecker checker(game.board());
     while (!game.isOver())
@@ -91,7 +102,7 @@ GameResult playGame(int difficulty, unsigned seed, const Options& options)
             result.timedOut = true;
             break;
         }
-        game.frame(options.frameMs);
+        game.frame(frameMs());
         ++result.steps;
         for (const BoardEvent& e : game.events())
             if (e.kind == EventJoined && e.chain > 0)
@@ -114,17 +125,71 @@ GameResult playGame(int difficulty, unsigned seed, const Options& options)
     result.pushesInAir = game.player().pushesInAir;
     result.depth = game.totalDepth();
     result.boards = game.boardCounter() + 1;
+    result.won = game.isWon();
     return result;
 }
 
-/// Plays seeds 1..games of one difficulty on `jobs` threads; each game's result lands in its own slot.
-std::vector<GameResult> playAll(int difficulty, const Options& options)
+GameResult playInfinite(int difficulty, unsigned seed, const Options& options)
 {
-    std::vector<GameResult> results(options.games);
+    GameSession game(difficulty, seed);
+    return playGame(game, [&options] { return options.frameMs; }, options);
+}
+
+struct PlayedLevel
+{
+    std::string name;
+    std::vector<BoardLayout> boards;
+};
+
+GameResult playLevel(const PlayedLevel& level, unsigned seed, const Options& options)
+{
+    GameSession game(GameSession::levelBoards(level.boards), static_cast<int>(level.boards.size()));
+    std::mt19937 random(seed);
+    unsigned long quarter = options.frameMs / 4;
+    return playGame(game, [&] { return options.frameMs - quarter + random() % (2 * quarter + 1); }, options);
+}
+
+/// The shipped levels, from the catalogue and the layouts the level images are made of.
+bool readLevels(std::vector<PlayedLevel>& levels)
+{
+    std::vector<::Level> sources;
+    std::string error;
+    if (!readCatalogue(DELVORA_LEVEL_CATALOGUE, sources, error))
+    {
+        std::fprintf(stderr, "delvora-sim: %s\n", error.c_str());
+        return false;
+    }
+    for (::Level& source : sources)
+    {
+        if (!readBoards(std::string(DELVORA_LEVEL_LAYOUTS) + "/" + source.name + ".txt", source.boards, error))
+        {
+            std::fprintf(stderr, "delvora-sim: %s\n", error.c_str());
+            return false;
+        }
+        PlayedLevel level{source.name, {}};
+        for (const ::Board& rows : source.boards)
+        {
+            BoardLayout layout;
+            layout.rows = static_cast<int>(rows.size());
+            layout.columns = rows.empty() ? 0 : static_cast<int>(rows[0].size());
+            for (const std::string& row : rows)
+                for (char cell : row)
+                    layout.cells.push_back(BrickKinds::ofLetter(cell)->type);
+            level.boards.push_back(layout);
+        }
+        levels.push_back(level);
+    }
+    return true;
+}
+
+/// Plays seeds 1..games on `jobs` threads; each game's result lands in its own slot.
+std::vector<GameResult> playAll(int games, const std::function<GameResult(unsigned)>& play, const Options& options)
+{
+    std::vector<GameResult> results(games);
     std::atomic<int> next{0};
     auto worker = [&] {
-        for (int i = next++; i < options.games; i = next++)
-            results[i] = playGame(difficulty, static_cast<unsigned>(i + 1), options);
+        for (int i = next++; i < games; i = next++)
+            results[i] = play(static_cast<unsigned>(i + 1));
     };
     std::vector<std::thread> threads;
     for (int j = 0; j < options.jobs; ++j)
@@ -142,13 +207,13 @@ struct Summary
     bool failed = false;
 };
 
-Summary summarise(int difficulty, const std::vector<GameResult>& results, double seconds)
+Summary summarise(const std::string& name, const std::vector<GameResult>& results, double seconds, bool level)
 {
     Summary s;
     s.seconds = seconds;
     std::vector<int> depths;
     long chains[kChainSlots] = {};
-    int longest = 0, timeouts = 0;
+    int longest = 0, timeouts = 0, won = 0;
     long boards = 0;
     long lifts = 0, pushes = 0;
     int gamesLifted = 0, gamesPushed = 0;
@@ -162,15 +227,15 @@ Summary summarise(int difficulty, const std::vector<GameResult>& results, double
             chains[c] += r.chains[c];
         longest = std::max(longest, r.longestChain);
         timeouts += r.timedOut;
+        won += r.won;
         lifts += r.liftsInAir;
         pushes += r.pushesInAir;
         gamesLifted += r.liftsInAir > 0;
         gamesPushed += r.pushesInAir > 0;
         if (!r.breach.empty())
-            std::printf("%s seed %zu: rules invariant broken: %s\n", GameModes::difficultyName(difficulty), i + 1,
-                        r.breach.c_str());
+            std::printf("%s seed %zu: rules invariant broken: %s\n", name.c_str(), i + 1, r.breach.c_str());
         if (r.timedOut)
-            std::printf("%s seed %zu: the game never ended\n", GameModes::difficultyName(difficulty), i + 1);
+            std::printf("%s seed %zu: the game never ended\n", name.c_str(), i + 1);
         s.failed = s.failed || r.timedOut || !r.breach.empty();
     }
     std::sort(depths.begin(), depths.end());
@@ -178,8 +243,11 @@ Summary summarise(int difficulty, const std::vector<GameResult>& results, double
     s.maxDepth = depths.back();
     s.medianDepth = depths[depths.size() / 2];
     std::printf("%-6s games %zu  depth min %d median %d max %d  boards %ld  steps %ld  steps/s %.0f  timeouts %d\n",
-                GameModes::difficultyName(difficulty), results.size(), s.minDepth, s.medianDepth, s.maxDepth, boards,
-                s.steps, seconds > 0 ? s.steps / seconds : 0.0, timeouts);
+                name.c_str(), results.size(), s.minDepth, s.medianDepth, s.maxDepth, boards, s.steps,
+                seconds > 0 ? s.steps / seconds : 0.0, timeouts);
+    if (level)
+        std::printf("       reached the end floor: %d of %zu (%.0f%%)\n", won, results.size(),
+                    100.0 * won / results.size());
     std::printf("       joins by chain:");
     for (int c = 0; c < kChainSlots; ++c)
         std::printf(" %d%s: %ld", c + 1, c + 1 == kChainSlots ? "+" : "", chains[c]);
@@ -198,8 +266,10 @@ bool parse(int argc, char** argv, Options& options)
         if (i + 1 >= argc)
             return false;
         long value = std::strtol(argv[++i], nullptr, 10);
-        if (arg == "--games" && value > 0 && value <= 1000000)
+        if (arg == "--games" && value >= 0 && value <= 1000000)
             options.games = static_cast<int>(value);
+        else if (arg == "--level-games" && value >= 0 && value <= 1000000)
+            options.levelGames = static_cast<int>(value);
         else if (arg == "--jobs" && value > 0 && value <= 256)
             options.jobs = static_cast<int>(value);
         else if (arg == "--full-scans" && (value == 0 || value == 1))
@@ -220,30 +290,49 @@ int main(int argc, char** argv)
     Options options;
     if (!parse(argc, argv, options))
     {
-        std::fprintf(stderr, "usage: delvora-sim [--games N] [--jobs J] [--frame-ms 1..100] [--full-scans 0|1]\n");
+        std::fprintf(stderr, "usage: delvora-sim [--games N] [--level-games M] [--jobs J] [--frame-ms 1..100] "
+                             "[--full-scans 0|1]\n");
         return 2;
     }
-    std::printf("%d Infinite games per difficulty on seeds 1..%d, %lu ms a step, %d threads\n", options.games,
-                options.games, options.frameMs, options.jobs);
     bool failed = false;
-    std::vector<int> medians;
     long steps = 0;
     double seconds = 0;
-    for (int difficulty = DifficultyEasy; difficulty <= DifficultyHard; ++difficulty)
-    {
+    auto run = [&](const std::string& name, int games, bool level, const std::function<GameResult(unsigned)>& play) {
         auto start = std::chrono::steady_clock::now();
-        std::vector<GameResult> results = playAll(difficulty, options);
+        std::vector<GameResult> results = playAll(games, play, options);
         double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        Summary s = summarise(difficulty, results, took);
+        Summary s = summarise(name, results, took, level);
         failed = failed || s.failed;
-        medians.push_back(s.medianDepth);
         steps += s.steps;
         seconds += took;
+        return s;
+    };
+    std::vector<int> medians;
+    if (options.games > 0)
+    {
+        std::printf("%d Infinite games per difficulty on seeds 1..%d, %lu ms a step, %d threads\n", options.games,
+                    options.games, options.frameMs, options.jobs);
+        for (int difficulty = DifficultyEasy; difficulty <= DifficultyHard; ++difficulty)
+            medians.push_back(run(GameModes::difficultyName(difficulty), options.games, false, [&](unsigned seed) {
+                                  return playInfinite(difficulty, seed, options);
+                              }).medianDepth);
+    }
+    if (options.levelGames > 0)
+    {
+        std::vector<PlayedLevel> levels;
+        if (!readLevels(levels))
+            return 2;
+        std::printf("%d Adventure games per level on seeds 1..%d, %lu ms a step give or take a quarter\n",
+                    options.levelGames, options.levelGames, options.frameMs);
+        for (const PlayedLevel& level : levels)
+            run(level.name, options.levelGames, true, [&](unsigned seed) { return playLevel(level, seed, options); });
     }
     std::printf("all    steps %ld in %.1f s: %.0f steps/s (%.0f per thread)\n", steps, seconds,
                 seconds > 0 ? steps / seconds : 0.0, seconds > 0 ? steps / seconds / options.jobs : 0.0);
     if (failed)
         return 1;
+    if (medians.empty())
+        return 0;
     if (!(medians[0] >= medians[1] && medians[1] >= medians[2]))
     {
         std::printf("median depths out of order: Easy %d, Medium %d, Hard %d\n", medians[0], medians[1], medians[2]);
