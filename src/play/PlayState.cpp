@@ -89,12 +89,14 @@ void PlayState::enter()
     mBigMessage->show("Start");
     if (mPilot != PilotPlayer)
         mAutoPlayer = new AutoPlayer();
-    if (mPilot == PilotDemo)
+    // Under the clock, where it hides nothing of the board: what is being watched.
+    std::string watched = mPilot == PilotDemo ? "Demo" : mReplays->returnsToBrowser() ? watchedCaption() : "";
+    if (!watched.empty())
     {
-        // Under the clock, where it hides nothing of the board.
-        mDemoCaption = new OverlayCaption("DemoCaption", "Demo",
+        mDemoCaption = new OverlayCaption("DemoCaption", watched,
                                           {0.5f, 0.1f, 0.06f, OverlayCaption::AlignCentre, Ogre::ColourValue(1.0f, 0.85f, 0.2f)});
         mDemoCaption->setVisible(true);
+        Ogre::LogManager::getSingleton().logMessage("PlayState: caption \"" + watched + "\"");
     }
     hookDump([this](std::ostream& out) { dump(out); });
 }
@@ -106,6 +108,15 @@ GameSession::BoardSource PlayState::levelBoards()
         LevelLoader::getSingletonPtr()->setBoardIndex(index);
         return Board::levelLayout();
     };
+}
+
+/// The best game of a table, watched from the high-score browser: whose it is.
+std::string PlayState::watchedCaption() const
+{
+    const Replay* replay = mReplays->getPlayback();
+    HighScoreManager* scores = HighScoreManager::getSingletonPtr();
+    std::string name = replay && scores ? scores->getEntry(replay->tableMode, replay->tableLevel, 0).name : "";
+    return "Replay \xe2\x80\x94 1st" + (name.empty() ? std::string() : ", " + name);
 }
 
 /// What a recording needs to start this game again.
@@ -333,7 +344,12 @@ void PlayState::showChain(const BoardEvent& join)
     mChainLink = link; // what its bricks' break sets falling is the next link
     // Over the group, but never out of the picture beside the outer columns.
     float x = std::max(-kChainLabelReach, std::min(kChainLabelReach, static_cast<float>(join.column - 4)));
-    mChainLabels.emplace_back(new ChainLabel(mSceneMgr, Ogre::Vector3(x, static_cast<float>(-join.row), 0), link));
+    // Stacked over the labels still fading nearby, never across them.
+    std::vector<Ogre::Vector3> others;
+    for (const auto& label : mChainLabels)
+        others.push_back(label->getNode()->getPosition());
+    Ogre::Vector3 at = ChainLabel::clearOf(Ogre::Vector3(x, static_cast<float>(-join.row), 0), others);
+    mChainLabels.emplace_back(new ChainLabel(mSceneMgr, at, link));
     Ogre::LogManager::getSingleton().logMessage("Play: " + ChainLabel::caption(link) + " at " +
                                                 std::to_string(join.column) + ":" + std::to_string(join.row));
 }

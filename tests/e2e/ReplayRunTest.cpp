@@ -284,6 +284,10 @@ TEST(ReplayRun, TheBrowserPlaysTheBestGameOfTheTableShownAndComesBack)
     ASSERT_EQ(0, game.status) << game.err;
     // As if that game had taken first place of Infinite on Easy.
     writeFile(game.configDir + "/replays/Infinite-Easy-1.replay", game.file("replays/last.replay"));
+    writeFile(game.configDir + "/highscores.xml",
+              "<?xml version=\"1.0\" ?>\n<highscores>\n    <mode name=\"Infinite\">\n        <level name=\"Easy\">\n"
+              "            <score name=\"Ada\" time=\"40\" lives=\"0\" depth=\"12\" />\n        </level>\n"
+              "    </mode>\n</highscores>\n");
 
     std::vector<std::string> menu;
     int frame = 1;
@@ -295,10 +299,14 @@ TEST(ReplayRun, TheBrowserPlaysTheBestGameOfTheTableShownAndComesBack)
     at(60, "key DOWN"), at(2, "key DOWN"), at(2, "key DOWN"), at(2, "key RETURN"); // High Scores
     at(10, "key RIGHT");                     // Infinite, Easy
     at(5, "screenshot watch_hint.png"), at(1, "key R");
-    at(450, "dump"), at(20, "screenshot watched.png"), at(1, "quit");
+    at(120, "screenshot watching.png");
+    at(330, "dump"), at(20, "screenshot watched.png"), at(1, "quit");
     GameRun watch = GameRun::run("replay_browser_watch", "--frame-ms 50 --seed 3 --config-dir '" + game.configDir + "'", menu);
     ASSERT_EQ(0, watch.status) << watch.err;
     EXPECT_EQ(1u, game.logLines({"Replay matches"}).size()) << game.log();
+    // Under the clock, as the demo's caption: whose game this is.
+    EXPECT_EQ(std::vector<std::string>{"PlayState: caption \"Replay \xe2\x80\x94 1st, Ada\""},
+              game.logLines({"PlayState: caption "}));
     std::vector<std::string> dumps = game.logLines({"DUMP menu"});
     ASSERT_EQ(1u, dumps.size()) << game.log();
     EXPECT_EQ(0u, dumps[0].find("DUMP menu page=10 selected=0 title=\"HighScores\" items=\"Mode\"=\"Infinite\",\"Level\"=\"Easy\""))
