@@ -12,6 +12,7 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <regex>
 #include <thread>
 
 #include <dirent.h>
@@ -284,10 +285,14 @@ TEST(ReplayRun, TheBrowserPlaysTheBestGameOfTheTableShownAndComesBack)
     ASSERT_EQ(0, game.status) << game.err;
     // As if that game had taken first place of Infinite on Easy.
     writeFile(game.configDir + "/replays/Infinite-Easy-1.replay", game.file("replays/last.replay"));
+    // Ada's first place is that game: its time, depth and lives as the replay's result line tells them.
+    std::smatch result;
+    std::string recorded = game.file("replays/last.replay");
+    ASSERT_TRUE(std::regex_search(recorded, result, std::regex("\nresult \\S+ (\\d+) (\\d+) (\\d+)")));
     writeFile(game.configDir + "/highscores.xml",
               "<?xml version=\"1.0\" ?>\n<highscores>\n    <mode name=\"Infinite\">\n        <level name=\"Easy\">\n"
-              "            <score name=\"Ada\" time=\"40\" lives=\"0\" depth=\"12\" />\n        </level>\n"
-              "    </mode>\n</highscores>\n");
+              "            <score name=\"Ada\" time=\"" + result[1].str() + "\" lives=\"" + result[3].str() +
+                  "\" depth=\"" + result[2].str() + "\" />\n        </level>\n    </mode>\n</highscores>\n");
 
     std::vector<std::string> menu;
     int frame = 1;
