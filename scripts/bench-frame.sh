@@ -1,7 +1,10 @@
 #!/bin/bash
-# The frame benchmark: the game's frame against the bare engine's, case by
-# case, each bare run right before the game runs it is compared with, so both
-# see the same load on a shared machine.
+# The frame benchmark: the game's frame against two yardsticks, case by case,
+# each run right before the game run it is compared with, so all three see the
+# same load on a shared machine: the bare engine (an empty scene) and the fill
+# (one textured quad over the whole window, the least a frame that covers the
+# window can cost on a software renderer). With REPEAT=5 the three alternate
+# five times, and a summary line gives the medians over the repeats.
 #
 #   scripts/bench-frame.sh [BUILD]      (make bench-frame runs it)
 #
@@ -15,6 +18,8 @@
 #   DATA=DIR          the game's data folder (default: the build's)
 #   KEEP=1            keep the runs' scripts, settings and logs
 #   SETTINGS="FSAA = 4; player_model = tom"   more lines for the game's settings file
+#   SHADER_CACHE=1    keep Mesa's shader cache: by default every run is a first
+#                     launch, which compiles each shader the frame needs anew
 #
 # Every figure is the whole main-loop pass (update + render) in ms.
 set -eu
@@ -38,6 +43,7 @@ fi
 work=$(mktemp -d /tmp/delvora-bench.XXXXXX)
 trap '[ -n "${KEEP:-}" ] && echo "runs kept in $work" || rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy DELVORA_NO_ERROR_BOX=1
+[ -n "${SHADER_CACHE:-}" ] || export MESA_SHADER_CACHE_DISABLE=true
 
 # The Adventure levels, one per line as "section scene".
 levels() {
@@ -129,17 +135,19 @@ prepare() {
     echo "$end quit" >>"$dir/script"
 }
 
-# "median p99 first-frame" of the last statistics block of a run's output.
+# "median p99 max first-frame" of the last statistics block of a run's output.
 figures() {
     awk '/^first frame after/ { if (first == "") first = $4 }
-         /^frames/ { median = ""; p99 = "" }
-         /^frame +ms:/ { median = $6; p99 = $8 }
-         END { print (median == "" ? "-" : median), (p99 == "" ? "-" : p99), (first == "" ? "-" : first) }'
+         /^frames/ { median = ""; p99 = ""; max = "" }
+         /^frame +ms:/ { median = $6; p99 = $8; max = $10 }
+         END { print (median == "" ? "-" : median), (p99 == "" ? "-" : p99), (max == "" ? "-" : max),
+                     (first == "" ? "-" : first) }'
 }
 
+# The bare engine's frame, or with "fill" the textured quad over the window.
 run_bare() {
-    local size=$1
-    timeout 120 "$bare" "${size%x*}" "${size#*x}" "$frames" 2>/dev/null | figures
+    local size=$1 what=${2:-}
+    timeout 120 "$bare" "${size%x*}" "${size#*x}" "$frames" 0 $what 2>/dev/null | figures
 }
 
 run_game() {
@@ -152,8 +160,12 @@ run_game() {
         --script "$dir/script" $args 2>"$dir/stderr" </dev/null | tee "$dir/out" | figures
 }
 
-echo "Frame benchmark: cores ${CORES:-all ($(nproc))}, $frames frames a run after $warm warm-up, load $(cut -d' ' -f1-3 /proc/loadavg)"
-printf '%-24s %-9s %-22s %8s %8s %8s %8s %7s %9s\n' case size game bare-med bare-p99 median p99 ratio start-ms
+echo "Frame benchmark: cores ${CORES:-all ($(nproc))}, $frames frames a run after $warm warm-up, shader cache" \
+    "$([ -n "${MESA_SHADER_CACHE_DISABLE:-}" ] && echo off || echo on), load $(cut -d' ' -f1-3 /proc/loadavg)"
+columns='%-24s %-9s %-22s %8s %8s %8s %8s %8s %7s %7s %9s\n'
+printf "$columns" case size game bare-med fill-med median p99 max /bare /fill start-ms
+results=$work/results
+: >"$results"
 n=0
 case_list | while read -r name size; do
     if [ -n "${CASES:-}" ] && ! grep -qw -- "${name%%(*}" <<<"$CASES" && ! grep -qw -- "${name%%:*}" <<<"$CASES"; then
@@ -169,12 +181,31 @@ case_list | while read -r name size; do
                     "($(awk -v a="$b1" -v b="$bn" 'BEGIN { if (a > 0) printf "%+.0f%%", 100 * (b - a) / a; else print "-" }'))"
                 continue
             fi
-            read -r bmed bp99 _ < <(run_bare "$size")
-            read -r med p99 first < <(run_game "$game" "$name" "$size" "$work/run$n")
-            ratio=$(awk -v g="$med" -v b="$bmed" 'BEGIN { if (b > 0 && g != "-") printf "%.1f", g / b; else print "-" }')
+            read -r bmed _ _ _ < <(run_bare "$size")
+            read -r fmed _ _ _ < <(run_bare "$size" fill)
+            read -r med p99 max first < <(run_game "$game" "$name" "$size" "$work/run$n")
+            ratio() { awk -v g="$1" -v b="$2" 'BEGIN { if (b > 0 && g != "-") printf "%.1f", g / b; else print "-" }'; }
             label=$(basename "$(dirname "$(dirname "${game%%:*}")")")/$(basename "$(dirname "${game%%:*}")")
             [[ $game == *:* ]] && label="$label:$(basename "${game#*:}")"
-            printf '%-24s %-9s %-22s %8s %8s %8s %8s %7s %9s\n' "$name" "$size" "$label" "$bmed" "$bp99" "$med" "$p99" "$ratio" "$first"
+            printf "$columns" "$name" "$size" "$label" "$bmed" "$fmed" "$med" "$p99" "$max" \
+                "$(ratio "$med" "$bmed")" "$(ratio "$med" "$fmed")" "$first" | tee -a "$results"
         done
     done
 done
+
+# The medians over the repeats, case by case and game by game.
+if [ "$repeat" -gt 1 ]; then
+    echo "medians of $repeat runs:"
+    awk -v columns="$columns" '
+        function median(list,   n, a, i, j, t) {
+            n = split(list, a, " ")
+            for (i = 2; i <= n; i++) for (j = i; j > 1 && a[j - 1] + 0 > a[j] + 0; j--) { t = a[j]; a[j] = a[j - 1]; a[j - 1] = t }
+            return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+        }
+        { key = $1 " " $2 " " $3; if (!(key in seen)) { seen[key] = 1; order[++keys] = key }
+          for (c = 4; c <= 8; c++) v[key, c] = v[key, c] " " $c; v[key, 11] = v[key, 11] " " $11 }
+        END { for (k = 1; k <= keys; k++) { key = order[k]; split(key, id, " ")
+                  b = median(v[key, 4]); f = median(v[key, 5]); g = median(v[key, 6])
+                  printf columns, id[1], id[2], id[3], b, f, g, median(v[key, 7]), median(v[key, 8]),
+                      sprintf("%.1f", b > 0 ? g / b : 0), sprintf("%.1f", f > 0 ? g / f : 0), median(v[key, 11]) } }' "$results"
+fi

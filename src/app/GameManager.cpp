@@ -9,6 +9,7 @@
 #include "app/GameState.h"
 #include "app/Platform.h"
 #include "app/Screenshots.h"
+#include "app/SoftwareRenderer.h"
 #include "app/TextureLoading.h"
 #include "app/Utilities.h"
 #include "app/VideoMode.h"
@@ -129,6 +130,7 @@ void GameManager::startUp()
     mManagers->makeUpTo(Managers::Settings);
     PlayerModelSelector::settleSetting();
 
+    SoftwareRenderer::chooseThreads();
     mRoot = createRoot(mConfigFolder + "/plugins.cfg");
     Ogre::Math::SetRandomValueProvider(&mEngineRandom);
     dealRandom(mOptions.seed);
@@ -295,6 +297,9 @@ void GameManager::registerResourceLocations()
 void GameManager::createWindowAndScene()
 {
     mWindow = mRoot->initialise(true, titleText());
+    std::string renderer = SoftwareRenderer::describe(mRoot->getRenderSystem()->getCapabilities()->getDeviceName());
+    if (!renderer.empty())
+        log() << renderer;
     // The screens are laid out for the smallest size the options offer.
     DesktopWindow::setMinimumSize(mWindow, kMinimumWindowWidth, kMinimumWindowHeight);
     OgreBites::WindowEventUtilities::_addRenderWindow(mWindow);

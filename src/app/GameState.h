@@ -23,15 +23,17 @@ public:
 
     virtual void enter() = 0;
     virtual void exit() = 0;
-    virtual void pause() = 0;
-    virtual void resume() = 0;
     virtual void update(unsigned long elapsedMs) = 0;
+    /// Another screen goes on top, and comes off again; most screens do nothing.
+    virtual void pause() {}
+    virtual void resume() {}
 
-    virtual void keyPressed(const OIS::KeyEvent& e) = 0;
-    virtual void keyReleased(const OIS::KeyEvent& e) = 0;
-    virtual void mouseMoved(const OIS::MouseEvent& e) = 0;
-    virtual void mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id) = 0;
-    virtual void mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id) = 0;
+    // Input for the screen on top; a screen hears only what it overrides.
+    virtual void keyPressed(const OIS::KeyEvent&) {}
+    virtual void keyReleased(const OIS::KeyEvent&) {}
+    virtual void mouseMoved(const OIS::MouseEvent&) {}
+    virtual void mousePressed(const OIS::MouseEvent&, OIS::MouseButtonID) {}
+    virtual void mouseReleased(const OIS::MouseEvent&, OIS::MouseButtonID) {}
 
     /// Another window took the keyboard focus. Most screens carry on.
     virtual void focusLost() {}

@@ -17,6 +17,7 @@
 #include "play/FrozenPicture.h"
 #include "play/PauseState.h"
 #include "play/PlayHud.h"
+#include "play/PlayWarmUp.h"
 #include "play/ResultCard.h"
 #include "player/Player.h"
 #include "replay/ReplaySession.h"
@@ -98,6 +99,7 @@ void PlayState::enter()
         mDemoCaption->setVisible(true);
         Ogre::LogManager::getSingleton().logMessage("PlayState: caption \"" + watched + "\"");
     }
+    PlayWarmUp::run(mSceneMgr, mCamera, mViewport); // no first-time looks once play starts
     hookDump([this](std::ostream& out) { dump(out); });
 }
 

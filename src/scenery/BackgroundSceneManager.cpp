@@ -1,6 +1,7 @@
 #include "scenery/BackgroundSceneManager.h"
 
 #include "scenery/CDotScene.h"
+#include "scenery/SkyOrder.h"
 
 #include <OgreConfigFile.h>
 #include <OgreLogManager.h>
@@ -139,7 +140,7 @@ Ogre::SceneNode* BackgroundSceneManager::buildScene(const std::string& name, Ogr
     if (!info.skybox.empty())
     {
         if (Ogre::MaterialManager::getSingleton().resourceExists(info.skybox, Ogre::RGN_DEFAULT))
-            sceneManager->setSkyBox(true, info.skybox, 1000, true, info.skybox_quaternion, Ogre::RGN_DEFAULT);
+            SkyOrder::showSkyBox(sceneManager, info.skybox, 1000, info.skybox_quaternion, Ogre::RGN_DEFAULT);
         else
             log("SceneManager: scene " + name + " names the sky box material " + info.skybox +
                 ", which does not exist");

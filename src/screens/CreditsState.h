@@ -32,15 +32,9 @@ public:
 
     void enter() override;
     void exit() override;
-    void pause() override {}
-    void resume() override {}
     void update(unsigned long elapsedMs) override;
 
-    void keyPressed(const OIS::KeyEvent&) override {}
     void keyReleased(const OIS::KeyEvent& e) override;
-    void mouseMoved(const OIS::MouseEvent&) override {}
-    void mousePressed(const OIS::MouseEvent&, OIS::MouseButtonID) override {}
-    void mouseReleased(const OIS::MouseEvent&, OIS::MouseButtonID) override {}
 
     float getWalkSpeed() const { return mWalkSpeed; }
     /// How far below the panel's top its last line of text ends, in screen heights.

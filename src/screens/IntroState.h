@@ -27,14 +27,9 @@ public:
 
     void enter() override;
     void exit() override;
-    void pause() override {}
-    void resume() override {}
     void update(unsigned long elapsedMs) override;
 
-    void keyPressed(const OIS::KeyEvent&) override {}
     void keyReleased(const OIS::KeyEvent& e) override;
-    void mouseMoved(const OIS::MouseEvent&) override {}
-    void mousePressed(const OIS::MouseEvent&, OIS::MouseButtonID) override {}
     void mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id) override;
 
     float getPanelAlpha() const { return mPanelAlpha; }

@@ -178,7 +178,8 @@ TEST_F(PackageTest, LaysTheFilesOutAsDebiansGamesDo)
 TEST_F(PackageTest, LintianFindsNoErrorAndNoWarning)
 {
     std::string report;
-    int status = run("timeout 600 lintian -I --fail-on error,warning '" + game + "' '" + data + "'", report);
+    int status =
+        run("timeout 600 lintian -I --fail-on error,warning '" + game + "' '" + data + "' '" + symbols + "'", report);
     EXPECT_EQ(0, status) << report;
     for (const std::string& line : lines(report))
         EXPECT_TRUE(line.compare(0, 3, "E: ") != 0 && line.compare(0, 3, "W: ") != 0) << line;
@@ -244,6 +245,10 @@ TEST_F(PackageTest, TheGameIsHardenedAndStrippedWithItsSymbolsApart)
     ASSERT_EQ(0, shell("timeout 120 dpkg-deb -x '" + symbols + "' '" + scratch + "/symbols'"));
     ASSERT_EQ(0, run("readelf -S -W '" + scratch + "/symbols/" + file + "'", debug));
     EXPECT_TRUE(contains(debug, ".debug_info")) << debug;
+    // Its checksums name the file as installed, not where CPack staged it.
+    std::string sums;
+    ASSERT_EQ(0, run("timeout 60 dpkg-deb -I '" + symbols + "' md5sums", sums));
+    EXPECT_TRUE(contains(sums, "  " + file.substr(2) + "\n")) << sums;
 }
 
 TEST_F(PackageTest, TheUnpackedFilesDescribeTheGameToTheDesktop)
