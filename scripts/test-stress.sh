@@ -51,7 +51,7 @@ for mode in $modes; do
                 ctest --output-on-failure -j "$jobs" ${CTEST_ARGS:-} >"$log" 2>&1); then
             result=passed
         else
-            result="FAILED: $(grep -E '^ *[0-9]+ - ' "$log" | sed 's/^ *[0-9]* - //' | tr '\n' ' ')"
+            result="FAILED: $(grep -E '^[[:space:]]*[0-9]+ - ' "$log" | sed 's/^[[:space:]]*[0-9]* - //' | tr '\n' ' ')"
             failed=$((failed + 1))
         fi
         line="test-stress: $mode run $i/$runs on cores $pin (load average $(cut -d' ' -f1 /proc/loadavg)): $result in $(( $(date +%s) - begin )) s"

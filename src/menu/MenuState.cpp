@@ -3,7 +3,6 @@
 #include "app/Fader.h"
 #include "app/GameManager.h"
 #include "app/ScreenBlur.h"
-#include "menu/MenuCard.h"
 #include "menu/MenuStateShared.h"
 #include "play/PlayState.h"
 #include "replay/ReplaySession.h"
@@ -14,6 +13,7 @@
 #include "widgets/OverlayCaption.h"
 #include "widgets/ArrowsOverlay.h"
 #include "widgets/MenuButton.h"
+#include "widgets/MenuCard.h"
 #include "widgets/PlayerModelSelector.h"
 #include "widgets/RingSwitcher.h"
 

@@ -1,7 +1,7 @@
 #include "play/ResultCard.h"
 
 #include "app/Utilities.h"
-#include "menu/MenuCard.h"
+#include "widgets/MenuCard.h"
 
 #include <OgreFontManager.h>
 #include <OgreOverlay.h>

@@ -2,6 +2,7 @@
 
 #include "rules/BoardRules.h"
 #include "rules/BrickKinds.h"
+#include "rules/DigPlan.h"
 #include "rules/PlayerRules.h"
 
 #include <algorithm>
@@ -12,8 +13,12 @@ namespace
 {
 constexpr int kBlowEveryMs = 180; // a quick but human rhythm on the space key
 constexpr float kLowAir = 0.35f;  // of a full bottle: time to look for a capsule
-constexpr int kAirReach = 6;      // cells away a capsule is worth the walk
-constexpr int kHeartReach = 2;
+constexpr float kFullAirS = 100;      // seconds a full bottle lasts
+constexpr float kAirMarginS = 5;      // of air kept in hand on the way to a capsule
+constexpr float kCapsuleDetourS = 3;  // a capsule this close is taken whenever the bottle has room
+constexpr float kTopUpAir = 0.8f;     // of a full bottle: more would be wasted
+constexpr float kHeartDetourS = 4;
+constexpr float kOffCentre = 0.3f;    // units from a column's middle a blow down still hits that column
 constexpr int kStuckMs = 1500;    // standing still this long while trying to go somewhere
 constexpr int kNoProgressMs = 5000; // neither deeper nor air nor a life this long: an errand fails
 constexpr int kGiveUpMs = 6000;     // how long errands are then left aside
@@ -118,25 +123,99 @@ AutoKeys AutoPlayer::choose(const BoardRules& board, const PlayerState& player, 
         mWanderSide = -mWanderSide;
         mWanderColumn = -1;
     }
-    if (dangerAbove(board, at.column, own))
-        return stepAside(board, at);
+    // The player's box reaches 0.4 to each side, into a second column when off centre.
+    int leftColumn = BoardRules::columnOf(player.x - 0.4f), rightColumn = BoardRules::columnOf(player.x + 0.4f);
+    if (dangerAbove(board, leftColumn, own) || dangerAbove(board, rightColumn, own))
+        return stepAside(board, at, player);
     if (player.inAir)
         return holdHop(player);
     mHopDirection = AutoKeys::None;
-    if (player.air < kLowAir && !givenUp())
+    if (walkable(board, at.column, at.row) && at.row < board.getRows())
     {
-        keys = goFor(board, at, BrickAir, kAirReach);
-        if (keys.direction != AutoKeys::None || keys.dig)
+        // On the edge of the brick beside, over a hole: that brick is the
+        // floor the plan starts from; with none there, step off into the hole.
+        int side = player.x < at.column - 4.0f ? -1 : 1;
+        if (walkable(board, at.column + side, at.row))
+        {
+            keys.direction = side < 0 ? AutoKeys::Right : AutoKeys::Left;
             return keys;
+        }
+        at.column += side;
     }
-    keys = givenUp() ? AutoKeys{} : goFor(board, at, BrickHeart, kHeartReach);
-    if (keys.direction != AutoKeys::None || keys.dig)
-        return keys;
+    const Plan& plan = planFrom(board, at);
+    if (!givenUp())
+    {
+        float airLeftS = player.air * kFullAirS;
+        bool wanted = player.air < kLowAir ? plan.air.cost < airLeftS - kAirMarginS : plan.air.cost < kCapsuleDetourS;
+        if (plan.air.move != DigPlan::MoveNone && wanted && player.air < kTopUpAir)
+            return follow(plan.air, board, at, player);
+        if (plan.heart.move != DigPlan::MoveNone && plan.heart.cost < kHeartDetourS)
+            return follow(plan.heart, board, at, player);
+    }
+    if (plan.down.move != DigPlan::MoveNone)
+        return follow(plan.down, board, at, player);
+    return wander(board, at, player);
+}
 
+/// The plan from where the player stands, made again only when the board or
+/// the place differs from the last frame's: most frames of a game change neither.
+const AutoPlayer::Plan& AutoPlayer::planFrom(const BoardRules& board, Cell at)
+{
+    std::vector<int>& key = mPlanKeyScratch;
+    key.assign({at.column, at.row});
+    for (int r = 0; r < board.getRows(); ++r)
+        for (int c = 0; c < board.getColumns(); ++c)
+        {
+            int index = board.brickAt(c, r);
+            key.push_back(index < 0 ? -1 : board.brick(index).type * 16 + board.brick(index).hitPoints);
+        }
+    for (int i = 0; i < board.brickCount(); ++i)
+        if (board.brick(i).present && board.brick(i).isMoving())
+            key.push_back(static_cast<int>(board.brick(i).y * 4) * 16 + BoardRules::columnOf(board.brick(i).x));
+    if (key == mPlanKey)
+        return mPlan;
+    mPlanKey.swap(key);
+    DigPlan plan(board, at.column, at.row);
+    mPlan = {plan.toBottom(), plan.toPickUp(BrickAir), plan.toPickUp(BrickHeart)};
+    return mPlan;
+}
+
+/// Takes the plan's first step: a blow down, or a walk, a climb or a blow to the side.
+AutoKeys AutoPlayer::follow(const DigPlan::Step& step, const BoardRules& board, Cell at, const PlayerState& player)
+{
+    AutoKeys keys;
+    switch (step.move)
+    {
+    case DigPlan::MoveDigDown:
+        if (std::fabs(player.x - static_cast<float>(at.column - 4)) > kOffCentre)
+        {
+            // A blow down reaches the column under the player's middle.
+            keys.direction = player.x < at.column - 4.0f ? AutoKeys::Right : AutoKeys::Left;
+            return keys;
+        }
+        keys.direction = player.facing == FacingDown ? AutoKeys::None : AutoKeys::Down;
+        return player.facing == FacingDown ? digIfReady(keys) : keys;
+    case DigPlan::MoveLeft:
+    case DigPlan::MoveRight:
+    {
+        int column = at.column + (step.move == DigPlan::MoveLeft ? -1 : 1);
+        if (!step.digSide)
+            return walkToward(board, at, column);
+        keys.direction = step.move == DigPlan::MoveLeft ? AutoKeys::Left : AutoKeys::Right;
+        return digIfReady(keys);
+    }
+    case DigPlan::MoveNone: break;
+    }
+    return keys;
+}
+
+/// No way down is known (fixed blocks all round): the old walk round and dig.
+AutoKeys AutoPlayer::wander(const BoardRules& board, Cell at, const PlayerState& player)
+{
+    AutoKeys keys;
     int below = typeAt(board, at.column, at.row);
     if (below == BrickFixed && at.row < board.getRows())
     {
-        // Unbreakable: walk to the nearest column whose floor gives way.
         if (mWanderColumn < 0 || mWanderColumn == at.column)
             for (int d = 1; d < board.getColumns() && mWanderColumn < 0; ++d)
                 for (int c : {at.column + mWanderSide * d, at.column - mWanderSide * d})
@@ -146,20 +225,22 @@ AutoKeys AutoPlayer::choose(const BoardRules& board, const PlayerState& player, 
             return walkToward(board, at, mWanderColumn);
     }
     mWanderColumn = -1;
-    if (walkable(board, at.column, at.row) && at.row < board.getRows())
-    {
-        // On the edge of the brick beside, over a hole: step off into it.
-        keys.direction = player.x < at.column - 4.0f ? AutoKeys::Right : AutoKeys::Left;
-        return keys;
-    }
     keys.direction = player.facing == FacingDown ? AutoKeys::None : AutoKeys::Down;
     return player.facing == FacingDown ? digIfReady(keys) : keys;
 }
 
 /// Out from under a falling brick: to the side with room, else dig sideways.
-AutoKeys AutoPlayer::stepAside(const BoardRules& board, Cell at)
+AutoKeys AutoPlayer::stepAside(const BoardRules& board, Cell at, const PlayerState& player)
 {
     int own = at.row - 1;
+    float centre = static_cast<float>(at.column - 4);
+    if (!dangerAbove(board, at.column, own) && std::fabs(player.x - centre) > 0.05f)
+    {
+        // Only the column beside is in danger: into the middle of our own.
+        AutoKeys keys;
+        keys.direction = player.x < centre ? AutoKeys::Right : AutoKeys::Left;
+        return keys;
+    }
     for (int side : {-1, 1})
     {
         int c = at.column + side;
@@ -174,38 +255,6 @@ AutoKeys AutoPlayer::stepAside(const BoardRules& board, Cell at)
             return walkToward(board, at, c);
     }
     return walkToward(board, at, at.column > 0 ? at.column - 1 : at.column + 1);
-}
-
-/// Toward the nearest brick of that type within reach; its last step is a blow.
-AutoKeys AutoPlayer::goFor(const BoardRules& board, Cell at, int type, int reach)
-{
-    int own = at.row - 1;
-    int best = -1, bestDistance = reach + 1;
-    Cell target{0, 0};
-    for (int r = own - 1; r <= own + reach; ++r)
-        for (int c = 0; c < board.getColumns(); ++c)
-            if (typeAt(board, c, r) == type && r >= 0 && r < board.getRows())
-            {
-                int distance = std::abs(c - at.column) + std::abs(r - own);
-                if (distance < bestDistance)
-                {
-                    bestDistance = distance;
-                    best = c;
-                    target = {c, r};
-                }
-            }
-    AutoKeys keys;
-    if (best < 0)
-        return keys;
-    if (target.column != at.column)
-        return walkToward(board, at, target.column);
-    // In our column: below, dig down to it.
-    if (target.row > own)
-    {
-        keys.direction = AutoKeys::Down;
-        return digIfReady(keys);
-    }
-    return keys;
 }
 
 /// A step toward a column: walking pushes up one-brick steps; a wall two

@@ -1,6 +1,10 @@
 #ifndef DELVORA_RULES_AUTO_PLAYER_H
 #define DELVORA_RULES_AUTO_PLAYER_H
 
+#include "rules/DigPlan.h"
+
+#include <vector>
+
 class BoardRules;
 struct PlayerState;
 
@@ -41,8 +45,14 @@ private:
     static int typeAt(const BoardRules& board, int column, int row);
     static bool dangerAbove(const BoardRules& board, int column, int row);
     static bool walkable(const BoardRules& board, int column, int row);
-    AutoKeys stepAside(const BoardRules& board, Cell at);
-    AutoKeys goFor(const BoardRules& board, Cell at, int type, int reach);
+    AutoKeys stepAside(const BoardRules& board, Cell at, const PlayerState& player);
+    struct Plan
+    {
+        DigPlan::Step down, air, heart;
+    };
+    const Plan& planFrom(const BoardRules& board, Cell at);
+    AutoKeys follow(const DigPlan::Step& step, const BoardRules& board, Cell at, const PlayerState& player);
+    AutoKeys wander(const BoardRules& board, Cell at, const PlayerState& player);
     AutoKeys walkToward(const BoardRules& board, Cell at, int column);
     AutoKeys digIfReady(AutoKeys keys);
 
@@ -64,6 +74,8 @@ private:
     int mGiveUpMs = 0; // ms left of digging straight on instead of errands
     AutoKeys::Direction mGroundDirection = AutoKeys::None; // asked for on the last frame on the ground
     AutoKeys::Direction mHopDirection = AutoKeys::None;   // held through a hop
+    Plan mPlan;
+    std::vector<int> mPlanKey, mPlanKeyScratch; // the place and the board the plan was made for
 };
 
 #endif

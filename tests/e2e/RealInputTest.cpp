@@ -17,11 +17,14 @@ TEST(RealInput, AClickSkipsTheIntroAndKeysQuitFromTheMenu)
         << "xdotool and xvfb-run are needed";
     std::string dir = TestEngine::scratchDir("real_input");
     std::ofstream(dir + "/play.sh") << R"SH(#!/bin/sh
-# Waits up to $2 tenths of a second for the log to hold $1 lines saying "$3".
+# Waits for the log to hold $1 lines saying "$3": $2 polls of a tenth of a
+# second, and never less than a minute of the clock, for a busy machine gets
+# there late, not never.
 wait_for() {
     i=0
+    give_up=$(( $(date +%s) + 60 ))
     while [ "$(grep -c "$3" cfg/delvora.log 2>/dev/null)" -lt "$1" ]; do
-        i=$((i + 1)); [ $i -gt "$2" ] && return 1; sleep 0.1
+        i=$((i + 1)); [ $i -gt "$2" ] && [ "$(date +%s)" -ge $give_up ] && return 1; sleep 0.1
     done
 }
 cd "$(dirname "$0")"

@@ -185,16 +185,19 @@ TEST(ReplayRun, AnyLevelNameOfTheCatalogueRecordsAndPlaysBack)
     std::string data = dataWithLevels(probe.configDir, {"deep burrow", "deep_burrow", longName});
     std::string own = " --data-dir '" + data + "' --config-dir '" + probe.configDir + "'";
 
-    // A short game of the long name, quit from the pause screen, plays back.
-    GameRun game = GameRun::run("replay_long_name", "--play 'adventure:" + longName + "' --seed 3 --frame-ms 20" + own,
-                                digThenQuitScript(100));
-    ASSERT_EQ(0, game.status) << game.err;
-    std::string recorded = probe.file("replays/last.replay");
-    EXPECT_EQ("table Adventure " + longName, headerLine(recorded, "table")) << recorded.substr(0, 300);
-    writeFile(probe.configDir + "/long.replay", recorded);
-    GameRun watch = GameRun::run("replay_long_name_watch", "--replay '" + probe.configDir + "/long.replay'" + own);
-    EXPECT_EQ(0, watch.status) << watch.err;
-    EXPECT_EQ(1u, probe.logLines({"Replay matches"}).size()) << probe.log();
+    // A short game of each, quit from the pause screen, plays back.
+    for (const std::string& name : {longName, std::string("deep burrow")})
+    {
+        GameRun game = GameRun::run("replay_odd_name", "--play 'adventure:" + name + "' --seed 3 --frame-ms 20" + own,
+                                    digThenQuitScript(100));
+        ASSERT_EQ(0, game.status) << game.err;
+        std::string recorded = probe.file("replays/last.replay");
+        EXPECT_EQ("table Adventure " + name, headerLine(recorded, "table")) << recorded.substr(0, 300);
+        writeFile(probe.configDir + "/odd.replay", recorded);
+        GameRun watch = GameRun::run("replay_odd_name_watch", "--replay '" + probe.configDir + "/odd.replay'" + own);
+        EXPECT_EQ(0, watch.status) << name.substr(0, 20) << ": " << watch.err;
+        EXPECT_EQ(1u, probe.logLines({"Replay matches"}).size()) << probe.log();
+    }
 
     // Two names that once shared a file each win their table and keep their own game.
     for (const std::string name : {"deep burrow", "deep_burrow"})
@@ -219,9 +222,8 @@ TEST(ReplayRun, AnyLevelNameOfTheCatalogueRecordsAndPlaysBack)
     }
     ASSERT_NE("", spacedFile) << "the spaced name's table has a file of its own";
     EXPECT_EQ("table Adventure deep burrow", headerLine(readFile(spacedFile), "table"));
-    GameRun best = GameRun::run("replay_spaced_watch", "--replay '" + spacedFile + "'" + own);
-    EXPECT_EQ(0, best.status) << best.err;
-    EXPECT_EQ(1u, probe.logLines({"Replay matches"}).size()) << probe.log();
+    EXPECT_EQ(headerLine(readFile(spacedFile), "result"), headerLine(readFile(plainFile), "result"))
+        << "the same digging wins both";
 }
 
 TEST(ReplayRun, AWatchThatEndsBeforeTheRecordingIsNoMatch)

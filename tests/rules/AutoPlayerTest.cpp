@@ -75,6 +75,12 @@ TEST(AutoPlayer, ChoosesAsACarefulPlayerWould)
          AutoKeys::Left, false},
         {"leaves a capsule with a full bottle", {".........", "..a......", "ggggggggg", "bbbbbbbbb"}, 1.0f, -1,
          AutoKeys::None, true},
+        {"goes round a rock that a step aside avoids", {".........", ".........", "rrrrorrrr", "bbbbbbbbb"}, 1.0f,
+         -1, AutoKeys::Left, false},
+        {"takes the far way down past a nearer dead end",
+         {".........", ".........", "###g####g", "########b", "bbbbbbbbb"}, 1.0f, -1, AutoKeys::Right, false},
+        {"hammers a rock when nothing else leads down", {".........", ".........", "####o####", "bbbbbbbbb"}, 1.0f,
+         -1, AutoKeys::None, true},
     };
     for (const Case& c : cases)
     {
@@ -131,4 +137,30 @@ TEST(AutoPlayer, HoldsItsPushThroughAHopButDoesNotSteerAFall)
     player.inAir = true;
     player.velocityY = -0.002f;
     EXPECT_EQ(AutoKeys::None, faller.decide(board, player, kFrameMs).direction);
+}
+
+TEST(AutoPlayer, DigsThroughAStepWhoseHopWouldMeetABrickOverIt)
+{
+    // Under a fixed row a hop onto the step meets that row and lifts the
+    // player on top of it, rows above its way down: the step is dug through,
+    // even a rock, which with room over it is climbed.
+    const Rows rows = {".........", "#########", ".........", ".....o...", "######bbb", "bbbbbbbbb"};
+    for (bool roofed : {true, false})
+    {
+        SCOPED_TRACE(roofed ? "a fixed row over the step" : "room over the step");
+        Rows board = rows;
+        if (!roofed)
+            board[1] = ".........";
+        BoardRules rules(layoutOf(board));
+        rules.step(0);
+        PlayerState player;
+        player.x = 0;
+        player.y = -4 + 1.0001f; // on the fixed block of row 4, column 4
+        player.inAir = false;
+        player.facing = FacingDown;
+        AutoPlayer bot;
+        AutoKeys keys = bot.decide(rules, player, kFrameMs);
+        EXPECT_EQ(AutoKeys::Right, keys.direction);
+        EXPECT_EQ(roofed, keys.dig) << "a blow into the step, else a climb";
+    }
 }

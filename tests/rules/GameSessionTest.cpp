@@ -29,7 +29,17 @@ struct Played
     std::string breach;
 };
 
-Played play(int difficulty, unsigned seed, int untilMs)
+/// A blunt digger that only ever digs down, so its games end whatever the
+/// game's own digger has learnt.
+GameCommand digDown(const BoardRules&, const PlayerState& player, unsigned long)
+{
+    AutoKeys keys;
+    keys.direction = AutoKeys::Down;
+    keys.dig = player.facing == FacingDown;
+    return GameCommand::fromDigger(keys);
+}
+
+Played play(int difficulty, unsigned seed, int untilMs, bool blunt = false)
 {
     Played out;
     GameSession game(difficulty, seed);
@@ -37,7 +47,10 @@ Played play(int difficulty, unsigned seed, int untilMs)
     while (!game.isOver() && game.playTimeMs() < untilMs && out.breach.empty())
     {
         int before = game.totalDepth();
-        game.frame(kFrameMs);
+        if (blunt)
+            game.frame(kFrameMs, GameCommand{}, digDown);
+        else
+            game.frame(kFrameMs);
         RulesBreach breach = checker.check(game.boardLeft(), game.events());
         if (game.changedBoard())
         {
@@ -74,15 +87,15 @@ TEST(GameSession, PlaysToTheLastLifeWithTheDepthCarriedAcrossBoards)
     for (int difficulty : {DifficultyEasy, DifficultyMedium, DifficultyHard})
     {
         SCOPED_TRACE(GameModes::difficultyName(difficulty));
-        Played first = play(difficulty, 3, 3600 * 1000);
+        Played first = play(difficulty, 3, 3600 * 1000, true);
         EXPECT_TRUE(first.breach.empty()) << first.breach;
         EXPECT_TRUE(first.over);
         EXPECT_TRUE(first.depthCarried);
         EXPECT_GE(first.depth, 10 * (first.boards - 1)) << "every board passed counts its ten rows at least";
-        Played again = play(difficulty, 3, 3600 * 1000);
+        Played again = play(difficulty, 3, 3600 * 1000, true);
         EXPECT_EQ(again.depth, first.depth);
         EXPECT_EQ(again.timeMs, first.timeMs);
-        Played other = play(difficulty, 4, 3600 * 1000);
+        Played other = play(difficulty, 4, 3600 * 1000, true);
         EXPECT_TRUE(other.depth != first.depth || other.timeMs != first.timeMs) << "another seed, another game";
     }
 }

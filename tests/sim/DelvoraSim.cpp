@@ -9,7 +9,11 @@
 // rule breaks, a game never ends, or an easier difficulty gets less deep
 // than a harder one.
 //
-//   delvora-sim [--games N] [--level-games M] [--jobs J] [--frame-ms MS] [--full-scans 0|1]
+//   delvora-sim [--games N] [--level-games M] [--jobs J] [--frame-ms MS] [--full-scans 0|1] [--minutes M]
+//
+// A game still digging deeper after M minutes of game time (60 unless told)
+// is stopped there and counted as lasting; one that got no deeper in its last
+// ten minutes never ends.
 //
 // Exit status: 0 all well, 1 a rule broken or a game that never ended,
 // 2 bad arguments, 3 the medians out of order.
@@ -35,7 +39,8 @@
 namespace
 {
 constexpr int kChainSlots = 6;                   // chains 1..5 counted apart, then 6 and longer
-constexpr long kLongestGameMs = 4L * 3600 * 1000; // of game time: a game still going then never ends
+constexpr int kStuckMs = 10 * 60 * 1000; // of game time without getting deeper: the game never ends
+constexpr int kEarlyMs = 30 * 1000;      // the first moments of a game, as an idle demo shows them
 
 struct Options
 {
@@ -44,6 +49,7 @@ struct Options
     int jobs = 0;
     unsigned long frameMs = 20;
     bool fullScans = false;
+    int minutes = 60; // of game time a game is played at most
 };
 
 struct GameResult
@@ -53,8 +59,11 @@ struct GameResult
     long steps = 0;
     long chains[kChainSlots] = {};
     int longestChain = 0;
-    bool timedOut = false;
+    bool timedOut = false; // got no deeper for too long
+    bool lasted = false;   // still going when stopped
     bool won = false;
+    int airDeaths = 0, crushDeaths = 0;
+    int firstAirDeathMs = -1; // of game time
     long liftsInAir = 0, pushesInAir = 0; // a brick met the head in the air: lifted onto it, or taken down
     std::string breach; // empty when every rule held
 };
@@ -95,15 +104,31 @@ GameResult playGame(GameSession& game, const FrameTimes& frameMs, const Options&
     GameResult result;
     game.setFullScans(options.fullScans);
     RulesChecker checker(game.board());
+    int deepest = 0, deeperAtMs = 0;
     while (!game.isOver())
     {
-        if (game.playTimeMs() >= kLongestGameMs)
+        if (game.totalDepth() > deepest)
+        {
+            deepest = game.totalDepth();
+            deeperAtMs = game.playTimeMs();
+        }
+        if (game.playTimeMs() - deeperAtMs >= kStuckMs)
         {
             result.timedOut = true;
             break;
         }
+        if (game.playTimeMs() >= options.minutes * 60 * 1000)
+        {
+            result.lasted = true;
+            break;
+        }
+        bool wasAlive = game.player().alive;
         game.frame(frameMs());
         ++result.steps;
+        if (wasAlive && !game.player().alive && game.player().air > 0)
+            ++result.crushDeaths;
+        if (wasAlive && !game.player().alive && game.player().air <= 0 && result.airDeaths++ == 0)
+            result.firstAirDeathMs = game.playTimeMs();
         for (const BoardEvent& e : game.events())
             if (e.kind == EventJoined && e.chain > 0)
             {
@@ -214,7 +239,8 @@ Summary summarise(const std::string& name, const std::vector<GameResult>& result
     std::vector<int> depths;
     long chains[kChainSlots] = {};
     int longest = 0, timeouts = 0, won = 0;
-    long boards = 0;
+    long boards = 0, airDeaths = 0, crushDeaths = 0;
+    int lasted = 0, earlyAirDeaths = 0;
     long lifts = 0, pushes = 0;
     int gamesLifted = 0, gamesPushed = 0;
     for (size_t i = 0; i < results.size(); ++i)
@@ -223,6 +249,10 @@ Summary summarise(const std::string& name, const std::vector<GameResult>& result
         depths.push_back(r.depth);
         s.steps += r.steps;
         boards += r.boards;
+        airDeaths += r.airDeaths;
+        crushDeaths += r.crushDeaths;
+        lasted += r.lasted;
+        earlyAirDeaths += r.firstAirDeathMs >= 0 && r.firstAirDeathMs <= kEarlyMs;
         for (int c = 0; c < kChainSlots; ++c)
             chains[c] += r.chains[c];
         longest = std::max(longest, r.longestChain);
@@ -252,6 +282,9 @@ Summary summarise(const std::string& name, const std::vector<GameResult>& result
     for (int c = 0; c < kChainSlots; ++c)
         std::printf(" %d%s: %ld", c + 1, c + 1 == kChainSlots ? "+" : "", chains[c]);
     std::printf("  longest %d\n", longest);
+    std::printf("       lives lost: out of air %ld (in the first 30 s: %d games), crushed %ld  still going when "
+                "stopped %d\n",
+                airDeaths, earlyAirDeaths, crushDeaths, lasted);
     std::printf("       head met in the air: lifted onto the brick %ld times in %d games, taken down %ld times in %d games\n",
                 lifts, gamesLifted, pushes, gamesPushed);
     std::fflush(stdout);
@@ -274,6 +307,8 @@ bool parse(int argc, char** argv, Options& options)
             options.jobs = static_cast<int>(value);
         else if (arg == "--full-scans" && (value == 0 || value == 1))
             options.fullScans = value == 1;
+        else if (arg == "--minutes" && value > 0 && value <= 24 * 60)
+            options.minutes = static_cast<int>(value);
         else if (arg == "--frame-ms" && value > 0 && value <= 100)
             options.frameMs = static_cast<unsigned long>(value);
         else
@@ -291,7 +326,7 @@ int main(int argc, char** argv)
     if (!parse(argc, argv, options))
     {
         std::fprintf(stderr, "usage: delvora-sim [--games N] [--level-games M] [--jobs J] [--frame-ms 1..100] "
-                             "[--full-scans 0|1]\n");
+                             "[--full-scans 0|1] [--minutes M]\n");
         return 2;
     }
     bool failed = false;

@@ -18,13 +18,17 @@ start_game() {
 game_window() {
     timeout 30 xdotool search --sync --onlyvisible --name '^Delvora v' 2>/dev/null | head -1
 }
+# Waits until the log says "$3" at least $1 times; gives up after $2 polls
+# of a tenth of a second, and never before a minute of the clock has passed,
+# for on a busy machine the game gets there late, not never.
 wait_for() {
     i=0
+    give_up=$(( $(date +%s) + 60 ))
     while :; do
         # Before the game has written its log there is no count at all: that is 0.
         n=$(grep -c "$3" cfg/delvora.log 2>/dev/null)
         [ "${n:-0}" -ge "$1" ] && return 0
-        i=$((i + 1)); [ $i -gt "$2" ] && return 1; sleep 0.1
+        i=$((i + 1)); [ $i -gt "$2" ] && [ "$(date +%s)" -ge $give_up ] && return 1; sleep 0.1
     done
 }
 # How many lines of the log say "$1" by now.
@@ -36,9 +40,9 @@ log_count() {
 # it: a window manager hands the focus over after it calls the window active.
 focus_window() {
     xdotool windowactivate --sync "$1" 2>>xdotool.txt || xdotool windowfocus --sync "$1" 2>>xdotool.txt
-    i=0
+    give_up=$(( $(date +%s) + 60 ))
     until [ "$(xdotool getwindowfocus 2>>xdotool.txt)" = "$1" ]; do
-        i=$((i + 1)); [ $i -gt 100 ] && { echo "window $1 never got the focus" >&2; return 1; }; sleep 0.1
+        [ "$(date +%s)" -ge $give_up ] && { echo "window $1 never got the focus" >&2; return 1; }; sleep 0.1
     done
 }
 stop_game() {
@@ -48,13 +52,15 @@ stop_game() {
 }
 )SH";
 
-// openbox sets _NET_SUPPORTING_WM_CHECK on the root window once it manages the screen.
+// openbox sets _NET_SUPPORTING_WM_CHECK on the root window once it manages the
+// screen. The deadlines are in seconds of the clock, not in polls: on a busy
+// machine a poll's own commands take longer than its nap.
 const char* kWindowManager = R"SH(
 openbox --sm-disable >openbox.txt 2>&1 &
 wm=$!
-i=0
+give_up=$(( $(date +%s) + 60 ))
 until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-    i=$((i + 1)); [ $i -gt 100 ] && { echo "openbox did not start" >&2; exit 3; }; sleep 0.1
+    [ "$(date +%s)" -ge $give_up ] && { echo "openbox did not start" >&2; exit 3; }; sleep 0.1
 done
 )SH";
 }

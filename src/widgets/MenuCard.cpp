@@ -1,4 +1,4 @@
-#include "menu/MenuCard.h"
+#include "widgets/MenuCard.h"
 
 #include <OgreHardwarePixelBuffer.h>
 #include <OgreImage.h>
