@@ -394,7 +394,13 @@ void GameManager::runPass(unsigned long elapsedMs)
     if (mScreenshotRequest)
     {
         mScreenshotRequest = false;
-        Screenshots::take(mWindow, mConfigFolder);
+        std::string saved = Screenshots::take(mWindow, mConfigFolder);
+        if (!saved.empty())
+        {
+            mScreenshotNotice.show(saved);
+            if (SoundManager* sound = SoundManager::getSingletonPtr())
+                sound->playSound(SoundShutter);
+        }
     }
     if (mScript)
         mScript->afterRender(mFrame, mWindow, mScreenDumps);
@@ -407,6 +413,7 @@ void GameManager::updateScreens(unsigned long elapsedMs)
     if (GameState* top = topState())
         top->update(elapsedMs);
     Fader::getSingletonPtr()->update(elapsedMs);
+    mScreenshotNotice.update(elapsedMs);
 }
 
 void GameManager::reportFrameStats()

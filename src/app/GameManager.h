@@ -6,6 +6,7 @@
 #include "app/FrameStats.h"
 #include "app/Managers.h"
 #include "app/ScreenDumps.h"
+#include "app/ScreenshotNotice.h"
 #include "app/ScriptPlayer.h"
 #include "app/Singleton.h"
 #include "replay/Replay.h"
@@ -143,6 +144,7 @@ private:
     void endPlayback();
 
     ScreenDumps mScreenDumps;
+    ScreenshotNotice mScreenshotNotice;
     std::unique_ptr<ScriptPlayer> mScript;
     std::unique_ptr<ReplaySession> mReplays;
     bool mFirstGameSeeded = false;

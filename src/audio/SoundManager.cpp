@@ -9,6 +9,11 @@
 #include <OgreStringConverter.h>
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <iostream>
 
 namespace
 {
@@ -19,7 +24,7 @@ const int kMaxCopies = 4; // of one effect at once; the falling whistle only onc
 const char* const kSoundFiles[SoundCount] = {
     "break.ogg", "join.ogg", "kick.ogg", "air.ogg", "squash.ogg", "resurrect.ogg", "falling.ogg",
     "menu_1.ogg", "menu_2.ogg", "menu_3.ogg", "menu_4.ogg", "jump.ogg", "lifeup.ogg", "air_low.ogg",
-    "air_out.ogg",
+    "air_out.ogg", "goal.ogg", "record.ogg", "game_over.ogg", "shutter.ogg",
 };
 
 void log(const std::string& message) { Ogre::LogManager::getSingleton().logMessage(message); }
@@ -27,6 +32,38 @@ void log(const std::string& message) { Ogre::LogManager::getSingleton().logMessa
 int toMixerVolume(int volume) { return static_cast<int>(volume * MIX_MAX_VOLUME / 100.0); }
 
 int clampVolume(int volume) { return volume < 0 ? 0 : (volume > 100 ? 100 : volume); }
+
+/// Standard error goes nowhere while it lives: the sound libraries print
+/// their own complaints (a dozen lines from ALSA when there is no card) where
+/// the game says one line of its own.
+class QuietStandardError
+{
+public:
+    QuietStandardError()
+    {
+        std::fflush(stderr);
+        mSaved = dup(STDERR_FILENO);
+        int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (mSaved >= 0 && null >= 0)
+            dup2(null, STDERR_FILENO);
+        if (null >= 0)
+            close(null);
+    }
+    ~QuietStandardError()
+    {
+        std::fflush(stderr);
+        if (mSaved >= 0)
+        {
+            dup2(mSaved, STDERR_FILENO);
+            close(mSaved);
+        }
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int mSaved = -1;
+};
 }
 
 SoundManager::SoundManager()
@@ -42,11 +79,20 @@ SoundManager::SoundManager()
     log("SoundManager: Initializing audio");
     // Ctrl+C and SIGTERM are the game's: SDL would turn them into a quit event nobody reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_Init(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(frequency, AUDIO_S16LSB, channels, chunkSize) != 0)
+    bool opened;
     {
-        log(std::string("SoundManager: ERROR, unable to open audio: ") + SDL_GetError());
-        Mix_CloseAudio();
-        SDL_Quit();
+        QuietStandardError quiet;
+        opened = SDL_Init(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(frequency, AUDIO_S16LSB, channels, chunkSize) == 0;
+        if (!opened)
+        {
+            log(std::string("SoundManager: ERROR, unable to open audio: ") + SDL_GetError());
+            Mix_CloseAudio();
+            SDL_Quit();
+        }
+    }
+    if (!opened)
+    {
+        std::cerr << "No sound device: playing without sound" << std::endl;
         return;
     }
     mEnabled = true;

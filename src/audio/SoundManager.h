@@ -28,7 +28,11 @@ enum SoundId
     SoundLifeUp = 12,
     SoundAirLow = 13, // the air is running out
     SoundAirOut = 14, // the air has run out
-    SoundCount = 15
+    SoundGoal = 15,     // the end floor is reached
+    SoundRecord = 16,   // the result entered a high-score table first
+    SoundGameOver = 17, // the last life is lost
+    SoundShutter = 18,  // a screenshot was saved
+    SoundCount = 19
 };
 
 /// Opens the audio device from the settings, plays the effects on the mixer's

@@ -297,6 +297,8 @@ void MenuState::dump(std::ostream& out) const
     }
     if (mNameHint && !mNameHint->getCaption().empty())
         out << " hint=\"" << mNameHint->getCaption() << "\"";
+    if (mModeHint && !mModeHint->getCaption().empty())
+        out << " hint=\"" << mModeHint->getCaption() << "\"";
     out << " arrows=" << (mArrows->isShown() ? "shown" : "hidden");
     if (mRing)
         out << " ring=\"" << mRing->getSelectedName() << "\"";

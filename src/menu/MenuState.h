@@ -82,6 +82,7 @@ public:
     HighScoreTable* getHighScoreTable() const { return mHighScoreTable; }
     TextInput* getNameInput() const { return mNameInput; }
     MenuButton* getNameHint() const { return mNameHint; }
+    MenuButton* getModeHint() const { return mModeHint; }
     Ogre::Camera* getCamera() const { return mCamera; }
     Ogre::Viewport* getViewport() const { return mViewport; }
     void dump(std::ostream& out) const;
@@ -124,6 +125,7 @@ private:
     void changeModel(bool right);
     void createNameField();
     void showNameHint();
+    void showModeHint();
     void storePlayerName();
     void showKeyboard();
     void applyWindowSettings();
@@ -182,6 +184,7 @@ private:
     void startDemo();
     TextInput* mNameInput;
     MenuButton* mNameHint; // the player page's word on an empty name; made last, so deleted first
+    MenuButton* mModeHint = nullptr; // the mode page's word on a mode that cannot be played yet
     MenuPage mPage;
     int mSelected;
     bool mLeaving = false; // a change of screen is under way

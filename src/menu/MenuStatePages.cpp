@@ -42,6 +42,8 @@ void MenuState::clearPage()
 {
     delete mNameHint;
     mNameHint = nullptr;
+    delete mModeHint;
+    mModeHint = nullptr;
     MenuSelection::destroyAll(mItems);
     delete mTitle;
     mTitle = nullptr;

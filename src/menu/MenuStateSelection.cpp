@@ -20,6 +20,8 @@ using namespace MenuShared;
 namespace
 {
 const float kCarouselWidth = 14.0f; // world units: three choices at x = -3.5, 0 and 3.5
+const float kModeHintRow = kTopRow + 0.08f; // right under the mode's name
+const Ogre::ColourValue kModeHintColour(1.0f, 0.55f, 0.1f, 1.0f); // the orange of the values
 
 /// One object of a carousel, in the order of the ids; the caption is the id's name.
 struct CarouselChoice
@@ -41,7 +43,21 @@ std::string captionOf(const CarouselChoice& choice, bool difficulty)
 }
 }
 
-void MenuState::createModeRing() { createRing(false); }
+void MenuState::createModeRing()
+{
+    createRing(false);
+    mModeHint = new MenuButton("", MenuButton::AlignCentre);
+    mModeHint->setPosition(0, kModeHintRow);
+    mModeHint->setColour(kModeHintColour);
+    showModeHint();
+}
+
+/// A mode that is shown but cannot be played says so while it is selected.
+void MenuState::showModeHint()
+{
+    if (mModeHint)
+        mModeHint->setCaption(GameModes::isPlayable(kModes[mRing->getSelected()].id) ? "" : "Not available yet");
+}
 
 void MenuState::createDifficultyRing() { createRing(true); }
 
@@ -95,6 +111,7 @@ void MenuState::changeCarousel(bool right)
     else
         mRing->selectPrevious();
     mItems.front()->setCaption(mRing->getSelectedName());
+    showModeHint();
     play(SoundMenu3);
 }
 

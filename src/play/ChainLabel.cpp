@@ -1,5 +1,7 @@
 #include "play/ChainLabel.h"
 
+#include <cmath>
+
 #include "app/SceneTeardown.h"
 
 #include "widgets/MovableText.h"
@@ -51,6 +53,27 @@ void ChainLabel::update(unsigned long elapsedMs)
 {
     mAgeMs = std::min(kLifeMs, mAgeMs + static_cast<int>(elapsedMs));
     place();
+}
+
+Ogre::Vector3 ChainLabel::clearOf(const Ogre::Vector3& at, const std::vector<Ogre::Vector3>& others)
+{
+    // A label is about two and a half units wide and one letter tall.
+    const float apartX = 2.6f, apartY = kCharHeight * 1.1f;
+    Ogre::Vector3 start = at;
+    // Each step up may meet another label: look again until none is touched.
+    for (size_t round = 0; round <= others.size(); ++round)
+    {
+        bool moved = false;
+        for (const Ogre::Vector3& o : others)
+            if (std::abs(o.x - start.x) < apartX && std::abs(o.y - start.y) < apartY)
+            {
+                start.y = o.y + apartY;
+                moved = true;
+            }
+        if (!moved)
+            break;
+    }
+    return start;
 }
 
 void ChainLabel::place()

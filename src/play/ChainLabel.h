@@ -4,6 +4,7 @@
 #include <OgreVector.h>
 
 #include <string>
+#include <vector>
 
 namespace Ogre
 {
@@ -30,6 +31,9 @@ public:
 
     /// "Chain ×2", "Chain ×3", ...
     static std::string caption(int level);
+    /// Where a new label wanted at `at` starts so it overlaps none of the
+    /// labels now at `others`: stacked over the highest one it would touch.
+    static Ogre::Vector3 clearOf(const Ogre::Vector3& at, const std::vector<Ogre::Vector3>& others);
     const MovableText& getText() const { return *mText; }
     Ogre::SceneNode* getNode() const { return mNode; }
 

@@ -38,7 +38,9 @@
 namespace
 {
 const float kStickThird = 32767 / 3.0f; // a third of the stick's travel moves the player
-const float kRecordRaise = 0.6f;        // world units above the middle of the view, five units ahead
+const float kRecordRaise = 1.5f;        // world units above the middle of the view, five units ahead:
+                                        // over the end floor's "GOAL!" banner
+const float kRecordSoundMs = 650;       // the record's fanfare comes after the ending's own sound
 const float kChainLabelReach = 2.4f;    // units either side of the middle, so the label stays in view
 }
 
@@ -59,6 +61,8 @@ void PlayState::enter()
                                          mPilot == PilotPlayer));
 
     mShownSeconds = mCachedLives = mBlows = 0;
+    mRecordSoundDue = false;
+    mEndingMs = 0;
     mAirWarning = AirWarning();
     mPauseRequest = false;
     LevelLoader* levels = LevelLoader::getSingletonPtr();
@@ -81,17 +85,19 @@ void PlayState::enter()
 
     mHud = new PlayHud(mPlayer->getLives());
     mCachedLives = mPlayer->getLives();
-    if (ControlsHint::isForNewPlayer())
+    if (ControlsHint::isForNewPlayer() && mPilot == PilotPlayer) // the demo shows how it is done
         mHint = new ControlsHint();
     mBigMessage->show("Start");
     if (mPilot != PilotPlayer)
         mAutoPlayer = new AutoPlayer();
-    if (mPilot == PilotDemo)
+    // Under the clock, where it hides nothing of the board: what is being watched.
+    std::string watched = mPilot == PilotDemo ? "Demo" : mReplays->returnsToBrowser() ? watchedCaption() : "";
+    if (!watched.empty())
     {
-        // Under the clock, where it hides nothing of the board.
-        mDemoCaption = new OverlayCaption("DemoCaption", "Demo",
+        mDemoCaption = new OverlayCaption("DemoCaption", watched,
                                           {0.5f, 0.1f, 0.06f, OverlayCaption::AlignCentre, Ogre::ColourValue(1.0f, 0.85f, 0.2f)});
         mDemoCaption->setVisible(true);
+        Ogre::LogManager::getSingleton().logMessage("PlayState: caption \"" + watched + "\"");
     }
     PlayWarmUp::run(mSceneMgr, mCamera, mViewport); // no first-time looks once play starts
     hookDump([this](std::ostream& out) { dump(out); });
@@ -104,6 +110,15 @@ GameSession::BoardSource PlayState::levelBoards()
         LevelLoader::getSingletonPtr()->setBoardIndex(index);
         return Board::levelLayout();
     };
+}
+
+/// The best game of a table, watched from the high-score browser: whose it is.
+std::string PlayState::watchedCaption() const
+{
+    const Replay* replay = mReplays->getPlayback();
+    HighScoreManager* scores = HighScoreManager::getSingletonPtr();
+    std::string name = replay && scores ? scores->getEntry(replay->tableMode, replay->tableLevel, 0).name : "";
+    return "Replay \xe2\x80\x94 1st" + (name.empty() ? std::string() : ", " + name);
 }
 
 /// What a recording needs to start this game again.
@@ -282,8 +297,12 @@ void PlayState::frameStepped(unsigned long a)
     }
     mCameraController->setTarget(mPlayer->getPosition());
     mCameraController->update(a);
+    if (mHint)
+        mHint->fit(*mCamera, 0.5f); // every board's top row stands at row 0
     if (!mSession->isOver())
         updateHud(a);
+    else
+        ringRecord(a);
     if (mPauseRequest)
         pushState(PauseState::getInstance());
 }
@@ -327,7 +346,12 @@ void PlayState::showChain(const BoardEvent& join)
     mChainLink = link; // what its bricks' break sets falling is the next link
     // Over the group, but never out of the picture beside the outer columns.
     float x = std::max(-kChainLabelReach, std::min(kChainLabelReach, static_cast<float>(join.column - 4)));
-    mChainLabels.emplace_back(new ChainLabel(mSceneMgr, Ogre::Vector3(x, static_cast<float>(-join.row), 0), link));
+    // Stacked over the labels still fading nearby, never across them.
+    std::vector<Ogre::Vector3> others;
+    for (const auto& label : mChainLabels)
+        others.push_back(label->getNode()->getPosition());
+    Ogre::Vector3 at = ChainLabel::clearOf(Ogre::Vector3(x, static_cast<float>(-join.row), 0), others);
+    mChainLabels.emplace_back(new ChainLabel(mSceneMgr, at, link));
     Ogre::LogManager::getSingleton().logMessage("Play: " + ChainLabel::caption(link) + " at " +
                                                 std::to_string(join.column) + ":" + std::to_string(join.row));
 }
@@ -375,6 +399,25 @@ void PlayState::ended()
         place = offerResult(GameModes::modeName(ModeInfinite),
                             GameModes::difficultyName(std::max(0, std::min(2, levels->getDifficulty()))));
     showResult(levels->getMode() == ModeAdventure, place);
+    playEndingSound(won ? SoundGoal : SoundGameOver);
+}
+
+/// A new record's fanfare follows the ending's own sound.
+void PlayState::ringRecord(unsigned long a)
+{
+    mEndingMs += a;
+    if (mRecordSoundDue && mEndingMs >= kRecordSoundMs)
+    {
+        mRecordSoundDue = false;
+        playEndingSound(SoundRecord);
+    }
+}
+
+void PlayState::playEndingSound(SoundId id)
+{
+    Ogre::LogManager::getSingleton().logMessage(std::string("PlayState: the ending plays ") +
+                                                SoundManager::getSoundFileName(id));
+    SoundManager::getSingletonPtr()->playSound(id);
 }
 
 int PlayState::offerResult(const char* mode, const std::string& level)
@@ -391,6 +434,7 @@ int PlayState::offerResult(const char* mode, const std::string& level)
         return -1;
     // Above the skull and the result card, clear of the end floor.
     mBigMessage->show("New record!", kRecordRaise);
+    mRecordSoundDue = true;
     // A result that ties with older ones stands behind them: the last equal entry is this one.
     for (int place = HighScoreManager::kPlaces - 1; place >= 0; --place)
         if (scores->getEntry(mode, level, place) == entry)

@@ -3,6 +3,7 @@
 
 #include "app/GameState.h"
 #include "app/Singleton.h"
+#include "audio/SoundManager.h"
 #include "play/AirWarning.h"
 #include "rules/GameSession.h"
 
@@ -107,6 +108,9 @@ private:
     void ended() override;
     void updateHud(unsigned long a);
     /// The place the result took in that table, or -1 when it entered none.
+    void playEndingSound(SoundId id);
+    void ringRecord(unsigned long elapsedMs);
+    std::string watchedCaption() const;
     int offerResult(const char* mode, const std::string& level);
     void showResult(bool byTime, int place);
     Replay gameSetup() const;
@@ -138,6 +142,8 @@ private:
     ResultCard* mResultCard = nullptr; // from the end of the game until the menu
     ControlsHint* mHint = nullptr; // for a new player, on the first boards
     int mCachedLives = 0;
+    bool mRecordSoundDue = false; // a new record's fanfare is still to come
+    float mEndingMs = 0;          // since the ending began
     ReplaySession* mReplays = nullptr;
     Pilot mPilot = PilotPlayer;
     Pilot mNextPilot = PilotPlayer;

@@ -4,6 +4,7 @@
 #include "audio/SoundManager.h"
 #include "board/Board.h"
 #include "board/SuperBrick.h"
+#include "player/FacingArrow.h"
 #include "player/PlayerModel.h"
 
 #include <OgreRoot.h>
@@ -38,9 +39,14 @@ void Player::makeModel()
     std::string mesh = GameConfig::getSingletonPtr()->playerModel() + ".mesh";
     mModel = new PlayerModel(mSceneMgr, mesh);
     mHasSkeleton = mModel->hasSkeleton();
+    mArrow = new FacingArrow(mSceneMgr);
 }
 
-Player::~Player() { delete mModel; }
+Player::~Player()
+{
+    delete mArrow;
+    delete mModel;
+}
 
 void Player::setBoard(Board* board)
 {
@@ -72,6 +78,7 @@ void Player::halfway(unsigned long elapsedMs)
 void Player::stepped(unsigned long elapsedMs)
 {
     mModel->setPosition(getPosition());
+    mArrow->update(getPosition(), state().facing, state().alive && !state().finished);
     if (mHasSkeleton)
         mModel->advanceAnimation(elapsedMs * 0.001f);
 }

@@ -13,6 +13,7 @@ class SceneManager;
 }
 class Board;
 class PlayerModel;
+class FacingArrow;
 
 /// The character digging through the wall as the player sees it: the model,
 /// its animations, bursts and sounds, following the player's rules
@@ -100,6 +101,7 @@ private:
     Ogre::SceneManager* mSceneMgr = nullptr;
     bool mHasSkeleton = false;
     PlayerModel* mModel = nullptr;
+    FacingArrow* mArrow = nullptr;
     Board* mBoard = nullptr;
 };
 

@@ -57,7 +57,9 @@ Ogre::ColourValue ColoredTextAreaOverlayElement::codeColour(unsigned char code, 
     switch (code)
     {
     case 0: return Ogre::ColourValue(0, 0, 0);
-    case 1: return Ogre::ColourValue(v, 0, 0);
+    // A light red, not shaded: pure red reads poorly on the night blue of
+    // the high-score table, where it marks the first place.
+    case 1: return Ogre::ColourValue(1, 0.33f, 0.33f);
     case 2: return Ogre::ColourValue(0, v, 0);
     case 3: return Ogre::ColourValue(v, v, 0);
     case 4: return Ogre::ColourValue(0, 0, v);

@@ -87,6 +87,7 @@ const Expected kEffects[] = {
     {SoundMenu2, 0.1, 0.4},     {SoundMenu3, 0.05, 0.2}, {SoundMenu4, 0.1, 0.4},   {SoundJump, 0.15, 0.4},
     {SoundLifeUp, 0.6, 1.5},    {SoundAirLow, 0.15, 0.5}, // short: it repeats every second
     {SoundAirOut, 0.6, 1.2},
+    {SoundGoal, 1.0, 2.0},      {SoundRecord, 0.8, 1.6}, {SoundGameOver, 1.2, 2.2}, {SoundShutter, 0.08, 0.3},
 };
 
 const char* const kLoops[] = {"menu_music.ogg", "music.ogg", "credits_music.ogg"};
@@ -97,7 +98,7 @@ struct Loop
     const char* name;
     double bars, bpm;
 };
-const Loop kLoopLengths[] = {{"menu_music.ogg", 16, 128}, {"music.ogg", 32, 150}, {"credits_music.ogg", 16, 100}};
+const Loop kLoopLengths[] = {{"menu_music.ogg", 16, 128}, {"music.ogg", 80, 150}, {"credits_music.ogg", 16, 100}};
 }
 
 TEST_F(SoundFilesTest, EffectsHaveTheirLengthsAndNeverClip)
@@ -145,8 +146,10 @@ TEST_F(SoundFilesTest, MusicLoopsAreLongLoudAndUnclipped)
     for (const char* name : kLoops)
     {
         Decoded d = decode(name);
-        EXPECT_GE(d.seconds(), 20.0) << name;
-        EXPECT_LE(d.seconds(), 90.0) << name;
+        // The play music runs through a long game: two minutes before it comes round.
+        const bool play = std::string(name) == "music.ogg";
+        EXPECT_GE(d.seconds(), play ? 120.0 : 20.0) << name;
+        EXPECT_LE(d.seconds(), play ? 180.0 : 90.0) << name;
         EXPECT_LT(peakOf(d), 30900) << name;
         EXPECT_NEAR(-17.0, rmsDb(d, 0, d.frames()), 1.5) << name;
     }

@@ -218,6 +218,10 @@ TEST(MenuRun, TheHighScoreBrowserShowsAResultJustMade)
         .wait(4).dump().screenshot("highscores.png");
     GameRun r = GameRun::run("menu_result", "--frame-ms 100 --seed 5", s.lines());
     ASSERT_EQ(0, r.status) << r.err;
+    // The last life lost sounds the end of the game, and the new result its record after it.
+    EXPECT_EQ((std::vector<std::string>{"PlayState: the ending plays game_over.ogg",
+                                        "PlayState: the ending plays record.ogg"}),
+              r.logLines({"PlayState: the ending plays "}));
     std::vector<std::string> d = dumps(r);
     ASSERT_EQ(2u, d.size()) << r.log();
     EXPECT_EQ(0u, d[0].find("DUMP menu page=0")) << "the game is over and the menu back: " << d[0];

@@ -43,7 +43,7 @@ bool keyYellow(const Ogre::ColourValue& p) { return p.r > 0.75f && p.g > 0.75f &
 const char* const kHintShown = "Controls hint shown for a new player";
 }
 
-TEST(PlayFeedback, ANewPlayerSeesTheControlsAtTheBottomOfTheFirstBoards)
+TEST(PlayFeedback, ANewPlayerSeesTheControlsOverTheSkyOfTheFirstBoards)
 {
     // Seconds into the first board on the sky, whose bottom is bright blue and white.
     const std::vector<std::string> script = {"100 screenshot hint.png", "101 quit"};
@@ -64,10 +64,17 @@ TEST(PlayFeedback, ANewPlayerSeesTheControlsAtTheBottomOfTheFirstBoards)
 
     Ogre::Image shown = loadPng(dir + "/../hint_new/hint.png");
     Ogre::Image none = loadPng(dir + "/hint.png");
-    // The hint's dark card spans 0.1 to 0.86 of the width, 0.855 to 0.97 of the height.
-    EXPECT_GT(share(shown, 0.12f, 0.87f, 0.84f, 0.955f, dark), 0.6);
-    EXPECT_LT(share(none, 0.12f, 0.87f, 0.84f, 0.955f, dark), 0.3);
-    EXPECT_GT(share(shown, 0.12f, 0.87f, 0.84f, 0.955f, keyYellow), 0.01) << "the keys in yellow";
+    // The hint's dark card stands under the clock, from 0.1 of the height
+    // down, over the sky; the board's bottom rows, where the player digs, stay free.
+    EXPECT_GT(share(shown, 0.22f, 0.11f, 0.78f, 0.23f, dark), 0.6);
+    EXPECT_LT(share(none, 0.22f, 0.11f, 0.78f, 0.23f, dark), 0.3);
+    EXPECT_GT(share(shown, 0.22f, 0.11f, 0.78f, 0.23f, keyYellow), 0.01) << "the keys in yellow";
+    EXPECT_LT(share(shown, 0.12f, 0.87f, 0.84f, 0.955f, dark), 0.3) << "nothing over the bottom rows";
+
+    // The demo shows how it is done: no hint, even for a new player.
+    GameRun demo = GameRun::run("hint_demo", "--autoplay infinite:easy --frame-ms 20", {"50 quit"});
+    ASSERT_EQ(0, demo.status) << demo.err;
+    EXPECT_TRUE(demo.logLines({kHintShown}).empty());
 }
 
 TEST(PlayFeedback, InfernoDepthsIsPlayedInTheLavaCavern)

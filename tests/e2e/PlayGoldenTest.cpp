@@ -53,6 +53,10 @@ TEST(PlayGolden, TheFirstAdventureBoardsPlayTheSameEveryTime)
         GameRun::run("golden_adventure", "--play adventure:burrow --seed 1 --frame-ms 20", GameRun::diggingScript(36));
     ASSERT_EQ(0, r.status) << r.err;
     compareWithGolden("adventure_burrow", dumps(r));
+    // The end floor sounds its own fanfare, and the new record its own after it.
+    EXPECT_EQ((std::vector<std::string>{"PlayState: the ending plays goal.ogg",
+                                        "PlayState: the ending plays record.ogg"}),
+              r.logLines({"PlayState: the ending plays "}));
     // The landing on the end floor entered the level's table, fastest first.
     std::string scores = r.file("highscores.xml");
     size_t level = scores.find("<level name=\"burrow\">");

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <regex>
 #include <thread>
 
 #include <dirent.h>
@@ -286,6 +287,14 @@ TEST(ReplayRun, TheBrowserPlaysTheBestGameOfTheTableShownAndComesBack)
     ASSERT_EQ(0, game.status) << game.err;
     // As if that game had taken first place of Infinite on Easy.
     writeFile(game.configDir + "/replays/Infinite-Easy-1.replay", game.file("replays/last.replay"));
+    // Ada's first place is that game: its time, depth and lives as the replay's result line tells them.
+    std::smatch result;
+    std::string recorded = game.file("replays/last.replay");
+    ASSERT_TRUE(std::regex_search(recorded, result, std::regex("\nresult \\S+ (\\d+) (\\d+) (\\d+)")));
+    writeFile(game.configDir + "/highscores.xml",
+              "<?xml version=\"1.0\" ?>\n<highscores>\n    <mode name=\"Infinite\">\n        <level name=\"Easy\">\n"
+              "            <score name=\"Ada\" time=\"" + result[1].str() + "\" lives=\"" + result[3].str() +
+                  "\" depth=\"" + result[2].str() + "\" />\n        </level>\n    </mode>\n</highscores>\n");
 
     std::vector<std::string> menu;
     int frame = 1;
@@ -297,10 +306,14 @@ TEST(ReplayRun, TheBrowserPlaysTheBestGameOfTheTableShownAndComesBack)
     at(60, "key DOWN"), at(2, "key DOWN"), at(2, "key DOWN"), at(2, "key RETURN"); // High Scores
     at(10, "key RIGHT");                     // Infinite, Easy
     at(5, "screenshot watch_hint.png"), at(1, "key R");
-    at(450, "dump"), at(20, "screenshot watched.png"), at(1, "quit");
+    at(120, "screenshot watching.png");
+    at(330, "dump"), at(20, "screenshot watched.png"), at(1, "quit");
     GameRun watch = GameRun::run("replay_browser_watch", "--frame-ms 50 --seed 3 --config-dir '" + game.configDir + "'", menu);
     ASSERT_EQ(0, watch.status) << watch.err;
     EXPECT_EQ(1u, game.logLines({"Replay matches"}).size()) << game.log();
+    // Under the clock, as the demo's caption: whose game this is.
+    EXPECT_EQ(std::vector<std::string>{"PlayState: caption \"Replay \xe2\x80\x94 1st, Ada\""},
+              game.logLines({"PlayState: caption "}));
     std::vector<std::string> dumps = game.logLines({"DUMP menu"});
     ASSERT_EQ(1u, dumps.size()) << game.log();
     EXPECT_EQ(0u, dumps[0].find("DUMP menu page=10 selected=0 title=\"HighScores\" items=\"Mode\"=\"Infinite\",\"Level\"=\"Easy\""))

@@ -93,6 +93,29 @@ TEST(ScreenshotKey, AFolderThatCannotBeWrittenIsLoggedAndTheGameGoesOn)
     EXPECT_NE(std::string::npos, log.find("Everage FPS"));
 }
 
+// F12 answers on screen: a small "Saved delvora-….png" line in the bottom
+// left corner that fades away within a few seconds.
+TEST(ScreenshotKey, ASmallLineNamesThePictureAndFades)
+{
+    std::string dir = TestEngine::scratchDir("screenshot_notice");
+    std::string home = dir + "/home";
+    // At 16 ms a frame: the line is full 0.16 s after the key, gone after 3.2 s.
+    ASSERT_EQ(0, runWithHome(dir, home, "--play infinite:easy --seed 5",
+                             "30 screenshot before.png\n40 key F12\n50 screenshot shown.png\n"
+                             "250 screenshot faded.png\n251 quit\n"))
+        << readFile(dir + "/err.txt");
+    std::string log = readFile(dir + "/cfg/delvora.log");
+    ASSERT_EQ(1u, DesktopSession::savedScreenshots(log).size()) << log;
+    auto light = [](const Ogre::ColourValue& c) { return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f; };
+    // The corner under the line, left of the air bottle.
+    auto inCorner = [&](const char* name) {
+        return PngFile::count(PngFile::read(dir + "/" + name), 0.0f, 0.93f, 0.5f, 0.99f, light);
+    };
+    int before = inCorner("before.png"), shown = inCorner("shown.png"), faded = inCorner("faded.png");
+    EXPECT_GT(shown, before + 150) << "the line shows";
+    EXPECT_LT(faded, before + 20) << "and fades away";
+}
+
 // The picture's name may already be a link, to a file that does not exist
 // yet, or a folder: F12 passes over both and writes a new file of its own.
 TEST(ScreenshotKey, NeverWritesThroughALinkOrIntoAFolderAtItsName)

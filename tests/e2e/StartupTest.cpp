@@ -334,3 +334,20 @@ TEST(Startup, TheLogNamesTheScreenEnteredFirst)
         EXPECT_EQ(c.entered, entering[0]);
     }
 }
+
+// Without a sound device the game plays in silence and says so once, on
+// standard error; the sound libraries' own complaints stay out of the terminal.
+TEST(Startup, NoSoundDeviceIsOneLineOnStandardError)
+{
+    const char* devices[] = {
+        "env SDL_AUDIODRIVER=alsa AUDIODEV=nosuchdevice", // ALSA prints its own lines for this
+        "env SDL_AUDIODRIVER=nosuchdriver",
+    };
+    for (const char* device : devices)
+    {
+        GameRun r = GameRun::run("no_sound", "--frame-ms 20", {"5 quit"}, true, device);
+        EXPECT_EQ(0, r.status) << device;
+        EXPECT_EQ("No sound device: playing without sound\n", r.err) << device;
+        EXPECT_EQ(1u, r.logLines({"SoundManager: ERROR, unable to open audio"}).size()) << device;
+    }
+}

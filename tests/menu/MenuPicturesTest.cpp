@@ -125,7 +125,7 @@ TEST_F(MenuPictures, AFullHighScoreTableReadsOverEveryBackdrop)
         EXPECT_GT(night, 0.7);
         // The card lies under the table, not over it: the first row is still red.
         double red = share(page, 0.15f, 0.455f, 0.85f, 0.49f,
-                           [](const Ogre::ColourValue& p) { return p.r > 0.6f && p.g < 0.3f && p.b < 0.3f; });
+                           [](const Ogre::ColourValue& p) { return p.r > 0.6f && p.g < 0.45f && p.b < 0.45f && p.r > 2 * p.g; });
         EXPECT_GT(red, 0.02);
         // The yellow row keeps its colour and gets a dark edge to stand out from the card.
         double gold = share(page, 0.15f, 0.505f, 0.85f, 0.54f,

@@ -100,12 +100,19 @@ TEST_F(MenuTest, CarouselsStandInARowAndTheChoicePulses)
 TEST_F(MenuTest, TimeAttackIsShownButRefused)
 {
     openPage(PageMode);
+    ASSERT_TRUE(menu()->getModeHint());
+    EXPECT_EQ("", menu()->getModeHint()->getCaption()) << "Infinite can be played";
     press(OIS::KC_RIGHT);
     ASSERT_EQ(item(0)->getCaption(), "Time Attack");
+    // It says why while it is selected, under its name.
+    EXPECT_EQ("Not available yet", menu()->getModeHint()->getCaption());
     int mode = levels()->getMode();
     EXPECT_EQ(soundsOfKey(OIS::KC_RETURN), std::set<SoundId>{SoundMenu4});
     EXPECT_EQ(menu()->getPage(), PageMode);
     EXPECT_EQ(levels()->getMode(), mode);
+    EXPECT_EQ("Not available yet", menu()->getModeHint()->getCaption());
+    press(OIS::KC_RIGHT); // Adventure
+    EXPECT_EQ("", menu()->getModeHint()->getCaption());
 }
 
 TEST_F(MenuTest, TheDifficultyCarouselColoursItsCubes)

@@ -72,3 +72,34 @@ TEST(ChainLabel, SaysTheChainsLinkRisesAndFadesWithinASecond)
             sceneMgr->destroyEntity(name);
         }
 }
+
+// Two chains joining close together in quick succession: the second label
+// stands over the first instead of across it, and one far off keeps its place.
+TEST(ChainLabel, ANewLabelStacksOverTheLabelsNearby)
+{
+    using V = Ogre::Vector3;
+    struct Case
+    {
+        const char* what;
+        V at;
+        std::vector<V> others;
+        V expected;
+    };
+    const float step = 0.75f * 1.1f; // a letter's height and a little
+    const Case cases[] = {
+        {"alone", V(1, -3, 0), {}, V(1, -3, 0)},
+        {"far to the side", V(-2, -3, 0), {V(2, -3, 0)}, V(-2, -3, 0)},
+        {"far above", V(0, -3, 0), {V(0, 0, 0)}, V(0, -3, 0)},
+        {"on the same spot", V(0, -3, 0), {V(0, -3, 0)}, V(0, -3 + step, 0)},
+        {"a column over, risen a little", V(1, -3, 0), {V(0, -2.8f, 0)}, V(1, -2.8f + step, 0)},
+        {"two stacked already", V(0, -3, 0), {V(0, -3, 0), V(0.5f, -3 + step, 0)}, V(0, -3 + 2 * step, 0)},
+    };
+    for (const Case& c : cases)
+    {
+        V got = ChainLabel::clearOf(c.at, c.others);
+        EXPECT_NEAR(c.expected.x, got.x, 1e-4f) << c.what;
+        EXPECT_NEAR(c.expected.y, got.y, 1e-4f) << c.what;
+        for (const V& o : c.others)
+            EXPECT_FALSE(std::abs(o.x - got.x) < 2.6f && std::abs(o.y - got.y) < step - 1e-4f) << c.what;
+    }
+}

@@ -175,3 +175,46 @@ TEST_F(PlayerTest, BothOfTheGamesModelsCarryEveryAnimation)
         EXPECT_EQ("Walk", player.currentAnimation());
     }
 }
+
+// The arrowhead beside the digger points the way the next blow goes: at the
+// feet after landing (facing down), beside it after a step, over its head
+// when facing up; the dead show none.
+TEST_F(PlayerTest, AnArrowShowsTheWayThePlayerFaces)
+{
+    makeBoard(kFloor);
+    Player& player = makePlayer(standingOn(4, 4));
+    Ogre::SceneNode* arrow = TestEngine::get().sceneMgr()->getSceneNode("FacingArrowNode");
+    struct Step
+    {
+        int facing;
+        float dx, dy, pointsX, pointsY; // where it stands from the player, and where it points
+    };
+    const Step steps[] = {{FacingDown, 0, -1, 0, -1}, {FacingRight, 1, 0, 1, 0}, {FacingLeft, -1, 0, -1, 0},
+                          {FacingUp, 0, 1, 0, 1}, {FacingDown, 0, -1, 0, -1}};
+    for (const Step& s : steps)
+    {
+        run(1, 16, [&](Player& p) {
+            if (s.facing == FacingRight)
+                p.moveRight(1);
+            else if (s.facing == FacingLeft)
+                p.moveLeft(1);
+            else if (s.facing == FacingUp)
+                p.faceUp();
+            else
+                p.faceDown();
+        });
+        ASSERT_EQ(s.facing, player.getFacing());
+        Ogre::Vector3 offset = arrow->getPosition() - player.getPosition();
+        EXPECT_GT(offset.x * s.dx + offset.y * s.dy, 0.5f) << s.facing;
+        EXPECT_NEAR(0, offset.x * s.dy - offset.y * s.dx, 1e-4f) << s.facing << ": on the line of the facing";
+        EXPECT_GT(offset.z, 0.5f) << "in front of the bricks";
+        Ogre::Vector3 points = arrow->getOrientation() * Ogre::Vector3::NEGATIVE_UNIT_Y;
+        EXPECT_NEAR(s.pointsX, points.x, 1e-4f) << s.facing;
+        EXPECT_NEAR(s.pointsY, points.y, 1e-4f) << s.facing;
+        EXPECT_TRUE(arrow->getAttachedObject(0)->isVisible());
+    }
+    player.setAir(0);
+    run(1, 16);
+    ASSERT_FALSE(player.isAlive());
+    EXPECT_FALSE(arrow->getAttachedObject(0)->isVisible());
+}

@@ -162,14 +162,14 @@ TEST_F(HighScoreTableTest, Screenshot)
     HighScoreTable table;
     table.fill("Infinite", "Medium");
     Ogre::Image image = TestEngine::get().capture();
-    // The headers are green and the first row red.
+    // The headers are green and the first row a light red, which reads on the night blue.
     int green = 0, red = 0;
     for (std::uint32_t y = 0; y < image.getHeight(); ++y)
         for (std::uint32_t x = 0; x < image.getWidth(); ++x)
         {
             Ogre::ColourValue c = image.getColourAt(x, y, 0);
             green += c.g > 0.6f && c.r < 0.3f && c.b < 0.3f;
-            red += c.r > 0.6f && c.g < 0.3f && c.b < 0.3f;
+            red += c.r > 0.6f && c.g < 0.45f && c.b < 0.45f && c.r > 2 * c.g; // a light red
         }
     EXPECT_GT(green, 100);
     EXPECT_GT(red, 100);

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace
 {
 // The overlay system owns and deletes the factory.
@@ -103,7 +105,7 @@ protected:
     ColoredTextAreaOverlayElement* text = nullptr;
 };
 
-const std::pair<Rgb, Rgb> kRed = {rgb(1, 0, 0), rgb(0.8f, 0, 0)};
+const std::pair<Rgb, Rgb> kRed = {rgb(1, 0.33f, 0.33f), rgb(1, 0.33f, 0.33f)};
 const std::pair<Rgb, Rgb> kGreen = {rgb(0, 1, 0), rgb(0, 0.8f, 0)};
 const std::pair<Rgb, Rgb> kPaleBlue = {rgb(0.5f, 0.5f, 0.9f), rgb(0.5f, 0.5f, 0.72f)};
 }
@@ -200,10 +202,33 @@ TEST_F(ColoredTextAreaTest, CodesColourTheScreen)
         for (std::uint32_t x = 0; x < image.getWidth(); ++x)
         {
             Ogre::ColourValue c = image.getColourAt(x, y, 0);
-            red += c.r > 0.6f && c.g < 0.2f && c.b < 0.3f;
+            red += c.r > 0.6f && c.g < 0.45f && c.b < 0.45f && c.r > 2 * c.g;
             green += c.g > 0.6f && c.r < 0.2f && c.b < 0.3f;
         }
     EXPECT_GT(red, 200);
     EXPECT_GT(green, 200);
     TestEngine::get().screenshot("colored_text_area");
+}
+
+/// The relative luminance of a colour of the screen (sRGB), as contrast ratios are reckoned.
+double luminance(const Ogre::ColourValue& c)
+{
+    auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+
+// The first place of the high-score table is red on the table's night blue
+// (22, 23, 63), readable at a contrast of 4.5:1 or more from the top of its
+// letters to their foot, and still red.
+TEST(ColoredTextAreaColours, RedReadsOnTheNightBlueOfTheTable)
+{
+    const Ogre::ColourValue night(22 / 255.0f, 23 / 255.0f, 63 / 255.0f);
+    for (float value : {1.0f, 0.8f})
+    {
+        Ogre::ColourValue red = ColoredTextAreaOverlayElement::codeColour(1, value);
+        double ratio = (luminance(red) + 0.05) / (luminance(night) + 0.05);
+        EXPECT_GE(ratio, 4.5) << value;
+        EXPECT_GT(red.r, 2.5f * red.g) << value;
+        EXPECT_FLOAT_EQ(red.g, red.b) << value;
+    }
 }

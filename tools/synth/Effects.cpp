@@ -338,6 +338,84 @@ Signal airOutSound()
     return s;
 }
 
+Signal goalSound()
+{
+    // The end floor: a bright arpeggio up two octaves and a ringing major chord.
+    Signal s(1.6, false);
+    Voice lead;
+    lead.wave = dsp::Wave::Square;
+    lead.duty = 0.25f;
+    lead.env = {0.003f, 0.1f, 0.6f, 0.2f};
+    lead.cutoff = 2600.0f;
+    lead.cutoffEnv = 3000.0f;
+    lead.vibratoRate = 6.0f;
+    lead.vibratoDepth = 0.2f;
+    lead.vibratoDelay = 0.15f;
+    const double run[] = {72, 76, 79, 84, 88, 91}; // C5 E5 G5 C6 E6 G6
+    for (int n = 0; n < 6; ++n)
+        playNote(s, 0.07 * n, 0.06, run[n], lead, 0.55f);
+    for (double note : {84.0, 88.0, 91.0, 96.0}) // the C major chord rings
+        playNote(s, 0.45, 0.7, note, lead, 0.35f);
+    Voice bell = chime();
+    playNote(s, 0.45, 0.1, 108, bell, 0.3f);
+    mix::echo(s, 0.11, 0.3, 0.3);
+    return s;
+}
+
+Signal recordSound()
+{
+    // A new record: a quick trill that leaps up and sparkles.
+    Signal s(1.2, false);
+    Voice v;
+    v.wave = dsp::Wave::Square;
+    v.duty = 0.125f;
+    v.env = {0.002f, 0.05f, 0.5f, 0.08f};
+    v.cutoff = 3000.0f;
+    v.cutoffEnv = 3000.0f;
+    for (int n = 0; n < 6; ++n)
+        playNote(s, 0.05 * n, 0.045, n % 2 ? 91 : 88, v, 0.5f); // E6 G6 trill
+    playNote(s, 0.32, 0.5, 96, v, 0.6f); // up to C7
+    Voice bell = chime();
+    for (int n = 0; n < 3; ++n)
+        playNote(s, 0.32 + 0.09 * n, 0.1, 103 + 4 * n, bell, 0.25f);
+    mix::echo(s, 0.08, 0.35, 0.3);
+    return s;
+}
+
+Signal gameOverSound()
+{
+    // The last life: three notes falling a tone at a time and a low, soft end.
+    Signal s(1.8, false);
+    Voice v;
+    v.wave = dsp::Wave::Triangle;
+    v.wave2 = dsp::Wave::Square;
+    v.mix2 = 0.2f;
+    v.env = {0.01f, 0.2f, 0.6f, 0.25f};
+    v.cutoff = 1400.0f;
+    v.vibratoRate = 5.0f;
+    v.vibratoDepth = 0.3f;
+    v.vibratoDelay = 0.2f;
+    const double notes[] = {67, 65, 63}; // G4 F4 E flat 4
+    for (int n = 0; n < 3; ++n)
+        playNote(s, 0.28 * n, 0.24, notes[n], v, 0.7f);
+    playNote(s, 0.84, 0.8, 60, v, 0.75f); // C4, held
+    playNote(s, 0.84, 0.8, 48, v, 0.35f);
+    return s;
+}
+
+Signal shutterSound()
+{
+    // A camera's shutter: two short clicks of soft noise, a hair apart.
+    Signal s(0.22, false);
+    Voice click;
+    click.wave = dsp::Wave::Noise;
+    click.env = {0.002f, 0.035f, 0.0f, 0.02f};
+    click.cutoff = 3500.0f;
+    playTone(s, 0.0, 0.03, [](double) { return 2000.0; }, click, 0.6f);
+    playTone(s, 0.08, 0.035, [](double) { return 1500.0; }, click, 0.5f);
+    return s;
+}
+
 Effect master(const std::string& name, Signal s)
 {
     // Effects are mono: the game's mixer places them in the middle.
@@ -365,5 +443,7 @@ std::vector<Effect> makeEffects()
         master("menu_4.ogg", menuBack()),      master("jump.ogg", jumpSound()),
         master("lifeup.ogg", lifeUpSound()),   master("air_low.ogg", airLowSound()),
         master("air_out.ogg", airOutSound()),
+        master("goal.ogg", goalSound()),       master("record.ogg", recordSound()),
+        master("game_over.ogg", gameOverSound()), master("shutter.ogg", shutterSound()),
     };
 }

@@ -183,13 +183,17 @@ Signal menuMusic()
 // In game: fast and driving in A minor, an octave-jumping bass under a busy hook.
 Signal gameMusic()
 {
+    // Eighty bars, over two minutes before it comes round: the tune twice,
+    // a bridge, the tune again in other colours, a quiet breakdown and the
+    // tune at full strength.
     const double bpm = 150.0;
-    const int bars = 32;
+    const int bars = 80;
     Band band(bars * 16 * 60.0 / bpm / 4.0, true);
     Sequencer lead(band.lead, bpm), harmony(band.harmony, bpm), bass(band.bass, bpm), drums(band.drums, bpm);
 
     const std::vector<std::string> verse = {"Am", "F", "C", "G", "Am", "F", "G", "E"};
     const std::vector<std::string> chorus = {"F", "G", "Em", "Am", "Dm", "G", "C", "E"};
+    const std::vector<std::string> bridge = {"Dm", "Am", "F", "C", "Dm", "Am", "E", "E"};
     const std::vector<std::string> verseTune = {
         "A4/2 C5/2 E5/2 A5/2 G5/2 E5/2 C5/2 E5/2", "F5/3 E5/1 D5/2 C5/2 D5/4 A4/4",
         "G4/2 C5/2 E5/2 G5/2 F5/2 E5/2 D5/2 C5/2", "D5/4 B4/4 G4/4 B4/2 D5/2",
@@ -200,40 +204,74 @@ Signal gameMusic()
         "E6/4 D6/2 B5/2 G5/4 E5/4", "A5/2 B5/2 C6/2 B5/2 A5/2 G5/2 E5/4",
         "F5/2 A5/2 D6/4 C6/2 A5/2 F5/4", "G5/2 B5/2 D6/4 C6/2 B5/2 G5/4",
         "E5/2 G5/2 C6/2 E6/2 D6/2 C6/2 B5/2 G5/2", "B5/4 G#5/4 E5/4 B4/4"};
-    for (int pass = 0; pass < 2; ++pass)
-    {
-        int at = pass * 16;
-        lead.melodyBars(at, verseTune, squareLead(), 0.9f, 0.0f, 0.7);
-        lead.melodyBars(at + 8, chorusTune, squareLead(), 0.9f, 0.0f, 0.8);
-        if (pass == 1) // the second time round a bell doubles the tune an octave up
+    const std::vector<std::string> bridgeTune = {
+        "D5/4 F5/4 A5/6 G5/2", "E5/4 C5/4 A4/8",
+        "F5/2 G5/2 A5/2 C6/2 A5/4 F5/4", "G5/4 E5/4 C5/8",
+        "D5/2 E5/2 F5/2 A5/2 D6/4 C6/4", "C6/4 A5/4 E5/8",
+        "G#5/4 B5/4 E6/4 D6/4", "B5/4 G#5/4 E5/4 r/4"};
+
+    // The tune: verse and chorus, plain or in full.
+    auto tune = [&](int at, bool full, const Voice& voice, float velocity) {
+        lead.melodyBars(at, verseTune, voice, velocity, 0.0f, 0.7);
+        lead.melodyBars(at + 8, chorusTune, voice, velocity, 0.0f, 0.8);
+        if (full) // a bell doubles the tune an octave up
         {
             lead.melodyBars(at, verseTune, bell(), 0.35f, 0.35f, 0.7, 12);
             lead.melodyBars(at + 8, chorusTune, bell(), 0.35f, 0.35f, 0.8, 12);
         }
         harmony.chords(at, verse, "x..x..x...x..x..", pad(), 0.55f, 4);
         harmony.chords(at + 8, chorus, "x..x..x...x..x..", pad(), 0.6f, 4);
-        if (pass == 1)
+        if (full)
         {
             harmony.arpeggio(at, verse, "xxxxxxxxxxxxxxxx", pluck(), 0.45f, 4, 8, 0.3f);
             harmony.arpeggio(at + 8, chorus, "xxxxxxxxxxxxxxxx", pluck(), 0.45f, 4, 8, 0.3f);
         }
         else
-        {
             harmony.arpeggio(at + 8, chorus, "x.x.x.x.x.x.x.x.", pluck(), 0.45f, 4, 6, 0.3f);
-        }
         bass.bass(at, verse, "R.O.R.O.R.O.R.O.", bassVoice(), 1.0f, 2);
         bass.bass(at + 8, chorus, "R.ORR.ORR.ORR.OF", bassVoice(), 1.0f, 2);
-
+    };
+    // The beat under sixteen bars of tune, with fills at the ends of the halves.
+    auto beat = [&](int at, bool busy) {
         drums.kicks(at, 16, "x...x...x...x...", 0.95f);
         drums.claps(at, 16, "....x.......x...", 0.55f);
         drums.snares(at, 7, "....X.......X...", 0.7f);
         drums.snares(at + 7, 1, "....X.......XXXX", 0.7f);
         drums.snares(at + 8, 7, "....X.......X..x", 0.7f);
         drums.snares(at + 15, 1, "....X...XXXXXXXX", 0.7f);
-        drums.hats(at, 16, pass == 0 ? "x.X.x.X.x.X.x.Xo" : "xxXxxxXxxxXxxxXo", 0.45f);
+        drums.hats(at, 16, busy ? "xxXxxxXxxxXxxxXo" : "x.X.x.X.x.X.x.Xo", 0.45f);
         drums::crash(band.drums, drums.stepTime(at, 0), 0.6f);
         drums::crash(band.drums, drums.stepTime(at + 8, 0), 0.6f);
-    }
+    };
+
+    tune(0, false, squareLead(), 0.9f); // bars 0-15
+    beat(0, false);
+    tune(16, true, squareLead(), 0.9f); // 16-31
+    beat(16, true);
+    // 32-39: the bridge, on a half-time beat.
+    lead.melodyBars(32, bridgeTune, bell(), 0.6f, -0.2f, 0.8);
+    lead.melodyBars(32, bridgeTune, squareLead(), 0.45f, 0.2f, 0.8, -12);
+    harmony.chords(32, bridge, "x.......x.......", pad(), 0.6f, 4);
+    harmony.arpeggio(32, bridge, "x.x.x.x.x.x.x.x.", pluck(), 0.4f, 4, 6, -0.3f);
+    bass.bass(32, bridge, "R.......O.......", bassVoice(), 1.0f, 2);
+    drums.kicks(32, 8, "x.......x.......", 0.9f);
+    drums.snares(32, 7, "........X.......", 0.6f);
+    drums.snares(39, 1, "........X.XXXXXX", 0.7f);
+    drums.hats(32, 8, "x.x.x.x.x.x.x.x.", 0.35f);
+    drums::crash(band.drums, drums.stepTime(32, 0), 0.5f);
+    tune(40, false, bell(), 0.7f); // 40-55: the tune on bells, over the plucked chords
+    harmony.arpeggio(40, verse, "x.x.x.x.x.x.x.x.", pluck(), 0.4f, 4, 6, -0.3f);
+    beat(40, false);
+    // 56-63: the breakdown, the chorus's chords on pads alone and a soft pulse.
+    harmony.chords(56, chorus, "x...............", pad(), 0.6f, 4);
+    harmony.arpeggio(56, chorus, "x...x...x...x...", pluck(), 0.35f, 4, 6, 0.3f);
+    bass.bass(56, chorus, "R...............", bassVoice(), 0.8f, 2);
+    drums.kicks(56, 7, "x.......x.......", 0.6f);
+    drums.hats(56, 8, "..x...x...x...x.", 0.3f);
+    drums.snares(63, 1, "X.X.X.X.XXXXXXXX", 0.7f);
+    tune(64, true, squareLead(), 0.95f); // 64-79: all of it, once more
+    beat(64, true);
+
     mix::echo(band.lead, 3.0 * lead.stepSeconds(), 0.25f, 0.2f);
     mix::reverb(band.lead, 0.9f, 0.4f, 0.4f);
     mix::reverb(band.harmony, 1.2f, 0.4f, 0.4f);
