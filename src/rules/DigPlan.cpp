@@ -195,7 +195,9 @@ void DigPlan::search(int startColumn, int startFloor)
     std::vector<int> passed;
     while (!open.empty())
     {
-        auto [cost, place] = open.top();
+        // Named copies, not a structured binding: the lambda below captures them.
+        const float cost = open.top().first;
+        const int place = open.top().second;
         open.pop();
         if (cost > mCost[place])
             continue;
