@@ -194,6 +194,8 @@ void PlayWarmUp::addPlayer()
     if (pancake->hasSkeleton() && pancake->hasAnimationState("Idle"))
         pancake->getAnimationState("Idle")->setEnabled(true);
     place(pancake)->setScale(1.6f, 0.2f, 1.6f);
+    // Flattened between two animations (none plays for a frame): the same mesh drawn unskinned.
+    place(entity(player->getMesh()->getName()))->setScale(1.6f, 0.2f, 1.6f);
     // The arrowhead that shows the digger's facing: its material on a specimen.
     if (mSceneMgr->hasManualObject("FacingArrow"))
         place(entity("endsupercube.mesh", "facing_arrow")); // unscaled and unskinned, as the arrow is

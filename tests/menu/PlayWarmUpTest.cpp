@@ -12,6 +12,7 @@
 #include <OgreSubEntity.h>
 #include <OgreTechnique.h>
 
+#include <cstdlib>
 #include <set>
 #include <sstream>
 
@@ -80,6 +81,8 @@ bool anyHas(const std::set<std::string>& looks, const std::string& part)
 
 TEST_F(MenuTest, EveryLookOfAGameIsDrawnBeforeItStarts)
 {
+    // The same board every run: the game deals Infinite boards from the process's dice.
+    std::srand(7);
     PlayWarmUp::reset();
     LevelLoader* levels = LevelLoader::getSingletonPtr();
     levels->setMode(ModeInfinite);
