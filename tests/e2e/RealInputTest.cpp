@@ -1,4 +1,5 @@
 #include "support/ChildProcess.h"
+#include "support/DesktopSession.h"
 #include "support/GameRun.h"
 #include "support/TestEngine.h"
 
@@ -13,8 +14,8 @@
 // window can take the focus or lie under the pointer.
 TEST(RealInput, AClickSkipsTheIntroAndKeysQuitFromTheMenu)
 {
-    ASSERT_EQ(0, runShell("command -v xdotool >/dev/null && command -v xvfb-run >/dev/null", 30))
-        << "xdotool and xvfb-run are needed";
+    ASSERT_EQ(0, runShell("command -v xdotool >/dev/null && command -v Xvfb >/dev/null", 30))
+        << "xdotool and Xvfb are needed";
     std::string dir = TestEngine::scratchDir("real_input");
     std::ofstream(dir + "/play.sh") << R"SH(#!/bin/sh
 # Waits for the log to hold $1 lines saying "$3": $2 polls of a tenth of a
@@ -65,7 +66,7 @@ kill -TERM $pid
 wait $pid
 echo $? > status
 )SH";
-    std::string cmd = "xvfb-run -a -s '-screen 0 1024x768x24' sh '" + dir + "/play.sh' '" + TestEngine::buildDir() +
+    std::string cmd = DesktopSession::onOwnDisplay() + " sh '" + dir + "/play.sh' '" + TestEngine::buildDir() +
                       "/delvora' >'" + dir + "/xvfb.txt' 2>&1";
     ASSERT_EQ(0, runShell(cmd, 300)) << readFile(dir + "/xvfb.txt");
     ASSERT_NE("\n", readFile(dir + "/window")) << "no game window: " << readFile(dir + "/err.txt");

@@ -70,10 +70,12 @@ int DesktopSession::run(const std::string& dir, const std::string& script, bool 
     std::ofstream(dir + "/session.sh") << "cd '" << dir << "'\nDELVORA='" << TestEngine::buildDir() << "/delvora'\n"
                                        << kPrelude << (windowManager ? kWindowManager : "") << script
                                        << (windowManager ? "\nkill $wm 2>/dev/null; wait $wm\n" : "\n") << "exit 0\n";
-    std::string cmd = "xvfb-run -a -s '-screen 0 1024x768x24' sh '" + dir + "/session.sh' >'" + dir +
+    std::string cmd = onOwnDisplay() + " sh '" + dir + "/session.sh' >'" + dir +
                       "/session.txt' 2>&1";
     return runShell(cmd, deadlineSeconds);
 }
+
+std::string DesktopSession::onOwnDisplay() { return "sh '" DELVORA_TEST_SOURCE_DIR "/support/own-display.sh'"; }
 
 std::vector<std::string> DesktopSession::savedScreenshots(const std::string& log)
 {

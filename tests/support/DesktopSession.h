@@ -18,6 +18,11 @@ struct DesktopSession
 {
     static int run(const std::string& dir, const std::string& script, bool windowManager, int deadlineSeconds = 240);
 
+    /// The start of a shell command that runs the rest of it on an X server of
+    /// its own: the server picks its own display number, so that any number of
+    /// sessions start at once without racing for one (as `xvfb-run -a` does).
+    static std::string onOwnDisplay();
+
     /// The paths of the game's "Screenshot saved to" log lines, in order.
     static std::vector<std::string> savedScreenshots(const std::string& log);
 };
