@@ -16,6 +16,7 @@
 #include "audio/SoundManager.h"
 #include "board/LevelLoader.h"
 #include "input/InputManager.h"
+#include "input/PadButton.h"
 #include "input/RumbleManager.h"
 #include "menu/MenuState.h"
 #include "play/PauseState.h"
@@ -519,6 +520,7 @@ bool GameManager::keyPressed(const OIS::KeyEvent& e)
     if (isDeviceInputDuringPlayback())
         return true;
     recordInput(ReplayEvent::KeyDown, e.key, static_cast<long>(e.text));
+    mPadInUse = false;
     if (GameState* top = topState())
         top->keyPressed(e);
     return true;
@@ -548,6 +550,7 @@ bool GameManager::mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id)
     if (isDeviceInputDuringPlayback())
         return true;
     recordInput(ReplayEvent::MouseDown, id, 0);
+    mPadInUse = false;
     if (GameState* top = topState())
         top->mousePressed(e, id);
     return true;
@@ -565,7 +568,7 @@ bool GameManager::mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id)
 
 namespace
 {
-/// Pad buttons 0, 1 and 2 act as space, return and escape.
+/// A pad without a mapping: buttons 0, 1 and 2 act as space, return and escape.
 bool buttonKey(int button, OIS::KeyCode& key)
 {
     static const OIS::KeyCode keys[] = {OIS::KC_SPACE, OIS::KC_RETURN, OIS::KC_ESCAPE};
@@ -574,41 +577,78 @@ bool buttonKey(int button, OIS::KeyCode& key)
     key = keys[button];
     return true;
 }
+
+/// A pad with a mapping, whatever its make: the keys its buttons stand for.
+/// A digs in play and chooses everywhere else; Y watches the best game in
+/// the high-score browser.
+bool padKey(int button, bool playing, OIS::KeyCode& key)
+{
+    switch (button)
+    {
+    case PadA: key = playing ? OIS::KC_SPACE : OIS::KC_RETURN; return true;
+    case PadB: key = OIS::KC_ESCAPE; return true;
+    case PadX: key = OIS::KC_RETURN; return true;
+    case PadY: key = OIS::KC_R; return true;
+    case PadStart: key = OIS::KC_P; return true;
+    case PadDpLeft: key = OIS::KC_LEFT; return true;
+    case PadDpRight: key = OIS::KC_RIGHT; return true;
+    case PadDpUp: key = OIS::KC_UP; return true;
+    case PadDpDown: key = OIS::KC_DOWN; return true;
+    default: return false;
+    }
+}
 }
 
-bool GameManager::buttonPressed(const OIS::JoyStickEvent&, int button)
+void GameManager::padButton(int button, bool down)
 {
     if (isDeviceInputDuringPlayback())
-        return true;
-    recordInput(ReplayEvent::PadDown, button, 0);
+        return;
+    recordInput(down ? ReplayEvent::PadButtonDown : ReplayEvent::PadButtonUp, button, 0);
+    mPadInUse = true;
+    if (mInputManager)
+        mInputManager->setPadButton(button, down);
     OIS::KeyCode key;
-    if (buttonKey(button, key) && topState())
+    if (!topState() || !padKey(button, topState() == PlayState::getInstance(), key))
+        return;
+    if (down)
         topState()->keyPressed(madeKeyEvent(key));
-    return true;
+    else
+        topState()->keyReleased(madeKeyEvent(key));
 }
 
-bool GameManager::buttonReleased(const OIS::JoyStickEvent&, int button)
+void GameManager::padAxis(int axis, int position)
+{
+    // Only the left stick steers; the others' drift would only fill the replays.
+    if (axis == PadLeftX || axis == PadLeftY)
+        joystickAxis(axis, position);
+}
+
+void GameManager::joystickButton(int button, bool down)
 {
     if (isDeviceInputDuringPlayback())
-        return true;
-    recordInput(ReplayEvent::PadUp, button, 0);
+        return;
+    recordInput(down ? ReplayEvent::PadDown : ReplayEvent::PadUp, button, 0);
+    mPadInUse = true;
     OIS::KeyCode key;
-    if (buttonKey(button, key) && topState())
+    if (!buttonKey(button, key) || !topState())
+        return;
+    if (down)
+        topState()->keyPressed(madeKeyEvent(key));
+    else
         topState()->keyReleased(madeKeyEvent(key));
-    return true;
 }
 
 /// The stick as arrow keys: past 0.6 of its travel it presses once; inside
 /// 0.3 it opens both directions of its axis again.
-bool GameManager::axisMoved(const OIS::JoyStickEvent& e, int axis)
+void GameManager::joystickAxis(int axis, int position)
 {
-    if (axis < 0 || static_cast<size_t>(axis) >= e.state.mAxes.size() || isDeviceInputDuringPlayback())
-        return true;
-    recordInput(ReplayEvent::PadAxis, axis, e.state.mAxes[static_cast<size_t>(axis)].abs);
+    if (axis < 0 || axis >= InputManager::kStickAxes || isDeviceInputDuringPlayback())
+        return;
+    recordInput(ReplayEvent::PadAxis, axis, position);
     if (mInputManager)
-        mInputManager->setStickAxis(axis, e.state.mAxes[static_cast<size_t>(axis)].abs);
+        mInputManager->setStickAxis(axis, position);
     const double press = 0.6 * 32767, release = 0.3 * 32767;
-    double v = e.state.mAxes[static_cast<size_t>(axis)].abs;
+    double v = position;
     OIS::KeyCode key = OIS::KC_UNASSIGNED;
     if (axis == 0 && v < 0 && v <= -press && !mLeftClosed)
     {
@@ -634,9 +674,29 @@ bool GameManager::axisMoved(const OIS::JoyStickEvent& e, int axis)
         mLeftClosed = mRightClosed = false;
     if (axis == 1 && std::abs(v) <= release)
         mUpClosed = mDownClosed = false;
+    if (key != OIS::KC_UNASSIGNED)
+        mPadInUse = true;
     if (key != OIS::KC_UNASSIGNED && topState())
         topState()->keyPressed(madeKeyEvent(key));
-    return true;
+}
+
+void GameManager::padConnected(const std::string&, bool mapped)
+{
+    if (!isDeviceInputDuringPlayback())
+        recordInput(ReplayEvent::PadConnected, mapped ? 1 : 0, 0);
+}
+
+void GameManager::padDisconnected(const std::string&)
+{
+    if (isDeviceInputDuringPlayback())
+        return;
+    recordInput(ReplayEvent::PadDisconnected, 0, 0);
+    // Whatever the pad held goes with it: nobody walks on with nobody at the stick.
+    if (mInputManager)
+        mInputManager->centreStick();
+    mLeftClosed = mRightClosed = mUpClosed = mDownClosed = false;
+    if (GameState* top = topState())
+        top->padLost();
 }
 
 void GameManager::windowClosed(Ogre::RenderWindow*)

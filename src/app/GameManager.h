@@ -9,9 +9,9 @@
 #include "app/ScreenshotNotice.h"
 #include "app/ScriptPlayer.h"
 #include "app/Singleton.h"
+#include "input/PadListener.h"
 #include "replay/Replay.h"
 
-#include <OISJoyStick.h>
 #include <OISKeyboard.h>
 #include <OISMouse.h>
 #include <OgreTexture.h>
@@ -37,7 +37,7 @@ class ReplaySession;
 /// holds the stack of screens and hands every input event to the one on top.
 class GameManager : public OIS::KeyListener,
                     public OIS::MouseListener,
-                    public OIS::JoyStickListener,
+                    public PadListener,
                     public OgreBites::WindowEventListener,
                     public Singleton<GameManager>
 {
@@ -88,9 +88,21 @@ public:
     bool mouseMoved(const OIS::MouseEvent& e) override;
     bool mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id) override;
     bool mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id) override;
-    bool buttonPressed(const OIS::JoyStickEvent& e, int button) override;
-    bool buttonReleased(const OIS::JoyStickEvent& e, int button) override;
-    bool axisMoved(const OIS::JoyStickEvent& e, int axis) override;
+    /// A pad's button, as the keys the screens know: A Space in play and
+    /// Return elsewhere, B Escape, X Return, Y R, Start P, the D-pad the
+    /// arrows (held as the arrows are).
+    void padButton(int button, bool down) override;
+    /// The left stick, as a joystick's stick.
+    void padAxis(int axis, int position) override;
+    /// A pad without a mapping: buttons 0, 1 and 2 as Space, Return and
+    /// Escape, axes 0 and 1 as the arrows.
+    void joystickButton(int button, bool down) override;
+    void joystickAxis(int axis, int position) override;
+    void padConnected(const std::string& name, bool mapped) override;
+    /// Every button and the stick let go; in play the game pauses.
+    void padDisconnected(const std::string& name) override;
+    /// Whether the last thing the player pressed was on a pad.
+    bool isPadInUse() const { return mPadInUse; }
 
     void windowClosed(Ogre::RenderWindow* window) override;
 
@@ -155,6 +167,7 @@ private:
 
     // A stick direction fires once, then waits for the stick to come back to the centre.
     bool mLeftClosed = false, mRightClosed = false, mUpClosed = false, mDownClosed = false;
+    bool mPadInUse = false;
 };
 
 #endif

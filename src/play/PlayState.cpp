@@ -8,6 +8,7 @@
 #include "board/SuperBrick.h"
 #include "rules/GameModes.h"
 #include "input/InputManager.h"
+#include "input/PadButton.h"
 #include "menu/MenuState.h"
 #include "play/BigMessageSlot.h"
 #include "play/BoardText.h"
@@ -237,13 +238,13 @@ GameCommand PlayState::takeCommand()
     mBlows = 0;
     command.pause = mPauseRequest;
     InputManager* input = InputManager::getSingletonPtr();
-    if (input->isKeyDown(OIS::KC_LEFT))
+    if (input->isKeyDown(OIS::KC_LEFT) || input->isPadDown(PadDpLeft))
         command.keys.move = GameCommand::MoveLeft;
-    else if (input->isKeyDown(OIS::KC_RIGHT))
+    else if (input->isKeyDown(OIS::KC_RIGHT) || input->isPadDown(PadDpRight))
         command.keys.move = GameCommand::MoveRight;
-    else if (input->isKeyDown(OIS::KC_UP))
+    else if (input->isKeyDown(OIS::KC_UP) || input->isPadDown(PadDpUp))
         command.keys.move = GameCommand::FaceUp;
-    else if (input->isKeyDown(OIS::KC_DOWN))
+    else if (input->isKeyDown(OIS::KC_DOWN) || input->isPadDown(PadDpDown))
         command.keys.move = GameCommand::FaceDown;
     float x = static_cast<float>(input->getStickAxis(0)), y = static_cast<float>(input->getStickAxis(1));
     if (x <= -kStickThird)
@@ -528,6 +529,14 @@ void PlayState::focusLost()
     if (mPilot == PilotDemo || isLeaving())
         return; // nothing to come back to
     Ogre::LogManager::getSingleton().logMessage("Pausing the game while the window has no focus");
+    requestPause();
+}
+
+void PlayState::padLost()
+{
+    if (mPilot == PilotDemo || isLeaving())
+        return;
+    Ogre::LogManager::getSingleton().logMessage("Pausing the game: a pad was unplugged");
     requestPause();
 }
 
