@@ -3,7 +3,6 @@
 #include "app/SceneTeardown.h"
 
 #include "audio/SoundManager.h"
-#include "board/Board.h"
 #include "board/EntityTransparency.h"
 #include "rules/BoardRules.h"
 #include "rules/BrickKinds.h"
@@ -25,11 +24,17 @@ void playSound(SoundId id)
 }
 }
 
-Brick::Brick() = default;
+namespace
+{
+// What a brick shows before it is attached to the board's rules.
+const BrickState kNoBrick;
+}
+
+Brick::Brick() : mState(&kNoBrick) {}
 
 Brick::~Brick()
 {
-    if (mState->type == BrickEmpty || !mNode)
+    if (!mNode)
         return;
     if (!SceneTeardown::holds(mSceneMgr, mName, mNode))
     {
@@ -50,8 +55,6 @@ Brick::~Brick()
 
 void Brick::create(const std::string& name, Ogre::SceneManager* sceneManager, int type, const Ogre::Vector3& position)
 {
-    mOwnState = BrickRules::make(type, position.x, position.y, 0, mOwnEvents);
-    mOwnEvents.clear(); // an unknown kind breaks silently
     if (type == BrickEmpty)
         return;
     mSceneMgr = sceneManager;
@@ -78,74 +81,13 @@ void Brick::create(const std::string& name, Ogre::SceneManager* sceneManager, in
     mEntity->setCastShadows(false);
 }
 
-void Brick::attach(Board* board, BoardRules* rules, int index)
+void Brick::attach(const BoardRules* rules, int index)
 {
-    mBoard = board;
-    mRules = rules;
     mIndex = index;
-    mState = const_cast<BrickState*>(&rules->brick(index));
+    mState = &rules->brick(index);
 }
 
 // ---------------------------------------------------------------- the rules
-
-void Brick::showOwnEvents()
-{
-    if (mBoard)
-    {
-        mBoard->showEvents();
-        return;
-    }
-    for (const BoardEvent& event : mOwnEvents)
-        show(event);
-    mOwnEvents.clear();
-}
-
-void Brick::setShaking(bool on)
-{
-    if (mRules)
-        mRules->setShaking(mIndex, on);
-    else if (BrickRules::setShaking(mOwnState, on))
-        showShaking();
-    showOwnEvents();
-}
-
-void Brick::scheduleBreak()
-{
-    if (mRules)
-        mRules->scheduleBreak(mIndex);
-    else
-        BrickRules::scheduleBreak(mOwnState);
-}
-
-void Brick::hit()
-{
-    if (mRules)
-        mRules->hit(mIndex);
-    else
-        BrickRules::hit(mOwnState, mIndex, mOwnEvents);
-    showOwnEvents();
-}
-
-void Brick::breakNow()
-{
-    int cause = BrickKinds::isPickUp(mState->type) ? CausePickUp : CauseBlow;
-    if (mRules)
-        mRules->breakNow(mIndex, cause);
-    else
-        BrickRules::breakNow(mOwnState, mIndex, cause, mOwnEvents);
-    showOwnEvents();
-}
-
-void Brick::update(unsigned long elapsedMs)
-{
-    if (mRules)
-        mRules->updateBrick(mIndex, elapsedMs);
-    else
-        BrickRules::update(mOwnState, mIndex, elapsedMs, mOwnEvents);
-    spin(elapsedMs);
-    follow(elapsedMs);
-    showOwnEvents();
-}
 
 Ogre::AxisAlignedBox Brick::getBoundingBox() const
 {

@@ -107,8 +107,8 @@ TEST_F(BoardRulesShown, AShakingGroupThatIsHeldStopsInPlace)
     run(100);
     Brick* left = at(2, 0);
     Brick* right = at(3, 0);
-    left->setShaking(true);
-    right->setShaking(true);
+    shake(left, true);
+    shake(right, true);
     run(300);
     EXPECT_FALSE(left->isMoving());
     EXPECT_FALSE(right->isMoving());
