@@ -87,25 +87,13 @@ void Brick::attach(const BoardRules* rules, int index)
     mState = &rules->brick(index);
 }
 
-// ---------------------------------------------------------------- the rules
+// ---------------------------------------------------------------- the view
 
 Ogre::AxisAlignedBox Brick::getBoundingBox() const
 {
     Box box = Box::around(mState->x, mState->y, 0.0f);
     return Ogre::AxisAlignedBox(box.minX, box.minY, box.minZ, box.maxX, box.maxY, box.maxZ);
 }
-
-Ogre::Vector3 Brick::settle(const Ogre::Vector3& position, Ogre::Vector3& velocity, unsigned long elapsedMs)
-{
-    return Ogre::Vector3(position.x, BrickRules::settle(position.y, velocity.y, elapsedMs), 0.0f);
-}
-
-Ogre::Vector3 Brick::fall(const Ogre::Vector3& position, Ogre::Vector3& velocity, unsigned long elapsedMs)
-{
-    return Ogre::Vector3(position.x, BrickRules::fall(position.y, velocity.y, elapsedMs), position.z);
-}
-
-// ---------------------------------------------------------------- the view
 
 void Brick::show(const BoardEvent& event)
 {

@@ -74,12 +74,6 @@ public:
     Ogre::SceneNode* getSceneNode() const { return mNode; }
     EntityTransparency* getTransparency() const { return mTransparency; }
 
-    /// Where a still brick ends a frame of `elapsedMs` from `position`, with
-    /// `velocity` carried along (BrickRules::settle).
-    static Ogre::Vector3 settle(const Ogre::Vector3& position, Ogre::Vector3& velocity, unsigned long elapsedMs);
-    /// One frame of falling from `position`; the speed builds up to kFallSpeed.
-    static Ogre::Vector3 fall(const Ogre::Vector3& position, Ogre::Vector3& velocity, unsigned long elapsedMs);
-
 private:
     void showShaking();
     void updateVanish();

@@ -15,42 +15,6 @@
 #include <algorithm>
 #include <cmath>
 
-TEST(BrickMotion, AStillBrickEndsTheFrameOnAWholeRow)
-{
-    struct Case
-    {
-        float row;
-        unsigned long ms;
-        float endRow;
-    };
-    const Case cases[] = {
-        {3.6f, 16, 3.0f},  // stopped past halfway, but the step does not reach row 4
-        {3.97f, 8, 4.0f},  // a step of 0.032 crosses onto row 4
-        {3.97f, 5, 3.0f},  // a step of 0.02 does not
-        {3.2f, 16, 3.0f},  // less than halfway: straight back up
-        {3.5f, 200, 4.0f}, // halfway counts as past it
-        {0.0f, 16, 0.0f},
-    };
-    for (const Case& c : cases)
-    {
-        Ogre::Vector3 velocity(0, Brick::kFallSpeed, 0);
-        Ogre::Vector3 end = Brick::settle(Ogre::Vector3(2, -c.row, 0), velocity, c.ms);
-        EXPECT_FLOAT_EQ(-c.endRow, end.y) << "from row " << c.row << " in " << c.ms << " ms";
-        EXPECT_EQ(2.0f, end.x);
-    }
-}
-
-TEST(BrickMotion, FallingReachesFourCellsASecondAtOnce)
-{
-    Ogre::Vector3 velocity = Ogre::Vector3::ZERO;
-    Ogre::Vector3 p = Brick::fall(Ogre::Vector3(0, -2, 0), velocity, 16);
-    EXPECT_FLOAT_EQ(-0.004f, velocity.y);
-    EXPECT_FLOAT_EQ(-2.064f, p.y);
-    for (int i = 0; i < 10; ++i)
-        p = Brick::fall(p, velocity, 25);
-    EXPECT_NEAR(-3.064f, p.y, 1e-4f);
-}
-
 namespace
 {
 /// The roll of a brick's model about its depth axis as its skeleton poses it
