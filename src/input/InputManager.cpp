@@ -156,15 +156,17 @@ void InputManager::centreStick()
     mPadButtons.clear();
 }
 
-void InputManager::injectKeyDown(OIS::KeyCode key, unsigned int text)
+void InputManager::injectKeyDown(OIS::KeyCode key, unsigned int text, bool recorded)
 {
-    mScriptedKeys.insert(key);
+    if (recorded || !mDevicesIgnored)
+        mScriptedKeys.insert(key);
     keyPressed(OIS::KeyEvent(mKeyboard, key, text));
 }
 
-void InputManager::injectKeyUp(OIS::KeyCode key, unsigned int text)
+void InputManager::injectKeyUp(OIS::KeyCode key, unsigned int text, bool recorded)
 {
-    mScriptedKeys.erase(key);
+    if (recorded || !mDevicesIgnored)
+        mScriptedKeys.erase(key);
     keyReleased(OIS::KeyEvent(mKeyboard, key, text));
 }
 
