@@ -15,6 +15,7 @@
 #include "app/VideoMode.h"
 #include "audio/SoundManager.h"
 #include "board/LevelLoader.h"
+#include "input/InputBindings.h"
 #include "input/InputManager.h"
 #include "input/RumbleManager.h"
 #include "menu/MenuState.h"
@@ -607,7 +608,7 @@ bool GameManager::axisMoved(const OIS::JoyStickEvent& e, int axis)
     recordInput(ReplayEvent::PadAxis, axis, e.state.mAxes[static_cast<size_t>(axis)].abs);
     if (mInputManager)
         mInputManager->setStickAxis(axis, e.state.mAxes[static_cast<size_t>(axis)].abs);
-    const double press = 0.6 * 32767, release = 0.3 * 32767;
+    const double press = InputBindings::kStickPress, release = InputBindings::kStickRelease;
     double v = e.state.mAxes[static_cast<size_t>(axis)].abs;
     OIS::KeyCode key = OIS::KC_UNASSIGNED;
     if (axis == 0 && v < 0 && v <= -press && !mLeftClosed)

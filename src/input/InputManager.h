@@ -62,6 +62,10 @@ public:
     /// Scripted input: a held key as seen by isKeyDown, then the same event fan-out.
     void injectKeyDown(OIS::KeyCode key, unsigned int text);
     void injectKeyUp(OIS::KeyCode key, unsigned int text);
+    /// Pad buttons by the game-controller layer's numbers, held as the game
+    /// last heard them (from the pad, a script or a replay alike).
+    bool isPadDown(int button) const { return mPadButtons.count(button) != 0; }
+    void setPadButton(int button, bool down);
     /// While a recorded game is played back, held keys are the recorded ones only.
     void setDevicesIgnored(bool ignored) { mDevicesIgnored = ignored; }
 
@@ -91,6 +95,7 @@ private:
     OIS::Keyboard* mKeyboard = nullptr;
     std::vector<OIS::JoyStick*> mJoysticks;
     std::set<OIS::KeyCode> mScriptedKeys;
+    std::set<int> mPadButtons;
     std::array<int, kStickAxes> mStick{};
     bool mDevicesIgnored = false;
 
