@@ -13,6 +13,7 @@
 #include "app/TextureLoading.h"
 #include "app/Utilities.h"
 #include "app/VideoMode.h"
+#include "app/WindowMode.h"
 #include "audio/SoundManager.h"
 #include "board/LevelLoader.h"
 #include "input/InputBindings.h"
@@ -509,12 +510,35 @@ void GameManager::popState()
         mStates.back()->resume();
 }
 
+bool GameManager::isWindowKey(OIS::KeyCode key) const
+{
+    const bool alt = mInputManager && (mInputManager->isKeyDown(OIS::KC_LMENU) || mInputManager->isKeyDown(OIS::KC_RMENU));
+    return key == OIS::KC_F11 || (alt && (key == OIS::KC_RETURN || key == OIS::KC_NUMPADENTER));
+}
+
+void GameManager::toggleFullscreen()
+{
+    WindowMode::toggleFullscreen(*mRoot);
+    // Every screen shows the new shape, and the graphics page the new setting.
+    for (GameState* state : mStates)
+        state->windowResized();
+}
+
 bool GameManager::keyPressed(const OIS::KeyEvent& e)
 {
     // The screenshot key works on every screen and means nothing to any of them.
     if (e.key == OIS::KC_F12)
     {
         mScreenshotRequest = true;
+        return true;
+    }
+    // So do the fullscreen keys; the Enter of Alt+Enter, down and up, is the
+    // window's and never the screen's.
+    if (isWindowKey(e.key))
+    {
+        mWindowKeys.insert(e.key);
+        if (mRoot && mRoot->getAutoCreatedWindow())
+            toggleFullscreen();
         return true;
     }
     if (isDeviceInputDuringPlayback())
@@ -527,6 +551,8 @@ bool GameManager::keyPressed(const OIS::KeyEvent& e)
 
 bool GameManager::keyReleased(const OIS::KeyEvent& e)
 {
+    if (mWindowKeys.erase(e.key) != 0)
+        return true;
     if (e.key == OIS::KC_F12 || isDeviceInputDuringPlayback())
         return true;
     recordInput(ReplayEvent::KeyUp, e.key, static_cast<long>(e.text));
