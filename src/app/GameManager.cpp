@@ -13,8 +13,10 @@
 #include "app/TextureLoading.h"
 #include "app/Utilities.h"
 #include "app/VideoMode.h"
+#include "app/WindowMode.h"
 #include "audio/SoundManager.h"
 #include "board/LevelLoader.h"
+#include "input/InputBindings.h"
 #include "input/InputManager.h"
 #include "input/PadButton.h"
 #include "input/RumbleManager.h"
@@ -560,12 +562,35 @@ void GameManager::popState()
         mStates.back()->resume();
 }
 
+bool GameManager::isWindowKey(OIS::KeyCode key) const
+{
+    const bool alt = mInputManager && (mInputManager->isKeyDown(OIS::KC_LMENU) || mInputManager->isKeyDown(OIS::KC_RMENU));
+    return key == OIS::KC_F11 || (alt && (key == OIS::KC_RETURN || key == OIS::KC_NUMPADENTER));
+}
+
+void GameManager::toggleFullscreen()
+{
+    WindowMode::toggleFullscreen(*mRoot);
+    // Every screen shows the new shape, and the graphics page the new setting.
+    for (GameState* state : mStates)
+        state->windowResized();
+}
+
 bool GameManager::keyPressed(const OIS::KeyEvent& e)
 {
     // The screenshot key works on every screen and means nothing to any of them.
     if (e.key == OIS::KC_F12)
     {
         mScreenshotRequest = true;
+        return true;
+    }
+    // So do the fullscreen keys; the Enter of Alt+Enter, down and up, is the
+    // window's and never the screen's.
+    if (isWindowKey(e.key))
+    {
+        mWindowKeys.insert(e.key);
+        if (mRoot && mRoot->getAutoCreatedWindow())
+            toggleFullscreen();
         return true;
     }
     if (isDeviceInputDuringPlayback())
@@ -582,6 +607,8 @@ bool GameManager::keyPressed(const OIS::KeyEvent& e)
 
 bool GameManager::keyReleased(const OIS::KeyEvent& e)
 {
+    if (mWindowKeys.erase(e.key) != 0)
+        return true;
     if (e.key == OIS::KC_F12 || isDeviceInputDuringPlayback())
         return true;
     recordInput(ReplayEvent::KeyUp, e.key, static_cast<long>(e.text));
@@ -632,34 +659,28 @@ bool buttonKey(int button, OIS::KeyCode& key)
     return true;
 }
 
-/// A pad with a mapping, whatever its make: the keys its buttons stand for.
-/// A digs in play and chooses everywhere else; Y watches the best game in
-/// the high-score browser.
-bool padKey(int button, bool playing, OIS::KeyCode& key)
+/// The keys a watched game's controls know, from the buttons bound to the same actions.
+bool watchingKey(int button, OIS::KeyCode& key)
 {
-    switch (button)
-    {
-    case PadA: key = playing ? OIS::KC_SPACE : OIS::KC_RETURN; return true;
-    case PadB: key = OIS::KC_ESCAPE; return true;
-    case PadX: key = OIS::KC_RETURN; return true;
-    case PadY: key = OIS::KC_R; return true;
-    case PadStart: key = OIS::KC_P; return true;
-    case PadDpLeft: key = OIS::KC_LEFT; return true;
-    case PadDpRight: key = OIS::KC_RIGHT; return true;
-    case PadDpUp: key = OIS::KC_UP; return true;
-    case PadDpDown: key = OIS::KC_DOWN; return true;
-    default: return false;
-    }
+    const InputBindings& bindings = InputBindings::current();
+    for (GameAction action : {GameAction::Back, GameAction::Dig, GameAction::WalkLeft, GameAction::WalkRight,
+                              GameAction::FaceUp, GameAction::FaceDown, GameAction::Pause, GameAction::Choose})
+        if (bindings.pad(action) == button)
+        {
+            key = bindings.key(action);
+            return true;
+        }
+    return false;
 }
 }
 
 void GameManager::padButton(int button, bool down)
 {
-    OIS::KeyCode key;
     if (isDeviceInputDuringPlayback())
     {
         // While a game is watched the pad works its controls, as the keys do.
-        if (down && padKey(button, false, key))
+        OIS::KeyCode key;
+        if (down && watchingKey(button, key))
             controlReplay(key);
         return;
     }
@@ -667,12 +688,11 @@ void GameManager::padButton(int button, bool down)
     mPadInUse = true;
     if (mInputManager)
         mInputManager->setPadButton(button, down);
-    if (!topState() || !padKey(button, topState() == PlayState::getInstance(), key))
-        return;
-    if (down)
-        topState()->keyPressed(madeKeyEvent(key));
-    else
-        topState()->keyReleased(madeKeyEvent(key));
+    GameState* top = topState();
+    if (top && down)
+        top->padPressed(button);
+    else if (top)
+        top->padReleased(button);
 }
 
 void GameManager::padAxis(int axis, int position)
@@ -710,7 +730,7 @@ void GameManager::joystickAxis(int axis, int position)
     recordInput(ReplayEvent::PadAxis, axis, position);
     if (mInputManager)
         mInputManager->setStickAxis(axis, position);
-    const double press = 0.6 * 32767, release = 0.3 * 32767;
+    const double press = InputBindings::kStickPress, release = InputBindings::kStickRelease;
     double v = position;
     OIS::KeyCode key = OIS::KC_UNASSIGNED;
     if (axis == 0 && v < 0 && v <= -press && !mLeftClosed)

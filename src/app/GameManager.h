@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -89,9 +90,8 @@ public:
     bool mouseMoved(const OIS::MouseEvent& e) override;
     bool mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id) override;
     bool mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id) override;
-    /// A pad's button, as the keys the screens know: A Space in play and
-    /// Return elsewhere, B Escape, X Return, Y R, Start P, the D-pad the
-    /// arrows (held as the arrows are).
+    /// A pad's button, to the screen on top (which asks the bindings what it
+    /// means) and held as the game heard it.
     void padButton(int button, bool down) override;
     /// The left stick, as a joystick's stick.
     void padAxis(int axis, int position) override;
@@ -157,6 +157,11 @@ private:
     unsigned int mWindowWidth = 0, mWindowHeight = 0; // the size the screens were last told
     int mExitStatus = 0;
     std::vector<GameState*> mStates;
+
+    /// F11, or Enter with Alt held: the window switches to full screen and back.
+    bool isWindowKey(OIS::KeyCode key) const;
+    void toggleFullscreen();
+    std::set<OIS::KeyCode> mWindowKeys; // down for the window, so their release is the window's too
 
     /// Input from the real devices while a replay is played back: ignored.
     bool isDeviceInputDuringPlayback() const;

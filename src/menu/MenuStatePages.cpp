@@ -2,6 +2,8 @@
 // again, the selection and its arrows, and the keys looked up in the table.
 #include "menu/MenuState.h"
 
+#include "input/InputBindings.h"
+#include "input/PadButton.h"
 #include "menu/MenuStateShared.h"
 #include "scores/HighScoreTable.h"
 #include "scores/TextInput.h"
@@ -166,24 +168,43 @@ void MenuState::keyPressed(const OIS::KeyEvent& e)
     {
         mItems[0]->setOptionText(mNameInput->getText());
         showNameHint();
+        // A letter typed into the name is a letter, whatever it is bound to.
+        if (e.text > ' ' && e.text != 0x7F)
+            return;
     }
+    if (e.key == OIS::KC_R)
+        return run(pageSpec(mPage).onReplayKey);
+    GameState::keyPressed(e);
+}
 
+void MenuState::padPressed(int button)
+{
+    mIdleMs = 0;
+    if (mLeaving)
+        return;
+    // Y is the browser's R, unless the player bound it to something else.
+    if (button == PadY && InputBindings::current().ofPad(button).empty())
+        return run(pageSpec(mPage).onReplayKey);
+    GameState::padPressed(button);
+}
+
+void MenuState::actionPressed(GameAction action)
+{
     const MenuPageSpec& spec = pageSpec(mPage);
-    switch (e.key)
+    switch (action)
     {
-    case OIS::KC_DOWN: moveSelection(true); break;
-    case OIS::KC_UP: moveSelection(false); break;
-    case OIS::KC_LEFT:
+    case GameAction::FaceDown: moveSelection(true); break;
+    case GameAction::FaceUp: moveSelection(false); break;
+    case GameAction::WalkLeft:
         mArrows->flashLeft();
         changeValue(false);
         break;
-    case OIS::KC_RIGHT:
+    case GameAction::WalkRight:
         mArrows->flashRight();
         changeValue(true);
         break;
-    case OIS::KC_RETURN: run(spec.buttons[static_cast<size_t>(mSelected)].onReturn); break;
-    case OIS::KC_ESCAPE: run(spec.onEscape); break;
-    case OIS::KC_R: run(spec.onReplayKey); break;
+    case GameAction::Choose: run(spec.buttons[static_cast<size_t>(mSelected)].onReturn); break;
+    case GameAction::Back: run(spec.onEscape); break;
     default: break;
     }
 }
