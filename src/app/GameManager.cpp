@@ -1,18 +1,18 @@
 #include "app/GameManager.h"
 
-#include "app/DesktopWindow.h"
+#include "base/DesktopWindow.h"
 #include "app/EngineRandom.h"
-#include "app/Fader.h"
-#include "app/GameLog.h"
+#include "base/Fader.h"
+#include "base/GameLog.h"
 #include "app/MediaCheck.h"
-#include "app/GameConfig.h"
-#include "app/GameState.h"
+#include "base/GameConfig.h"
+#include "base/GameState.h"
 #include "app/Platform.h"
 #include "app/Screenshots.h"
 #include "app/SoftwareRenderer.h"
 #include "app/TextureLoading.h"
-#include "app/Utilities.h"
-#include "app/VideoMode.h"
+#include "base/FileUtilities.h"
+#include "base/VideoMode.h"
 #include "audio/SoundManager.h"
 #include "board/LevelLoader.h"
 #include "input/InputManager.h"
@@ -41,7 +41,7 @@
 #include <unistd.h>
 
 // The version is the build's own, set once in the top CMakeLists.txt.
-const char* GameManager::kVersion = DELVORA_VERSION;
+GameState* GameManager::menuScreen() { return MenuState::getInstance(); }
 
 namespace
 {

@@ -1,7 +1,7 @@
 #ifndef DELVORA_INPUT_MANAGER_H
 #define DELVORA_INPUT_MANAGER_H
 
-#include "app/Singleton.h"
+#include "base/Singleton.h"
 
 #include <OISEvents.h>
 #include <OISInputManager.h>

@@ -1,6 +1,6 @@
 #include "replay/ReplaySession.h"
 
-#include "app/GameConfig.h"
+#include "base/GameConfig.h"
 #include "input/InputManager.h"
 #include "scores/HighScoreManager.h"
 #include "widgets/PlayerModelSelector.h"

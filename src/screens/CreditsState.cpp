@@ -1,8 +1,8 @@
 #include "screens/CreditsState.h"
 
-#include "app/Utilities.h"
+#include "base/ScreenHost.h"
+#include "base/TextUtilities.h"
 #include "audio/SoundManager.h"
-#include "menu/MenuState.h"
 
 #include <Ogre.h>
 #include <OgreOverlay.h>
@@ -195,4 +195,4 @@ void CreditsState::keyReleased(const OIS::KeyEvent& e)
 }
 
 /// Back to the main menu, behind the fader's veil.
-void CreditsState::leave() { fadeToState(MenuState::getInstance()); }
+void CreditsState::leave() { fadeToState(ScreenHost::get()->menuScreen()); }

@@ -1,19 +1,19 @@
-#include "app/GameState.h"
+#include "base/GameState.h"
 
-#include "app/Fader.h"
-#include "app/GameManager.h"
+#include "base/Fader.h"
+#include "base/ScreenHost.h"
 
 #include <OgreRenderWindow.h>
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
 
-void GameState::changeState(GameState* state) { GameManager::getSingletonPtr()->changeState(state); }
+void GameState::changeState(GameState* state) { ScreenHost::get()->changeState(state); }
 
-void GameState::pushState(GameState* state) { GameManager::getSingletonPtr()->pushState(state); }
+void GameState::pushState(GameState* state) { ScreenHost::get()->pushState(state); }
 
-void GameState::popState() { GameManager::getSingletonPtr()->popState(); }
+void GameState::popState() { ScreenHost::get()->popState(); }
 
-void GameState::requestShutdown() { GameManager::getSingletonPtr()->requestShutdown(); }
+void GameState::requestShutdown() { ScreenHost::get()->requestShutdown(); }
 
 void GameState::fadeToState(GameState* state) { Fader::getSingletonPtr()->setNextState(state); }
 
@@ -25,7 +25,7 @@ bool GameState::isLeaving()
 
 void GameState::hookDump(ScreenDumps::Writer writer)
 {
-    mDumpHook = GameManager::getSingletonPtr()->getScreenDumps().hook(std::move(writer));
+    mDumpHook = ScreenHost::get()->getScreenDumps().hook(std::move(writer));
 }
 
 void GameState::clearScreen(Ogre::Root* root, Ogre::SceneManager* sceneMgr)

@@ -1,7 +1,7 @@
 #ifndef DELVORA_GAME_STATE_H
 #define DELVORA_GAME_STATE_H
 
-#include "app/ScreenDumps.h"
+#include "base/ScreenDumps.h"
 
 #include <OISKeyboard.h>
 #include <OISMouse.h>
