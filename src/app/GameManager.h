@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,8 @@ public:
     void requestShutdown() override { mQuit = true; }
     bool isShuttingDown() const override { return mQuit; }
     GameState* menuScreen() override;
+    GameActions actionsOfKey(int key) const override;
+    GameActions actionsOfPad(int button) const override;
     GameState* topState() const { return mStates.empty() ? nullptr : mStates.back(); }
     /// The screens' part of a main-loop pass: the top state's update, then the
     /// fader's (which may change the screen while it is covered).
@@ -147,6 +150,11 @@ private:
     unsigned int mWindowWidth = 0, mWindowHeight = 0; // the size the screens were last told
     int mExitStatus = 0;
     std::vector<GameState*> mStates;
+
+    /// F11, or Enter with Alt held: the window switches to full screen and back.
+    bool isWindowKey(OIS::KeyCode key) const;
+    void toggleFullscreen();
+    std::set<OIS::KeyCode> mWindowKeys; // down for the window, so their release is the window's too
 
     /// Input from the real devices while a replay is played back: ignored.
     bool isDeviceInputDuringPlayback() const;

@@ -1,6 +1,8 @@
 #ifndef DELVORA_SCREEN_HOST_H
 #define DELVORA_SCREEN_HOST_H
 
+#include "base/GameAction.h"
+
 #include <string>
 
 namespace Ogre
@@ -12,7 +14,7 @@ class ReplaySession;
 class ScreenDumps;
 
 /// What the screens ask of the game that runs them: the stack of screens,
-/// the way back to the menu, the records of games, the seeds, the picture
+/// the way back to the menu, the meaning of a key or a button, the records of games, the seeds, the picture
 /// behind the pause screen. The main loop (app/GameManager) is the one host;
 /// through this page the screens reach it without including the room that
 /// starts them, so no include runs back up.
@@ -29,6 +31,10 @@ public:
     virtual bool isShuttingDown() const = 0;
     /// The main menu, where every other screen returns to.
     virtual GameState* menuScreen() = 0;
+    /// What a key (an OIS key code) or a pad button stands for, as the
+    /// player bound them (input/InputBindings).
+    virtual GameActions actionsOfKey(int key) const = 0;
+    virtual GameActions actionsOfPad(int button) const = 0;
 
     /// What the input script's "dump" writes: a screen hooks itself in while entered.
     virtual ScreenDumps& getScreenDumps() = 0;
