@@ -456,6 +456,7 @@ void GameManager::followReplayBar()
     shown.progress = ReplayControls::progressText(mReplays->playedMs(), mReplays->totalMs(), controls.isPaused());
     shown.played = mReplays->frameCount() == 0
         ? 1.0f : static_cast<float>(mReplays->framesPlayed()) / static_cast<float>(mReplays->frameCount());
+    shown.captionShown = topState() == PlayState::getInstance();
     mReplayBar->show(shown);
 }
 
