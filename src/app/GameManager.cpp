@@ -1,19 +1,19 @@
 #include "app/GameManager.h"
 
-#include "app/DesktopWindow.h"
+#include "base/DesktopWindow.h"
 #include "app/EngineRandom.h"
-#include "app/Fader.h"
-#include "app/GameLog.h"
+#include "base/Fader.h"
+#include "base/GameLog.h"
 #include "app/MediaCheck.h"
-#include "app/GameConfig.h"
-#include "app/GameState.h"
+#include "base/GameConfig.h"
+#include "base/GameState.h"
 #include "app/Platform.h"
 #include "app/Screenshots.h"
 #include "app/SoftwareRenderer.h"
 #include "app/TextureLoading.h"
-#include "app/Utilities.h"
-#include "app/VideoMode.h"
-#include "app/WindowMode.h"
+#include "base/FileUtilities.h"
+#include "base/VideoMode.h"
+#include "base/WindowMode.h"
 #include "audio/SoundManager.h"
 #include "board/LevelLoader.h"
 #include "input/InputBindings.h"
@@ -44,7 +44,14 @@
 #include <unistd.h>
 
 // The version is the build's own, set once in the top CMakeLists.txt.
-const char* GameManager::kVersion = DELVORA_VERSION;
+GameState* GameManager::menuScreen() { return MenuState::getInstance(); }
+
+GameActions GameManager::actionsOfKey(int key) const
+{
+    return InputBindings::current().ofKey(static_cast<OIS::KeyCode>(key));
+}
+
+GameActions GameManager::actionsOfPad(int button) const { return InputBindings::current().ofPad(button); }
 
 namespace
 {
@@ -450,6 +457,7 @@ void GameManager::followReplayBar()
     shown.progress = ReplayControls::progressText(mReplays->playedMs(), mReplays->totalMs(), controls.isPaused());
     shown.played = mReplays->frameCount() == 0
         ? 1.0f : static_cast<float>(mReplays->framesPlayed()) / static_cast<float>(mReplays->frameCount());
+    shown.captionShown = topState() == PlayState::getInstance();
     mReplayBar->show(shown);
 }
 
@@ -599,7 +607,8 @@ bool GameManager::keyPressed(const OIS::KeyEvent& e)
         return true;
     }
     recordInput(ReplayEvent::KeyDown, e.key, static_cast<long>(e.text));
-    mPadInUse = false;
+    if (mInputManager)
+        mInputManager->setPadInUse(false);
     if (GameState* top = topState())
         top->keyPressed(e);
     return true;
@@ -631,7 +640,8 @@ bool GameManager::mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id)
     if (isDeviceInputDuringPlayback())
         return true;
     recordInput(ReplayEvent::MouseDown, id, 0);
-    mPadInUse = false;
+    if (mInputManager)
+        mInputManager->setPadInUse(false);
     if (GameState* top = topState())
         top->mousePressed(e, id);
     return true;
@@ -685,7 +695,8 @@ void GameManager::padButton(int button, bool down)
         return;
     }
     recordInput(down ? ReplayEvent::PadButtonDown : ReplayEvent::PadButtonUp, button, 0);
-    mPadInUse = true;
+    if (mInputManager)
+        mInputManager->setPadInUse(true);
     if (mInputManager)
         mInputManager->setPadButton(button, down);
     GameState* top = topState();
@@ -712,7 +723,8 @@ void GameManager::joystickButton(int button, bool down)
         return;
     }
     recordInput(down ? ReplayEvent::PadDown : ReplayEvent::PadUp, button, 0);
-    mPadInUse = true;
+    if (mInputManager)
+        mInputManager->setPadInUse(true);
     if (!buttonKey(button, key) || !topState())
         return;
     if (down)
@@ -757,8 +769,8 @@ void GameManager::joystickAxis(int axis, int position)
         mLeftClosed = mRightClosed = false;
     if (axis == 1 && std::abs(v) <= release)
         mUpClosed = mDownClosed = false;
-    if (key != OIS::KC_UNASSIGNED)
-        mPadInUse = true;
+    if (key != OIS::KC_UNASSIGNED && mInputManager)
+        mInputManager->setPadInUse(true);
     if (key != OIS::KC_UNASSIGNED && topState())
         topState()->keyPressed(madeKeyEvent(key));
 }

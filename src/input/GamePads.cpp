@@ -1,6 +1,6 @@
 #include "input/GamePads.h"
 
-#include "app/Utilities.h"
+#include "base/FileUtilities.h"
 #include "input/PadListener.h"
 
 #include <OgreLogManager.h>

@@ -1,7 +1,7 @@
 #ifndef DELVORA_INPUT_MANAGER_H
 #define DELVORA_INPUT_MANAGER_H
 
-#include "app/Singleton.h"
+#include "base/Singleton.h"
 #include "input/GamePads.h"
 #include "input/VirtualPads.h"
 
@@ -75,10 +75,19 @@ public:
     /// last heard them (from the pad, a script or a replay alike).
     bool isPadDown(int button) const { return mPadButtons.count(button) != 0; }
     void setPadButton(int button, bool down);
+    /// Whether the last thing the player pressed was on a pad (a key or a
+    /// mouse button since says no): the screens then offer what a pad needs.
+    bool isPadInUse() const { return mPadInUse; }
+    void setPadInUse(bool inUse) { mPadInUse = inUse; }
     /// While a recorded game is played back, held keys are the recorded ones only.
     void setDevicesIgnored(bool ignored) { mDevicesIgnored = ignored; }
-    /// Every held scripted or recorded key lets go (a watched game left half-way).
-    void releaseInjectedKeys() { mScriptedKeys.clear(); }
+    /// Every held scripted or recorded key and pad button lets go (a watched
+    /// game left half-way).
+    void releaseInjectedKeys()
+    {
+        mScriptedKeys.clear();
+        mPadButtons.clear();
+    }
 
     /// Where the stick stands on an axis (-32768 to 32767), as the game last
     /// heard it move: from the pad, a script or a replay alike, so a game
@@ -105,6 +114,7 @@ private:
     PadListener* mPadListener = nullptr;
     std::set<OIS::KeyCode> mScriptedKeys;
     std::set<int> mPadButtons;
+    bool mPadInUse = false;
     std::array<int, kStickAxes> mStick{};
     bool mDevicesIgnored = false;
 

@@ -1,7 +1,7 @@
 #ifndef DELVORA_RUMBLE_MANAGER_H
 #define DELVORA_RUMBLE_MANAGER_H
 
-#include "app/Singleton.h"
+#include "base/Singleton.h"
 
 /// Shakes the pads that can, through the game-controller layer, at the
 /// moments the sound manager asks for.
