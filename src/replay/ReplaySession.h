@@ -43,6 +43,9 @@ public:
     bool takeBrowserReturn(std::string& mode, std::string& level);
     bool isPlayingBack() const { return mPlayback != nullptr; }
     const Replay* getPlayback() const { return mPlayback.get(); }
+    /// Whether Quit on the pause screen asks first: always, but while a game
+    /// recorded before it asked is played back (its Quit then left at once).
+    bool pauseQuitAsks() const { return !mPlayback || mPlayback->format >= Replay::kFormatQuitAsks; }
     /// True while recorded events are being delivered: the screens then take
     /// them, and everything from the real devices is ignored.
     bool isInjecting() const { return mInjecting; }
