@@ -21,6 +21,7 @@
 #include "play/PauseState.h"
 #include "play/PlayState.h"
 #include "play/QuickStart.h"
+#include "replay/ReplayBar.h"
 #include "replay/ReplaySession.h"
 #include "scenery/BackgroundSceneManager.h"
 #include "scores/HighScoreManager.h"
@@ -125,6 +126,7 @@ void GameManager::startUp()
     }
     copyDefaultFiles(dataFolder);
     mReplays.reset(new ReplaySession(mConfigFolder));
+    mReplays->setStartSpeed(mOptions.replaySpeed);
 
     mManagers.reset(new Managers(mConfigFolder, dataFolder));
     mManagers->makeUpTo(Managers::Settings);
@@ -354,17 +356,18 @@ void GameManager::runPass(unsigned long elapsedMs)
     auto start = std::chrono::steady_clock::now();
     if (Platform::pollShutdownSignal())
         requestShutdown();
-    if (mReplays)
-        elapsedMs = mReplays->passElapsed(elapsedMs);
-    mInputManager->capture();
-    if (mScript)
-        mScript->playInput(mFrame);
-    if (mReplays)
-        mReplays->injectInput(*mInputManager, *this, *this, [this] {
-            if (GameState* top = topState())
-                top->focusLost();
-        });
-    updateScreens(elapsedMs);
+    if (mReplays && mReplays->isWatching())
+        watchPass(elapsedMs);
+    else
+    {
+        if (mReplays)
+            elapsedMs = mReplays->passElapsed(elapsedMs);
+        mInputManager->capture();
+        if (mScript)
+            mScript->playInput(mFrame);
+        updateScreens(elapsedMs);
+    }
+    followReplayBar();
     if (DesktopWindow::focusLost(mWindow) && !(mReplays && mReplays->isPlayingBack()))
     {
         if (mReplays)
@@ -408,6 +411,53 @@ void GameManager::runPass(unsigned long elapsedMs)
         endPlayback();
 }
 
+void GameManager::watchPass(unsigned long realMs)
+{
+    mInputManager->capture();
+    if (mScript)
+        mScript->playInput(mFrame);
+    int frames = mReplays->takeFramesToPlay();
+    if (frames == 0)
+        mScreenshotNotice.update(realMs); // paused: the watched game stands still
+    for (int i = 0; i < frames; ++i)
+    {
+        unsigned long elapsedMs = mReplays->passElapsed(realMs);
+        mReplays->injectInput(*mInputManager, *this, *this, [this] {
+            if (GameState* top = topState())
+                top->focusLost();
+        });
+        updateScreens(elapsedMs);
+        if (!mReplays->isWatching())
+            break; // played to its end, and compared
+    }
+}
+
+void GameManager::followReplayBar()
+{
+    if (!mReplays || !mReplays->isWatching())
+    {
+        mReplayBar.reset();
+        return;
+    }
+    if (!mReplayBar)
+        mReplayBar.reset(new ReplayBar());
+    const ReplayControls& controls = mReplays->controls();
+    ReplayBar::Shown shown;
+    shown.caption = ReplayControls::caption(controls.speed(), mReplays->watchedEntry());
+    shown.progress = ReplayControls::progressText(mReplays->playedMs(), mReplays->totalMs(), controls.isPaused());
+    shown.played = mReplays->frameCount() == 0
+        ? 1.0f : static_cast<float>(mReplays->framesPlayed()) / static_cast<float>(mReplays->frameCount());
+    mReplayBar->show(shown);
+}
+
+void GameManager::controlReplay(OIS::KeyCode key)
+{
+    // Leaving a file from the command line early closes the game as no match;
+    // one watched from the browser goes back there.
+    if (mReplays->control(key) == ReplayControls::Leave)
+        endPlayback();
+}
+
 void GameManager::updateScreens(unsigned long elapsedMs)
 {
     if (GameState* top = topState())
@@ -429,6 +479,7 @@ void GameManager::reportFrameStats()
 /// is logged and the next step still runs: the player's files are saved.
 GameManager::~GameManager()
 {
+    mReplayBar.reset();
     while (!mStates.empty())
     {
         GameState* top = mStates.back();
@@ -517,7 +568,10 @@ bool GameManager::keyPressed(const OIS::KeyEvent& e)
         return true;
     }
     if (isDeviceInputDuringPlayback())
+    {
+        controlReplay(e.key);
         return true;
+    }
     recordInput(ReplayEvent::KeyDown, e.key, static_cast<long>(e.text));
     if (GameState* top = topState())
         top->keyPressed(e);
@@ -578,10 +632,14 @@ bool buttonKey(int button, OIS::KeyCode& key)
 
 bool GameManager::buttonPressed(const OIS::JoyStickEvent&, int button)
 {
-    if (isDeviceInputDuringPlayback())
-        return true;
-    recordInput(ReplayEvent::PadDown, button, 0);
     OIS::KeyCode key;
+    if (isDeviceInputDuringPlayback())
+    {
+        if (buttonKey(button, key))
+            controlReplay(key);
+        return true;
+    }
+    recordInput(ReplayEvent::PadDown, button, 0);
     if (buttonKey(button, key) && topState())
         topState()->keyPressed(madeKeyEvent(key));
     return true;

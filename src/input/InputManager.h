@@ -60,10 +60,14 @@ public:
     /// that polls held keys asks here so that scripted games play like real ones.
     bool isKeyDown(OIS::KeyCode key) const;
     /// Scripted input: a held key as seen by isKeyDown, then the same event fan-out.
-    void injectKeyDown(OIS::KeyCode key, unsigned int text);
-    void injectKeyUp(OIS::KeyCode key, unsigned int text);
+    /// While a recorded game is played back only its own (`recorded`) keys
+    /// are held: a script's keys then go to the replay's controls alone.
+    void injectKeyDown(OIS::KeyCode key, unsigned int text, bool recorded = false);
+    void injectKeyUp(OIS::KeyCode key, unsigned int text, bool recorded = false);
     /// While a recorded game is played back, held keys are the recorded ones only.
     void setDevicesIgnored(bool ignored) { mDevicesIgnored = ignored; }
+    /// Every held scripted or recorded key lets go (a watched game left half-way).
+    void releaseInjectedKeys() { mScriptedKeys.clear(); }
 
     /// Where the stick stands on an axis (-32768 to 32767), as the game last
     /// heard it move: from the pad, a script or a replay alike, so a game

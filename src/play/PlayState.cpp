@@ -90,14 +90,14 @@ void PlayState::enter()
     mBigMessage->show("Start");
     if (mPilot != PilotPlayer)
         mAutoPlayer = new AutoPlayer();
-    // Under the clock, where it hides nothing of the board: what is being watched.
-    std::string watched = mPilot == PilotDemo ? "Demo" : mReplays->returnsToBrowser() ? watchedCaption() : "";
-    if (!watched.empty())
+    // Under the clock, where it hides nothing of the board: what is being
+    // watched (a replay has a caption of its own, with its speed).
+    if (mPilot == PilotDemo)
     {
-        mDemoCaption = new OverlayCaption("DemoCaption", watched,
+        mDemoCaption = new OverlayCaption("DemoCaption", "Demo",
                                           {0.5f, 0.1f, 0.06f, OverlayCaption::AlignCentre, Ogre::ColourValue(1.0f, 0.85f, 0.2f)});
         mDemoCaption->setVisible(true);
-        Ogre::LogManager::getSingleton().logMessage("PlayState: caption \"" + watched + "\"");
+        Ogre::LogManager::getSingleton().logMessage("PlayState: caption \"Demo\"");
     }
     PlayWarmUp::run(mSceneMgr, mCamera, mViewport); // no first-time looks once play starts
     hookDump([this](std::ostream& out) { dump(out); });
@@ -110,15 +110,6 @@ GameSession::BoardSource PlayState::levelBoards()
         LevelLoader::getSingletonPtr()->setBoardIndex(index);
         return Board::levelLayout();
     };
-}
-
-/// The best game of a table, watched from the high-score browser: whose it is.
-std::string PlayState::watchedCaption() const
-{
-    const Replay* replay = mReplays->getPlayback();
-    HighScoreManager* scores = HighScoreManager::getSingletonPtr();
-    std::string name = replay && scores ? scores->getEntry(replay->tableMode, replay->tableLevel, 0).name : "";
-    return "Replay \xe2\x80\x94 1st" + (name.empty() ? std::string() : ", " + name);
 }
 
 /// What a recording needs to start this game again.

@@ -110,7 +110,6 @@ private:
     /// The place the result took in that table, or -1 when it entered none.
     void playEndingSound(SoundId id);
     void ringRecord(unsigned long elapsedMs);
-    std::string watchedCaption() const;
     int offerResult(const char* mode, const std::string& level);
     void showResult(bool byTime, int place);
     Replay gameSetup() const;
