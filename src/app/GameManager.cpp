@@ -13,8 +13,10 @@
 #include "app/TextureLoading.h"
 #include "app/Utilities.h"
 #include "app/VideoMode.h"
+#include "app/WindowMode.h"
 #include "audio/SoundManager.h"
 #include "board/LevelLoader.h"
+#include "input/InputBindings.h"
 #include "input/InputManager.h"
 #include "input/RumbleManager.h"
 #include "menu/MenuState.h"
@@ -559,12 +561,35 @@ void GameManager::popState()
         mStates.back()->resume();
 }
 
+bool GameManager::isWindowKey(OIS::KeyCode key) const
+{
+    const bool alt = mInputManager && (mInputManager->isKeyDown(OIS::KC_LMENU) || mInputManager->isKeyDown(OIS::KC_RMENU));
+    return key == OIS::KC_F11 || (alt && (key == OIS::KC_RETURN || key == OIS::KC_NUMPADENTER));
+}
+
+void GameManager::toggleFullscreen()
+{
+    WindowMode::toggleFullscreen(*mRoot);
+    // Every screen shows the new shape, and the graphics page the new setting.
+    for (GameState* state : mStates)
+        state->windowResized();
+}
+
 bool GameManager::keyPressed(const OIS::KeyEvent& e)
 {
     // The screenshot key works on every screen and means nothing to any of them.
     if (e.key == OIS::KC_F12)
     {
         mScreenshotRequest = true;
+        return true;
+    }
+    // So do the fullscreen keys; the Enter of Alt+Enter, down and up, is the
+    // window's and never the screen's.
+    if (isWindowKey(e.key))
+    {
+        mWindowKeys.insert(e.key);
+        if (mRoot && mRoot->getAutoCreatedWindow())
+            toggleFullscreen();
         return true;
     }
     if (isDeviceInputDuringPlayback())
@@ -580,6 +605,8 @@ bool GameManager::keyPressed(const OIS::KeyEvent& e)
 
 bool GameManager::keyReleased(const OIS::KeyEvent& e)
 {
+    if (mWindowKeys.erase(e.key) != 0)
+        return true;
     if (e.key == OIS::KC_F12 || isDeviceInputDuringPlayback())
         return true;
     recordInput(ReplayEvent::KeyUp, e.key, static_cast<long>(e.text));
@@ -665,7 +692,7 @@ bool GameManager::axisMoved(const OIS::JoyStickEvent& e, int axis)
     recordInput(ReplayEvent::PadAxis, axis, e.state.mAxes[static_cast<size_t>(axis)].abs);
     if (mInputManager)
         mInputManager->setStickAxis(axis, e.state.mAxes[static_cast<size_t>(axis)].abs);
-    const double press = 0.6 * 32767, release = 0.3 * 32767;
+    const double press = InputBindings::kStickPress, release = InputBindings::kStickRelease;
     double v = e.state.mAxes[static_cast<size_t>(axis)].abs;
     OIS::KeyCode key = OIS::KC_UNASSIGNED;
     if (axis == 0 && v < 0 && v <= -press && !mLeftClosed)

@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,11 @@ private:
     unsigned int mWindowWidth = 0, mWindowHeight = 0; // the size the screens were last told
     int mExitStatus = 0;
     std::vector<GameState*> mStates;
+
+    /// F11, or Enter with Alt held: the window switches to full screen and back.
+    bool isWindowKey(OIS::KeyCode key) const;
+    void toggleFullscreen();
+    std::set<OIS::KeyCode> mWindowKeys; // down for the window, so their release is the window's too
 
     /// Input from the real devices while a replay is played back: ignored.
     bool isDeviceInputDuringPlayback() const;

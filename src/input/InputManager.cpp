@@ -161,6 +161,14 @@ void InputManager::setStickAxis(int axis, int position)
         mStick[static_cast<size_t>(axis)] = position;
 }
 
+void InputManager::setPadButton(int button, bool down)
+{
+    if (down)
+        mPadButtons.insert(button);
+    else
+        mPadButtons.erase(button);
+}
+
 void InputManager::injectKeyDown(OIS::KeyCode key, unsigned int text, bool recorded)
 {
     if (recorded || !mDevicesIgnored)

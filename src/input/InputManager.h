@@ -64,6 +64,10 @@ public:
     /// are held: a script's keys then go to the replay's controls alone.
     void injectKeyDown(OIS::KeyCode key, unsigned int text, bool recorded = false);
     void injectKeyUp(OIS::KeyCode key, unsigned int text, bool recorded = false);
+    /// Pad buttons by the game-controller layer's numbers, held as the game
+    /// last heard them (from the pad, a script or a replay alike).
+    bool isPadDown(int button) const { return mPadButtons.count(button) != 0; }
+    void setPadButton(int button, bool down);
     /// While a recorded game is played back, held keys are the recorded ones only.
     void setDevicesIgnored(bool ignored) { mDevicesIgnored = ignored; }
     /// Every held scripted or recorded key lets go (a watched game left half-way).
@@ -95,6 +99,7 @@ private:
     OIS::Keyboard* mKeyboard = nullptr;
     std::vector<OIS::JoyStick*> mJoysticks;
     std::set<OIS::KeyCode> mScriptedKeys;
+    std::set<int> mPadButtons;
     std::array<int, kStickAxes> mStick{};
     bool mDevicesIgnored = false;
 

@@ -117,12 +117,12 @@ void PauseState::windowResized()
     mBackgroundNode->setVisible(true);
 }
 
-void PauseState::keyPressed(const OIS::KeyEvent& e)
+void PauseState::actionPressed(GameAction action)
 {
     SoundManager* sound = SoundManager::getSingletonPtr();
-    if (e.key == OIS::KC_DOWN || e.key == OIS::KC_UP)
-        mSelection = MenuSelection::step(mButtons, mSelection, e.key == OIS::KC_DOWN);
-    else if (e.key != OIS::KC_RETURN)
+    if (action == GameAction::FaceDown || action == GameAction::FaceUp)
+        mSelection = MenuSelection::step(mButtons, mSelection, action == GameAction::FaceDown);
+    else if (action != GameAction::Choose)
         return;
     else if (!mAsking && mSelection == 0)
         popState();
@@ -139,9 +139,9 @@ void PauseState::keyPressed(const OIS::KeyEvent& e)
         quit();
 }
 
-void PauseState::keyReleased(const OIS::KeyEvent& e)
+void PauseState::actionReleased(GameAction action)
 {
-    if (e.key != OIS::KC_P && e.key != OIS::KC_ESCAPE)
+    if (action != GameAction::Pause && action != GameAction::Back)
         return;
     if (mAsking)
         backToPause();

@@ -7,6 +7,7 @@
 #include "board/LevelLoader.h"
 #include "board/SuperBrick.h"
 #include "rules/GameModes.h"
+#include "input/InputBindings.h"
 #include "input/InputManager.h"
 #include "menu/MenuState.h"
 #include "play/BigMessageSlot.h"
@@ -37,7 +38,6 @@
 
 namespace
 {
-const float kStickThird = 32767 / 3.0f; // a third of the stick's travel moves the player
 const float kRecordRaise = 1.5f;        // world units above the middle of the view, five units ahead:
                                         // over the end floor's "GOAL!" banner
 const float kRecordSoundMs = 650;       // the record's fanfare comes after the ending's own sound
@@ -218,6 +218,21 @@ void PlayState::update(unsigned long elapsedMs)
         fadeToState(MenuState::getInstance());
 }
 
+namespace
+{
+GameCommand::Move moveOf(GameAction direction)
+{
+    switch (direction)
+    {
+    case GameAction::WalkLeft: return GameCommand::MoveLeft;
+    case GameAction::WalkRight: return GameCommand::MoveRight;
+    case GameAction::FaceUp: return GameCommand::FaceUp;
+    case GameAction::FaceDown: return GameCommand::FaceDown;
+    default: return GameCommand::MoveNone;
+    }
+}
+}
+
 /// What the keys, the stick and the dig presses since the last frame ask for.
 /// One direction of the keys a frame, the first that matches; then the stick
 /// as the game heard it move, so a replay steers it the same.
@@ -228,23 +243,12 @@ GameCommand PlayState::takeCommand()
     mBlows = 0;
     command.pause = mPauseRequest;
     InputManager* input = InputManager::getSingletonPtr();
-    if (input->isKeyDown(OIS::KC_LEFT))
-        command.keys.move = GameCommand::MoveLeft;
-    else if (input->isKeyDown(OIS::KC_RIGHT))
-        command.keys.move = GameCommand::MoveRight;
-    else if (input->isKeyDown(OIS::KC_UP))
-        command.keys.move = GameCommand::FaceUp;
-    else if (input->isKeyDown(OIS::KC_DOWN))
-        command.keys.move = GameCommand::FaceDown;
-    float x = static_cast<float>(input->getStickAxis(0)), y = static_cast<float>(input->getStickAxis(1));
-    if (x <= -kStickThird)
-        command.stick = {GameCommand::MoveLeft, x / 32767};
-    else if (x >= kStickThird)
-        command.stick = {GameCommand::MoveRight, x / 32767};
-    else if (y <= -kStickThird)
-        command.stick.move = GameCommand::FaceUp;
-    else if (y >= kStickThird)
-        command.stick.move = GameCommand::FaceDown;
+    GameAction held;
+    if (InputBindings::current().heldDirection(*input, held))
+        command.keys.move = moveOf(held);
+    float speed = 1;
+    if (InputBindings::stickDirection(input->getStickAxis(0), input->getStickAxis(1), held, speed))
+        command.stick = {moveOf(held), speed};
     return command;
 }
 
@@ -494,23 +498,38 @@ void PlayState::keyPressed(const OIS::KeyEvent& e)
         return; // the game is over or abandoned: a key changes nothing in it
     if (mPilot == PilotDemo)
         return endDemo();
-    if (e.key == OIS::KC_SPACE && mAutoPlayer)
+    GameState::keyPressed(e);
+}
+
+void PlayState::padPressed(int button)
+{
+    if (isLeaving())
+        return;
+    if (mPilot == PilotDemo)
+        return endDemo();
+    GameState::padPressed(button);
+}
+
+void PlayState::actionPressed(GameAction action)
+{
+    if (action == GameAction::Dig && mAutoPlayer)
         return; // the digger digs by itself
-    if (e.key == OIS::KC_SPACE)
+    if (action == GameAction::Dig)
         ++mBlows; // struck as the next frame begins, before the board moves
-    else if (e.key == OIS::KC_UP)
+    else if (action == GameAction::FaceUp)
         mCameraController->setView(1);
-    else if (e.key == OIS::KC_DOWN)
+    else if (action == GameAction::FaceDown)
         mCameraController->setView(0);
 }
 
-void PlayState::keyReleased(const OIS::KeyEvent& e)
+void PlayState::actionReleased(GameAction action)
 {
     if (isLeaving())
         return; // a pause screen now would be left behind by the change of screen
     if (mPilot == PilotDemo)
         return; // the press already ended the demo
-    if (e.key == OIS::KC_P || e.key == OIS::KC_ESCAPE)
+    // Back pauses too: Escape and the pad's B both open the pause screen.
+    if (action == GameAction::Pause || action == GameAction::Back)
         requestPause();
 }
 

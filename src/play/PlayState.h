@@ -64,7 +64,9 @@ public:
     void update(unsigned long elapsedMs) override;
 
     void keyPressed(const OIS::KeyEvent& e) override;
-    void keyReleased(const OIS::KeyEvent& e) override;
+    void padPressed(int button) override;
+    void actionPressed(GameAction action) override;
+    void actionReleased(GameAction action) override;
     void mouseMoved(const OIS::MouseEvent&) override {}
     void mousePressed(const OIS::MouseEvent&, OIS::MouseButtonID) override;
     void mouseReleased(const OIS::MouseEvent&, OIS::MouseButtonID) override {}
