@@ -1,10 +1,9 @@
 #include "play/PauseState.h"
 
-#include "app/GameManager.h"
-#include "app/SceneTeardown.h"
-#include "app/ScreenBlur.h"
+#include "base/ScreenHost.h"
+#include "base/SceneTeardown.h"
+#include "base/ScreenBlur.h"
 #include "audio/SoundManager.h"
-#include "menu/MenuState.h"
 #include "play/PlayState.h"
 #include "replay/ReplaySession.h"
 #include "widgets/MenuButton.h"
@@ -34,8 +33,8 @@ void log(const std::string& line) { Ogre::LogManager::getSingleton().logMessage(
 
 bool quitAsks()
 {
-    GameManager* game = GameManager::getSingletonPtr();
-    return !game || game->getReplaySession()->pauseQuitAsks();
+    ScreenHost* host = ScreenHost::get();
+    return !host || host->getReplaySession()->pauseQuitAsks();
 }
 }
 
@@ -106,7 +105,7 @@ void PauseState::destroyTexts()
 void PauseState::quit()
 {
     popState(); // the game is abandoned without a record
-    fadeToState(MenuState::getInstance());
+    fadeToState(ScreenHost::get()->menuScreen());
 }
 
 void PauseState::windowResized()
