@@ -121,14 +121,19 @@ std::vector<std::string> padScript(const Make& m)
         lines.push_back(at(frame, "dump"));
     lines.push_back(at(kUnplug, "pad 1 detach"));
     lines.push_back(at(kUnplug + 5, "dump"));
-    // On the pause screen: down to "Quit", then choose it. A pad without a
-    // mapping chooses with its second button (Return).
+    // On the pause screen: down to "Quit", then choose it, and say yes. A pad
+    // without a mapping chooses with its second button (Return).
     lines.push_back(at(kPlugAgain, "pad 1 attach " + std::string(m.name)));
     dpad(kPlugAgain + 11, m.dpadDown, SDL_HAT_DOWN, 1, 32767);
     dpad(kPlugAgain + 12, m.dpadDown, SDL_HAT_DOWN, 1, 0);
     int choose = m.hat == -2 ? 1 : m.a;
     button(kPlugAgain + 21, choose, true);
     button(kPlugAgain + 22, choose, false);
+    // "Quit this game?": down to "Yes, give it up", and choose it.
+    dpad(kPlugAgain + 31, m.dpadDown, SDL_HAT_DOWN, 1, 32767);
+    dpad(kPlugAgain + 32, m.dpadDown, SDL_HAT_DOWN, 1, 0);
+    button(kPlugAgain + 41, choose, true);
+    button(kPlugAgain + 42, choose, false);
     lines.push_back(at(kPlugAgain + 200, "dump"));
     lines.push_back(at(kPlugAgain + 210, "quit"));
     byFrame(lines);
