@@ -41,6 +41,9 @@ BoardRules::BoardRules(const BoardLayout& layout) : mRows(layout.rows), mColumns
     mGridRow.assign(static_cast<size_t>(count), -1);
     mCellCount.assign(static_cast<size_t>(count), 0);
     mIsGridPending.assign(static_cast<size_t>(count), 0);
+    mBelow.resize(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        mBelow[i] = i + mColumns;
     mPassStamp.assign(static_cast<size_t>(count), 0);
     mPassMotion.assign(static_cast<size_t>(count), MotionStill);
     mFallLabel.assign(static_cast<size_t>(count), -1);
@@ -266,9 +269,15 @@ bool BoardRules::staysInItsCell(int index)
 {
     // The grid's work for a brick that keeps its cell, and the cell still names it.
     const int row = gridRowOf(index);
-    if (row != mGridRow[index] || (row >= 0 && cellAt(index % mColumns, row) != index))
+    if (row != mGridRow[index])
         return false;
-    if (row >= 0 && mBricks[index].isMoving())
+    if (row < 0)
+        return true;
+    // Its column from where it stands, which is where it was made: no division.
+    const BrickState& b = mBricks[index];
+    if (cellAt(truncated(b.x + 4.0f), row) != index)
+        return false;
+    if (b.isMoving())
         raiseDeepestRow(row);
     return true;
 }
@@ -295,18 +304,28 @@ void BoardRules::keepApart(int index)
     BrickState& upper = mBricks[index];
     if (!upper.present || upper.motion != MotionFalling)
         return;
-    for (int below = index + mColumns; below < brickCount(); below += mColumns)
+    const int below = brickBelow(index);
+    if (below >= brickCount())
+        return;
+    const BrickState& lower = mBricks[below];
+    if (upper.y < lower.y + 1.0f)
     {
-        const BrickState& lower = mBricks[below];
-        if (!lower.present || lower.type == BrickEmpty)
-            continue;
-        if (upper.y < lower.y + 1.0f)
-        {
-            upper.y = lower.y + 1.0f;
-            upper.velocityY = std::max(upper.velocityY, lower.velocityY);
-        }
-        break;
+        upper.y = lower.y + 1.0f;
+        upper.velocityY = std::max(upper.velocityY, lower.velocityY);
     }
+}
+
+int BoardRules::brickBelow(int index)
+{
+    // The first present brick made lower in the column. Bricks only ever
+    // leave the board, so every brick skipped once stays skipped: the walk
+    // keeps where it got to, and a tall column's broken bricks are passed
+    // over once, not every frame.
+    int below = mBelow[index];
+    while (below < brickCount() && (!mBricks[below].present || mBricks[below].type == BrickEmpty))
+        below = mBelow[below];
+    mBelow[index] = below;
+    return below;
 }
 
 int BoardRules::gridRowOf(int index) const

@@ -125,6 +125,7 @@ private:
     void updateBricks(unsigned long elapsedMs);
     void stepActive(unsigned long elapsedMs);
     void keepApart(int index);
+    int brickBelow(int index);
     bool staysInItsCell(int index);
     void inArrayOrder(size_t firstEvent);
     int gridRowOf(int index) const;
@@ -180,6 +181,9 @@ private:
     std::vector<int> mCellCount;
     std::vector<int> mGridPending;
     std::vector<char> mIsGridPending;
+    // Where each brick's search for the brick under it got to: every brick
+    // before that one in its column has left the board.
+    std::vector<int> mBelow;
     std::vector<int> mGridLeft, mGridEntered; // one step's cells left and bricks entered, kept for their room
     // Whether anything changed since the last hole scan and support pass.
     bool mDirty = true;

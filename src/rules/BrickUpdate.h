@@ -52,7 +52,22 @@ inline bool needsUpdate(const BrickState& brick)
     return brick.motion != MotionStill || brick.y != std::trunc(brick.y);
 }
 
+inline void updateSlowly(BrickState& brick, int index, unsigned long elapsedMs, BoardEvents& events);
+
 inline void update(BrickState& brick, int index, unsigned long elapsedMs, BoardEvents& events)
+{
+    // Most bricks a frame updates are falling with nothing else to do.
+    if (brick.motion == MotionFalling && brick.present && brick.breakDelay <= 0 && elapsedMs != 0 &&
+        brick.type != BrickEmpty)
+    {
+        brick.fadeFrom = 0;
+        brick.y = fall(brick.y, brick.velocityY, elapsedMs);
+        return;
+    }
+    updateSlowly(brick, index, elapsedMs, events);
+}
+
+inline void updateSlowly(BrickState& brick, int index, unsigned long elapsedMs, BoardEvents& events)
 {
     brick.fadeFrom = 0;
     if (elapsedMs == 0 || brick.type == BrickEmpty)
