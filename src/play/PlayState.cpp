@@ -540,6 +540,14 @@ void PlayState::focusLost()
     requestPause();
 }
 
+void PlayState::padLost()
+{
+    if (mPilot == PilotDemo || isLeaving())
+        return;
+    Ogre::LogManager::getSingleton().logMessage("Pausing the game: a pad was unplugged");
+    requestPause();
+}
+
 void PlayState::requestPause()
 {
     freezePicture();
@@ -558,6 +566,8 @@ void PlayState::pause()
         mHud->hide();
     if (mHint)
         mHint->hide();
+    if (mPlayer)
+        mPlayer->hideFacingArrow();
     mSceneMgr->setShadowTechnique(Ogre::SHADOWTYPE_NONE);
 }
 

@@ -12,10 +12,10 @@
 
 namespace OIS
 {
-class JoyStickListener;
 class MouseListener;
 }
 class InputManager;
+class PadListener;
 
 /// Records every game from its first pass to its end, and plays one back.
 ///
@@ -46,6 +46,9 @@ public:
     /// The watched game runs: begun, and not yet played to its end.
     bool isWatching() const { return mPlayback && mPlaybackStarted && !mPlaybackOver; }
     const Replay* getPlayback() const { return mPlayback.get(); }
+    /// Whether Quit on the pause screen asks first: always, but while a game
+    /// recorded before it asked is played back (its Quit then left at once).
+    bool pauseQuitAsks() const { return !mPlayback || mPlayback->format >= Replay::kFormatQuitAsks; }
     /// True while recorded events are being delivered: the screens then take
     /// them, and everything from the real devices is ignored.
     bool isInjecting() const { return mInjecting; }
@@ -61,7 +64,7 @@ public:
     void endGame(const ReplayResult& result);
 
     unsigned long passElapsed(unsigned long realMs);
-    void injectInput(InputManager& input, OIS::JoyStickListener& pad, OIS::MouseListener& mouse,
+    void injectInput(InputManager& input, PadListener& pad, OIS::MouseListener& mouse,
                      const std::function<void()>& focusLost);
     void record(ReplayEvent::Kind kind, int code, long value);
     /// The focus went after this pass's update: the next pass begins with it.
