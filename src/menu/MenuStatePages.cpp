@@ -2,6 +2,7 @@
 // again, the selection and its arrows, and the keys looked up in the table.
 #include "menu/MenuState.h"
 
+#include "menu/BindingsPicture.h"
 #include "menu/MenuStateShared.h"
 #include "scores/HighScoreTable.h"
 #include "scores/TextInput.h"
@@ -57,6 +58,9 @@ void MenuState::clearPage()
     mWatchHint = nullptr;
     delete mNameInput;
     mNameInput = nullptr;
+    delete mBindingsPicture;
+    mBindingsPicture = nullptr;
+    mCapturing = GameAction::Count;
 }
 
 MenuButton* MenuState::addButton(const std::string& caption, int alignment, unsigned features, float x, float y)
@@ -99,6 +103,8 @@ std::string MenuState::textOf(const MenuText& text) const
         return config()->text(*text.setting);
     if (text.source)
         return (this->*text.source)();
+    if (text.binding)
+        return bindingText(*text.binding);
     return text.fixed ? text.fixed : "";
 }
 
@@ -162,6 +168,8 @@ void MenuState::keyPressed(const OIS::KeyEvent& e)
     // The fade to another screen takes a second; a key then would choose again.
     if (mLeaving)
         return;
+    if (mCapturing != GameAction::Count)
+        return takeCapturedKey(e.key);
     if (mNameInput && mSelected == 0 && mNameInput->processKey(e))
     {
         mItems[0]->setOptionText(mNameInput->getText());
@@ -180,6 +188,8 @@ void MenuState::padPressed(int button)
     mIdleMs = 0;
     if (mLeaving)
         return;
+    if (mCapturing != GameAction::Count)
+        return takeCapturedPad(button);
     GameState::padPressed(button);
 }
 
