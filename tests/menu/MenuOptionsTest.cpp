@@ -1,11 +1,11 @@
 // The options pages: the value cycles, what each change stores, "Apply", the
 // volumes, the name field and the model preview.
 #include "MenuFixture.h"
-#include "app/Utilities.h"
+#include "base/TextUtilities.h"
 #include "menu/BindingsPicture.h"
 #include "input/InputBindings.h"
 
-#include "app/GameConfig.h"
+#include "base/GameConfig.h"
 #include "scores/TextInput.h"
 #include "widgets/ArrowsOverlay.h"
 #include "widgets/MenuButton.h"

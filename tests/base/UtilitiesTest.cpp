@@ -1,4 +1,6 @@
-#include "app/Utilities.h"
+#include "base/FileUtilities.h"
+#include "base/NumberUtilities.h"
+#include "base/TextUtilities.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
