@@ -8,7 +8,7 @@
 
 #include "base/GameConfig.h"
 #include "audio/SoundManager.h"
-#include "input/GameAction.h"
+#include "base/GameAction.h"
 #include "widgets/MenuButton.h"
 
 #include <optional>
