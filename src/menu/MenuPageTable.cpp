@@ -19,8 +19,9 @@ const unsigned Arrows = MenuButton::WithArrows;
 
 MenuAction chosen(MenuPage page) { return MenuAction::open(page, SoundMenu2); }
 MenuText bound(GameAction action) { return MenuText::ofBinding(action); }
-/// The rows of the bindings page: ten under the title, closer than elsewhere.
-float bindingRow(int row) { return -0.33f + 0.068f * static_cast<float>(row); }
+/// The rows of the bindings page: ten under the title, closer than elsewhere
+/// but never closer than the buttons' letters are tall.
+float bindingRow(int row) { return -0.34f + 0.071f * static_cast<float>(row); }
 MenuAction back(MenuPage page) { return MenuAction::open(page, SoundMenu4); }
 const MenuAction nothing;
 }
