@@ -559,6 +559,8 @@ void PlayState::pause()
         mHud->hide();
     if (mHint)
         mHint->hide();
+    if (mPlayer)
+        mPlayer->hideFacingArrow();
     mSceneMgr->setShadowTechnique(Ogre::SHADOWTYPE_NONE);
 }
 
