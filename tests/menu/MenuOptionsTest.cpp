@@ -324,6 +324,36 @@ TEST_F(MenuTest, TheControlsPageShowsTheBindingsAndLeadsToTheirPage)
     EXPECT_EQ(menu()->getBindingsPicture(), nullptr);
 }
 
+// The bindings page takes a pad button as it takes a key; Escape never binds.
+TEST_F(MenuTest, TheBindingsPageTakesTheNextKeyOrPadButton)
+{
+    const InputBindings before = InputBindings::current();
+    openPage(PageBindings);
+    pressTimes(OIS::KC_DOWN, 4); // Dig
+    EXPECT_EQ(soundsOfKey(OIS::KC_RETURN), std::set<SoundId>{SoundMenu2});
+    EXPECT_EQ(menu()->getCapturing(), GameAction::Dig);
+    menu()->padPressed(InputBindings::padFromName("x"));
+    EXPECT_EQ(menu()->getCapturing(), GameAction::Count);
+    EXPECT_EQ(optionText(4), "Space / X");
+    EXPECT_EQ(config()->getValue("pad_dig"), "x");
+    // Go back takes no key but a button: a key is refused and it waits on.
+    pressTimes(OIS::KC_DOWN, 2);
+    press(OIS::KC_RETURN);
+    EXPECT_EQ(soundsOfKey(OIS::KC_Q), std::set<SoundId>{SoundMenu4});
+    EXPECT_EQ(menu()->getCapturing(), GameAction::Back);
+    press(OIS::KC_ESCAPE);
+    EXPECT_EQ(menu()->getCapturing(), GameAction::Count);
+    EXPECT_EQ(menu()->getPage(), PageBindings) << "Escape only cancelled the wait";
+    EXPECT_EQ(optionText(6), "Escape / B");
+    // Defaults puts everything back.
+    pressTimes(OIS::KC_DOWN, 2);
+    EXPECT_EQ(soundsOfKey(OIS::KC_RETURN), std::set<SoundId>{SoundMenu3});
+    EXPECT_EQ(optionText(4), "Space / A");
+    EXPECT_EQ(config()->getValue("pad_dig"), "a");
+    InputBindings::setCurrent(before);
+    before.toSettings(*config());
+}
+
 // Every word on the picture stays on its key cap at the sizes the window takes.
 TEST_F(MenuTest, TheBindingsOnThePictureFitTheirCaps)
 {
