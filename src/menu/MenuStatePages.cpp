@@ -6,6 +6,7 @@
 #include "input/PadButton.h"
 #include "menu/MenuStateShared.h"
 #include "scores/HighScoreTable.h"
+#include "scores/LetterPicker.h"
 #include "scores/TextInput.h"
 #include "screens/CreditsState.h"
 #include "widgets/OverlayCaption.h"
@@ -57,6 +58,8 @@ void MenuState::clearPage()
     mHighScoreTable = nullptr;
     delete mWatchHint;
     mWatchHint = nullptr;
+    delete mPicker;
+    mPicker = nullptr;
     delete mNameInput;
     mNameInput = nullptr;
 }
@@ -164,7 +167,9 @@ void MenuState::keyPressed(const OIS::KeyEvent& e)
     // The fade to another screen takes a second; a key then would choose again.
     if (mLeaving)
         return;
-    if (mNameInput && mSelected == 0 && mNameInput->processKey(e))
+    // Over the picker only letters are typed: the other keys move it, choose and close it.
+    const bool letter = (e.text > ' ' && e.text != 0x7F) || e.key == OIS::KC_BACK;
+    if (mNameInput && mSelected == 0 && (letter || !isPicking()) && mNameInput->processKey(e))
     {
         mItems[0]->setOptionText(mNameInput->getText());
         showNameHint();
@@ -190,6 +195,8 @@ void MenuState::padPressed(int button)
 
 void MenuState::actionPressed(GameAction action)
 {
+    if (pickerTakes(action))
+        return;
     const MenuPageSpec& spec = pageSpec(mPage);
     switch (action)
     {
