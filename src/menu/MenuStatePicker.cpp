@@ -40,15 +40,17 @@ void MenuState::createLetterPicker()
 
 bool MenuState::isPicking() const { return mPicker && mPicker->isOpen(); }
 
-/// Choose on the name opens the picker; while it is open the directions move
-/// over it, choose picks and back closes it.
+/// A pad's choose on the name opens the picker; while it is open the
+/// directions move over it, choose picks and back closes it.
 bool MenuState::pickerTakes(GameAction action)
 {
     if (!mPicker || mSelected != 0)
         return false;
     if (!mPicker->isOpen())
     {
-        if (action != GameAction::Choose)
+        // The keyboard has its letters: its Return on the name still does nothing.
+        InputManager* input = InputManager::getSingletonPtr();
+        if (action != GameAction::Choose || !input || !input->isPadInUse())
             return false;
         mPicker->open();
         play(SoundMenu2);
