@@ -4,6 +4,7 @@
 
 #include "input/InputBindings.h"
 #include "input/PadButton.h"
+#include "menu/BindingsPicture.h"
 #include "menu/MenuStateShared.h"
 #include "scores/HighScoreTable.h"
 #include "scores/LetterPicker.h"
@@ -62,6 +63,9 @@ void MenuState::clearPage()
     mPicker = nullptr;
     delete mNameInput;
     mNameInput = nullptr;
+    delete mBindingsPicture;
+    mBindingsPicture = nullptr;
+    mCapturing = GameAction::Count;
 }
 
 MenuButton* MenuState::addButton(const std::string& caption, int alignment, unsigned features, float x, float y)
@@ -104,6 +108,8 @@ std::string MenuState::textOf(const MenuText& text) const
         return config()->text(*text.setting);
     if (text.source)
         return (this->*text.source)();
+    if (text.binding)
+        return bindingText(*text.binding);
     return text.fixed ? text.fixed : "";
 }
 
@@ -167,6 +173,8 @@ void MenuState::keyPressed(const OIS::KeyEvent& e)
     // The fade to another screen takes a second; a key then would choose again.
     if (mLeaving)
         return;
+    if (mCapturing != GameAction::Count)
+        return takeCapturedKey(e.key);
     // Over the picker only letters are typed: the other keys move it, choose and close it.
     const bool letter = (e.text > ' ' && e.text != 0x7F) || e.key == OIS::KC_BACK;
     if (mNameInput && mSelected == 0 && (letter || !isPicking()) && mNameInput->processKey(e))
@@ -187,6 +195,8 @@ void MenuState::padPressed(int button)
     mIdleMs = 0;
     if (mLeaving)
         return;
+    if (mCapturing != GameAction::Count)
+        return takeCapturedPad(button);
     // Y is the browser's R, unless the player bound it to something else.
     if (button == PadY && InputBindings::current().ofPad(button).empty())
         return run(pageSpec(mPage).onReplayKey);
