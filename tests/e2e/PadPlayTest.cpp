@@ -210,6 +210,7 @@ TEST_P(PadPlay, APadPlaysAsTheKeysPausesWhenUnpluggedAndPlaysAgainFromTheReplay)
     }
     else if (std::string(c.mappingFrom) == "environment")
         wrapper = "env 'SDL_GAMECONTROLLERCONFIG=" + otherMapping() + "'";
+    writeTestConfig(config);
     GameRun game = GameRun::run(dir, args, padScript(c.make), false, wrapper);
     ASSERT_EQ(0, game.status) << game.err;
 
