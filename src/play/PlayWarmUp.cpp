@@ -54,14 +54,15 @@ PlayWarmUp::PlayWarmUp(Ogre::SceneManager* sceneMgr, Ogre::Camera* camera, Ogre:
 {
 }
 
-/// The first frame's looks; the pause screen, which may come at once; then
+/// The first frame's looks and the particles'; the pause screen, which may come at once; then
 /// each brick kind still (its pictures and damaged looks each make programs
 /// of their own), the looks of a blow, the end pieces and the player, and
 /// what shows only late in a game.
 std::vector<PlayWarmUp::Stage> PlayWarmUp::stages()
 {
     auto nothing = [](PlayWarmUp&) {};
-    std::vector<Stage> list = {{"the first frame", nothing, false, false, false},
+    // The backdrop's particles start at once: their looks come with the first frame's.
+    std::vector<Stage> list = {{"the first frame", [](PlayWarmUp& w) { w.addParticles(); }, false, false, false},
                                {"the pause screen", nothing, true, true, false}};
     // The first kinds make most of the still programs; the others add a few each.
     const int half = (BrickEmpty + 1 + BrickKinds::kCount) / 2;
@@ -76,7 +77,7 @@ std::vector<PlayWarmUp::Stage> PlayWarmUp::stages()
     list.push_back({"the end pieces", [](PlayWarmUp& w) { w.addEndPieces(false); }, true, false, false});
     list.push_back({"the end pieces fading", [](PlayWarmUp& w) { w.addEndPieces(true); }, true, false, false});
     list.push_back({"the player", [](PlayWarmUp& w) { w.addPlayer(); }, true, false, false});
-    list.push_back({"the rest", [](PlayWarmUp& w) { w.addParticles(); }, true, false, true});
+    list.push_back({"the rest", [](PlayWarmUp& w) { w.addParticles(); }, true, false, true}); // particles in the picture
     return list;
 }
 
