@@ -28,6 +28,7 @@ const GameConfig::Setting GameConfig::kSettings[static_cast<std::size_t>(GameCon
     {"audio_rate", "44100", Kind::Number, Repair::UseDefault, 8000, 192000, nullptr},
     {"compositors", "1", Kind::Choice, Repair::UseDefault, 0, 0, "0|1"},
     {"fullscreen", "No", Kind::Choice, Repair::UseDefault, 0, 0, "Yes|No"},
+    {"ghost", "on", Kind::Choice, Repair::UseDefault, 0, 0, "on|off"},
     {"last_bg_scene", "sky", Kind::Text, Repair::CutToFit, 0, 0, nullptr},
     {"music_volume", "40", Kind::Number, Repair::UseDefault, 0, 100, nullptr},
     {"player_model", "tom", Kind::Text, Repair::CutToFit, 0, 0, nullptr},

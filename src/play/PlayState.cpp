@@ -15,11 +15,14 @@
 #include "play/ChainLabel.h"
 #include "play/ControlsHint.h"
 #include "play/FrozenPicture.h"
+#include "play/GhostHud.h"
 #include "play/PauseState.h"
 #include "play/PlayHud.h"
 #include "play/PlayWarmUp.h"
 #include "play/ResultCard.h"
+#include "player/GhostView.h"
 #include "player/Player.h"
+#include "replay/GhostRun.h"
 #include "replay/ReplaySession.h"
 #include "rules/AutoPlayer.h"
 #include "rules/GameSession.h"
@@ -37,7 +40,6 @@
 
 namespace
 {
-const float kStickThird = 32767 / 3.0f; // a third of the stick's travel moves the player
 const float kRecordRaise = 1.5f;        // world units above the middle of the view, five units ahead:
                                         // over the end floor's "GOAL!" banner
 const float kRecordSoundMs = 650;       // the record's fanfare comes after the ending's own sound
@@ -67,6 +69,7 @@ void PlayState::enter()
     mPauseRequest = false;
     LevelLoader* levels = LevelLoader::getSingletonPtr();
     levels->setBoardIndex(0); // every game starts on the level's first board
+    mGhost = makeGhost();
 
     buildScene();
 
@@ -83,6 +86,12 @@ void PlayState::enter()
     SoundManager::getSingletonPtr()->loadMusic("music.ogg");
     SoundManager::getSingletonPtr()->playMusic(true);
 
+    if (mGhost)
+    {
+        mGhostView.reset(new GhostView(mSceneMgr, GameConfig::getSingletonPtr()->playerModel() + ".mesh"));
+        mGhostHud.reset(new GhostHud());
+        followGhost(0);
+    }
     mHud = new PlayHud(mPlayer->getLives());
     mCachedLives = mPlayer->getLives();
     if (ControlsHint::isForNewPlayer() && mPilot == PilotPlayer) // the demo shows how it is done
@@ -101,6 +110,59 @@ void PlayState::enter()
     }
     PlayWarmUp::run(mSceneMgr, mCamera, mViewport); // no first-time looks once play starts
     hookDump([this](std::ostream& out) { dump(out); });
+}
+
+/// In Adventure, the table's best game races beside the player's, on boards of
+/// its own, unless the player turned it off. Not in a game watched again, nor
+/// in the demo; not either when the best game no longer plays as it was
+/// recorded (the level changed since): a ghost that wanders off races nobody.
+std::unique_ptr<GhostRun> PlayState::makeGhost() const
+{
+    LevelLoader* levels = LevelLoader::getSingletonPtr();
+    if (levels->getMode() != ModeAdventure || mPilot == PilotDemo || mReplays->isPlayingBack() ||
+        !GameConfig::getSingletonPtr()->ghost())
+        return nullptr;
+    std::string level = levels->getCurrentLevelName();
+    Replay best;
+    std::string error;
+    if (!mReplays->loadBest(GameModes::modeName(ModeAdventure), level, best, error))
+    {
+        if (!error.empty())
+            Ogre::LogManager::getSingleton().logMessage("Ghost: none, the best game cannot be read: " + error);
+        return nullptr;
+    }
+    // The ghost's own copy of the boards, read now: the player's game reads each as it reaches it.
+    std::vector<BoardLayout> boards;
+    for (int i = 0; i < levels->getBoardCount(); ++i)
+    {
+        levels->setBoardIndex(i);
+        boards.push_back(Board::levelLayout());
+    }
+    levels->setBoardIndex(0);
+    std::unique_ptr<GhostRun> ghost(
+        new GhostRun(best, GameSession::levelBoards(std::move(boards)), levels->getBoardCount()));
+    std::string difference = ghost->rehearse();
+    if (!difference.empty())
+    {
+        Ogre::LogManager::getSingleton().logMessage("Ghost: none, the best game plays differently now (" + difference +
+                                                    ")");
+        return nullptr;
+    }
+    Ogre::LogManager::getSingleton().logMessage("Ghost: racing the best game of " + level + ", " +
+                                                std::to_string(best.result.time) + " s");
+    return ghost;
+}
+
+void PlayState::followGhost(unsigned long a)
+{
+    mGhost->catchUp(mSession->playTimeMs());
+    const GameSession& ghost = mGhost->game();
+    bool here = ghost.boardCounter() == mSession->boardCounter();
+    mGhostView->setVisible(here);
+    if (here)
+        mGhostView->follow(ghost.player(), a);
+    mGhostHud->setWhere(here ? "" : GhostHud::whereText(ghost.boardCounter(), ghost.boardCount(), ghost.isOver()));
+    mGhostHud->update(a);
 }
 
 /// The boards of the level catalogue: a level's images, or Infinite's random boards.
@@ -221,6 +283,8 @@ void PlayState::update(unsigned long elapsedMs)
         });
     else
         mSession->frame(elapsedMs, command);
+    if (mGhost)
+        followGhost(elapsedMs);
     // Asked again every frame until the fader takes it, but not over a pause
     // screen pushed this frame: the change of screen would take only that.
     if (mSession->isEndingOver() && !mPauseRequest)
@@ -232,28 +296,15 @@ void PlayState::update(unsigned long elapsedMs)
 /// as the game heard it move, so a replay steers it the same.
 GameCommand PlayState::takeCommand()
 {
-    GameCommand command;
-    command.blows = mBlows;
+    InputManager* input = InputManager::getSingletonPtr();
+    GameCommand::HeldKeys held;
+    held.left = input->isKeyDown(OIS::KC_LEFT);
+    held.right = input->isKeyDown(OIS::KC_RIGHT);
+    held.up = input->isKeyDown(OIS::KC_UP);
+    held.down = input->isKeyDown(OIS::KC_DOWN);
+    GameCommand command = GameCommand::fromHeld(held, input->getStickAxis(0), input->getStickAxis(1), mBlows);
     mBlows = 0;
     command.pause = mPauseRequest;
-    InputManager* input = InputManager::getSingletonPtr();
-    if (input->isKeyDown(OIS::KC_LEFT))
-        command.keys.move = GameCommand::MoveLeft;
-    else if (input->isKeyDown(OIS::KC_RIGHT))
-        command.keys.move = GameCommand::MoveRight;
-    else if (input->isKeyDown(OIS::KC_UP))
-        command.keys.move = GameCommand::FaceUp;
-    else if (input->isKeyDown(OIS::KC_DOWN))
-        command.keys.move = GameCommand::FaceDown;
-    float x = static_cast<float>(input->getStickAxis(0)), y = static_cast<float>(input->getStickAxis(1));
-    if (x <= -kStickThird)
-        command.stick = {GameCommand::MoveLeft, x / 32767};
-    else if (x >= kStickThird)
-        command.stick = {GameCommand::MoveRight, x / 32767};
-    else if (y <= -kStickThird)
-        command.stick.move = GameCommand::FaceUp;
-    else if (y >= kStickThird)
-        command.stick.move = GameCommand::FaceDown;
     return command;
 }
 
@@ -466,6 +517,8 @@ void PlayState::endFloorReached()
 {
     dropHint();
     SuperBrick::createEndFloor(mPlayer->getPosition().y);
+    if (mGhost)
+        mGhostHud->showLead(mGhost->leadMs(mSession->boardCount(), mSession->playTimeMs()));
 }
 
 /// The session has made the next board ten units under the player: its view
@@ -495,6 +548,8 @@ void PlayState::boardChanged(float shift)
         mBigMessage->show("Board " + std::to_string(counter + 1));
     else
         mBigMessage->show(std::to_string(counter + 1) + " / " + std::to_string(levels->getBoardCount()));
+    if (mGhost)
+        mGhostHud->showLead(mGhost->leadMs(counter, mSession->playTimeMs()));
 }
 
 void PlayState::keyPressed(const OIS::KeyEvent& e)
@@ -549,6 +604,8 @@ void PlayState::pause()
         mHud->hide();
     if (mHint)
         mHint->hide();
+    if (mGhostHud)
+        mGhostHud->setVisible(false);
     mSceneMgr->setShadowTechnique(Ogre::SHADOWTYPE_NONE);
 }
 
@@ -559,6 +616,8 @@ void PlayState::resume()
         mHud->show();
     if (mHint)
         mHint->show();
+    if (mGhostHud)
+        mGhostHud->setVisible(true);
 }
 
 void PlayState::destroyHud()
@@ -584,6 +643,9 @@ void PlayState::exit()
     delete mDemoCaption;
     mDemoCaption = nullptr;
     mChainLabels.clear();
+    mGhostHud.reset();
+    mGhostView.reset();
+    mGhost.reset();
     delete mBoard;
     mBoard = nullptr;
     delete mPlayer;
@@ -612,7 +674,9 @@ void PlayState::dump(std::ostream& out) const
         return;
     BoardText::Standing standing{mSession->isOver(), mSession->totalDepth(), mSession->boardCounter(),
                                  SoundManager::getSingletonPtr()->getMusicVolume(), mSession->playTimeMs()};
-    out << BoardText::describePlayer(mSession->player(), standing) << "\n" << BoardText::describe(*mBoard);
+    const PlayerState* ghost = mGhost ? &mGhost->game().player() : nullptr;
+    out << BoardText::describePlayer(mSession->player(), standing) << " " << BoardText::describeGhost(ghost) << "\n"
+        << BoardText::describe(*mBoard);
 }
 
 int PlayState::getTotalDepth() const { return mSession ? mSession->totalDepth() : 0; }

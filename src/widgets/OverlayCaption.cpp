@@ -63,3 +63,9 @@ void OverlayCaption::setVisible(bool visible)
     else
         mOverlay->hide();
 }
+
+void OverlayCaption::setCaption(const std::string& caption)
+{
+    mShadow->setCaption(caption);
+    mText->setCaption(caption);
+}

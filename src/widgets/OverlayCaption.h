@@ -38,6 +38,7 @@ public:
     OverlayCaption& operator=(const OverlayCaption&) = delete;
 
     void setVisible(bool visible);
+    void setCaption(const std::string& caption);
 
 private:
     Ogre::Overlay* mOverlay = nullptr;

@@ -26,7 +26,7 @@ void writeAll(const std::string& path, const std::string& text)
 const std::string kDefaultFile =
     "#delvora config file\n\n"
     "FSAA = 2\naudio_buffers = 4096\naudio_channels = 2\naudio_rate = 44100\n"
-    "compositors = 1\nfullscreen = No\nlast_bg_scene = sky\nmusic_volume = 40\n"
+    "compositors = 1\nfullscreen = No\nghost = on\nlast_bg_scene = sky\nmusic_volume = 40\n"
     "player_model = tom\nplayer_name = player\nrender_system = OpenGL Rendering Subsystem\n"
     "resolution = 640 x 480\nresource_path = media\nsound_volume = 50\n";
 
