@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/Platform.h"
+#include "replay/ReplayControls.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -33,6 +34,7 @@ const char* CommandLine::usage()
            "  --frame-ms N         every frame lasts exactly N ms (deterministic runs)\n"
            "  --script FILE        play a timed script of input events, then quit\n"
            "  --replay FILE        play a recorded game again and check that it ends the same\n"
+           "  --replay-speed N     replays start N times as fast: 1, 2, 4 or 8\n"
            "  --autoplay MODE      as --play, with the digger playing by itself\n"
            "  --stats              print frame time statistics at exit\n";
 }
@@ -79,6 +81,17 @@ bool CommandLine::parse(int argc, char** argv, std::string& error)
         {
             if (!value(replayFile))
                 return false;
+        }
+        else if (arg == "--replay-speed")
+        {
+            if (!value(text))
+                return false;
+            if (!parseNumber(text, 8, number) || !ReplayControls::isSpeed(number))
+            {
+                error = "bad value for --replay-speed: " + text + " (1, 2, 4 or 8)";
+                return false;
+            }
+            replaySpeed = static_cast<int>(number);
         }
         else if (arg == "--config-dir")
         {

@@ -14,6 +14,7 @@ struct CommandLine
     unsigned long frameMs = 0; // 0: the real timer
     std::string scriptFile;
     std::string replayFile; // play this recorded game again, then quit
+    int replaySpeed = 1;    // every replay watched starts this many times as fast: 1, 2, 4 or 8
     std::string autoplay;   // as play, with the digger playing by itself
     std::string configDir;
     std::string dataDir;

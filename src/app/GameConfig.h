@@ -53,8 +53,24 @@ public:
         ScreenEffects,
         Fullscreen,
         Ghost,
+        KeyBack,
+        KeyChoose,
+        KeyDig,
+        KeyFaceDown,
+        KeyFaceUp,
+        KeyPause,
+        KeyWalkLeft,
+        KeyWalkRight,
         LastBackgroundScene,
         MusicVolume,
+        PadBack,
+        PadChoose,
+        PadDig,
+        PadFaceDown,
+        PadFaceUp,
+        PadPause,
+        PadWalkLeft,
+        PadWalkRight,
         PlayerModel,
         PlayerName,
         RenderSystem,
@@ -120,6 +136,7 @@ public:
     void setPlayerName(const std::string& name) { store(Key::PlayerName, name); }
     void setResolution(const std::string& mode) { store(Key::Resolution, mode); }
     void setSoundVolume(int volume) { store(Key::SoundVolume, std::to_string(volume)); }
+    void setFullscreen(bool on) { store(Key::Fullscreen, on ? "Yes" : "No"); }
 
     /// A setting's value as text, as the file holds it and the menu shows it.
     std::string text(Key key) const;

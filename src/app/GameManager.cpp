@@ -13,14 +13,17 @@
 #include "app/TextureLoading.h"
 #include "app/Utilities.h"
 #include "app/VideoMode.h"
+#include "app/WindowMode.h"
 #include "audio/SoundManager.h"
 #include "board/LevelLoader.h"
+#include "input/InputBindings.h"
 #include "input/InputManager.h"
 #include "input/RumbleManager.h"
 #include "menu/MenuState.h"
 #include "play/PauseState.h"
 #include "play/PlayState.h"
 #include "play/QuickStart.h"
+#include "replay/ReplayBar.h"
 #include "replay/ReplaySession.h"
 #include "scenery/BackgroundSceneManager.h"
 #include "scores/HighScoreManager.h"
@@ -125,6 +128,7 @@ void GameManager::startUp()
     }
     copyDefaultFiles(dataFolder);
     mReplays.reset(new ReplaySession(mConfigFolder));
+    mReplays->setStartSpeed(mOptions.replaySpeed);
 
     mManagers.reset(new Managers(mConfigFolder, dataFolder));
     mManagers->makeUpTo(Managers::Settings);
@@ -354,17 +358,18 @@ void GameManager::runPass(unsigned long elapsedMs)
     auto start = std::chrono::steady_clock::now();
     if (Platform::pollShutdownSignal())
         requestShutdown();
-    if (mReplays)
-        elapsedMs = mReplays->passElapsed(elapsedMs);
-    mInputManager->capture();
-    if (mScript)
-        mScript->playInput(mFrame);
-    if (mReplays)
-        mReplays->injectInput(*mInputManager, *this, *this, [this] {
-            if (GameState* top = topState())
-                top->focusLost();
-        });
-    updateScreens(elapsedMs);
+    if (mReplays && mReplays->isWatching())
+        watchPass(elapsedMs);
+    else
+    {
+        if (mReplays)
+            elapsedMs = mReplays->passElapsed(elapsedMs);
+        mInputManager->capture();
+        if (mScript)
+            mScript->playInput(mFrame);
+        updateScreens(elapsedMs);
+    }
+    followReplayBar();
     if (DesktopWindow::focusLost(mWindow) && !(mReplays && mReplays->isPlayingBack()))
     {
         if (mReplays)
@@ -408,6 +413,53 @@ void GameManager::runPass(unsigned long elapsedMs)
         endPlayback();
 }
 
+void GameManager::watchPass(unsigned long realMs)
+{
+    mInputManager->capture();
+    if (mScript)
+        mScript->playInput(mFrame);
+    int frames = mReplays->takeFramesToPlay();
+    if (frames == 0)
+        mScreenshotNotice.update(realMs); // paused: the watched game stands still
+    for (int i = 0; i < frames; ++i)
+    {
+        unsigned long elapsedMs = mReplays->passElapsed(realMs);
+        mReplays->injectInput(*mInputManager, *this, *this, [this] {
+            if (GameState* top = topState())
+                top->focusLost();
+        });
+        updateScreens(elapsedMs);
+        if (!mReplays->isWatching())
+            break; // played to its end, and compared
+    }
+}
+
+void GameManager::followReplayBar()
+{
+    if (!mReplays || !mReplays->isWatching())
+    {
+        mReplayBar.reset();
+        return;
+    }
+    if (!mReplayBar)
+        mReplayBar.reset(new ReplayBar());
+    const ReplayControls& controls = mReplays->controls();
+    ReplayBar::Shown shown;
+    shown.caption = ReplayControls::caption(controls.speed(), mReplays->watchedEntry());
+    shown.progress = ReplayControls::progressText(mReplays->playedMs(), mReplays->totalMs(), controls.isPaused());
+    shown.played = mReplays->frameCount() == 0
+        ? 1.0f : static_cast<float>(mReplays->framesPlayed()) / static_cast<float>(mReplays->frameCount());
+    mReplayBar->show(shown);
+}
+
+void GameManager::controlReplay(OIS::KeyCode key)
+{
+    // Leaving a file from the command line early closes the game as no match;
+    // one watched from the browser goes back there.
+    if (mReplays->control(key) == ReplayControls::Leave)
+        endPlayback();
+}
+
 void GameManager::updateScreens(unsigned long elapsedMs)
 {
     if (GameState* top = topState())
@@ -429,6 +481,7 @@ void GameManager::reportFrameStats()
 /// is logged and the next step still runs: the player's files are saved.
 GameManager::~GameManager()
 {
+    mReplayBar.reset();
     while (!mStates.empty())
     {
         GameState* top = mStates.back();
@@ -508,6 +561,20 @@ void GameManager::popState()
         mStates.back()->resume();
 }
 
+bool GameManager::isWindowKey(OIS::KeyCode key) const
+{
+    const bool alt = mInputManager && (mInputManager->isKeyDown(OIS::KC_LMENU) || mInputManager->isKeyDown(OIS::KC_RMENU));
+    return key == OIS::KC_F11 || (alt && (key == OIS::KC_RETURN || key == OIS::KC_NUMPADENTER));
+}
+
+void GameManager::toggleFullscreen()
+{
+    WindowMode::toggleFullscreen(*mRoot);
+    // Every screen shows the new shape, and the graphics page the new setting.
+    for (GameState* state : mStates)
+        state->windowResized();
+}
+
 bool GameManager::keyPressed(const OIS::KeyEvent& e)
 {
     // The screenshot key works on every screen and means nothing to any of them.
@@ -516,8 +583,20 @@ bool GameManager::keyPressed(const OIS::KeyEvent& e)
         mScreenshotRequest = true;
         return true;
     }
-    if (isDeviceInputDuringPlayback())
+    // So do the fullscreen keys; the Enter of Alt+Enter, down and up, is the
+    // window's and never the screen's.
+    if (isWindowKey(e.key))
+    {
+        mWindowKeys.insert(e.key);
+        if (mRoot && mRoot->getAutoCreatedWindow())
+            toggleFullscreen();
         return true;
+    }
+    if (isDeviceInputDuringPlayback())
+    {
+        controlReplay(e.key);
+        return true;
+    }
     recordInput(ReplayEvent::KeyDown, e.key, static_cast<long>(e.text));
     if (GameState* top = topState())
         top->keyPressed(e);
@@ -526,6 +605,8 @@ bool GameManager::keyPressed(const OIS::KeyEvent& e)
 
 bool GameManager::keyReleased(const OIS::KeyEvent& e)
 {
+    if (mWindowKeys.erase(e.key) != 0)
+        return true;
     if (e.key == OIS::KC_F12 || isDeviceInputDuringPlayback())
         return true;
     recordInput(ReplayEvent::KeyUp, e.key, static_cast<long>(e.text));
@@ -578,10 +659,14 @@ bool buttonKey(int button, OIS::KeyCode& key)
 
 bool GameManager::buttonPressed(const OIS::JoyStickEvent&, int button)
 {
-    if (isDeviceInputDuringPlayback())
-        return true;
-    recordInput(ReplayEvent::PadDown, button, 0);
     OIS::KeyCode key;
+    if (isDeviceInputDuringPlayback())
+    {
+        if (buttonKey(button, key))
+            controlReplay(key);
+        return true;
+    }
+    recordInput(ReplayEvent::PadDown, button, 0);
     if (buttonKey(button, key) && topState())
         topState()->keyPressed(madeKeyEvent(key));
     return true;
@@ -607,7 +692,7 @@ bool GameManager::axisMoved(const OIS::JoyStickEvent& e, int axis)
     recordInput(ReplayEvent::PadAxis, axis, e.state.mAxes[static_cast<size_t>(axis)].abs);
     if (mInputManager)
         mInputManager->setStickAxis(axis, e.state.mAxes[static_cast<size_t>(axis)].abs);
-    const double press = 0.6 * 32767, release = 0.3 * 32767;
+    const double press = InputBindings::kStickPress, release = InputBindings::kStickRelease;
     double v = e.state.mAxes[static_cast<size_t>(axis)].abs;
     OIS::KeyCode key = OIS::KC_UNASSIGNED;
     if (axis == 0 && v < 0 && v <= -press && !mLeftClosed)

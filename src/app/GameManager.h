@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ class Root;
 }
 class GameState;
 class InputManager;
+class ReplayBar;
 class ReplaySession;
 
 /// Brings the game up, runs the main loop and takes it down again. It also
@@ -116,6 +118,14 @@ private:
     /// pass, input (events reach the top state now), the top state's update,
     /// the fader, the window messages, one rendered frame.
     void runPass(unsigned long elapsedMs);
+    /// The input and the screens' part of a pass while a replay is watched:
+    /// the watcher's keys, then as many recorded frames as the controls ask
+    /// for (none while paused), each with its own recorded time.
+    void watchPass(unsigned long realMs);
+    /// The replay's caption and progress bar, while a replay is watched.
+    void followReplayBar();
+    /// A key or button of the watcher's: only the replay's controls hear it.
+    void controlReplay(OIS::KeyCode key);
     /// After the window manager or "Apply" gave the window a new size (the
     /// viewports and cameras follow by themselves): the mouse area, the
     /// "resolution" setting for the next start, and the screens that care.
@@ -137,6 +147,11 @@ private:
     int mExitStatus = 0;
     std::vector<GameState*> mStates;
 
+    /// F11, or Enter with Alt held: the window switches to full screen and back.
+    bool isWindowKey(OIS::KeyCode key) const;
+    void toggleFullscreen();
+    std::set<OIS::KeyCode> mWindowKeys; // down for the window, so their release is the window's too
+
     /// Input from the real devices while a replay is played back: ignored.
     bool isDeviceInputDuringPlayback() const;
     void startPlayback(GameState*& first);
@@ -147,6 +162,7 @@ private:
     ScreenshotNotice mScreenshotNotice;
     std::unique_ptr<ScriptPlayer> mScript;
     std::unique_ptr<ReplaySession> mReplays;
+    std::unique_ptr<ReplayBar> mReplayBar;
     bool mFirstGameSeeded = false;
     EngineRandom mEngineRandom{0};
 

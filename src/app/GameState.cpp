@@ -2,6 +2,7 @@
 
 #include "app/Fader.h"
 #include "app/GameManager.h"
+#include "input/InputBindings.h"
 
 #include <OgreRenderWindow.h>
 #include <OgreRoot.h>
@@ -38,4 +39,26 @@ void GameState::clearScreen(Ogre::Root* root, Ogre::SceneManager* sceneMgr)
     }
     if (root && root->getAutoCreatedWindow())
         root->getAutoCreatedWindow()->removeAllViewports();
+}
+
+void GameState::keyPressed(const OIS::KeyEvent& e) { pressActions(InputBindings::current().ofKey(e.key)); }
+
+void GameState::keyReleased(const OIS::KeyEvent& e) { releaseActions(InputBindings::current().ofKey(e.key)); }
+
+void GameState::padPressed(int button) { pressActions(InputBindings::current().ofPad(button)); }
+
+void GameState::padReleased(int button) { releaseActions(InputBindings::current().ofPad(button)); }
+
+void GameState::pressActions(const GameActions& actions)
+{
+    for (std::size_t i = 0; i < kGameActions; ++i)
+        if (actions.has(static_cast<GameAction>(i)))
+            actionPressed(static_cast<GameAction>(i));
+}
+
+void GameState::releaseActions(const GameActions& actions)
+{
+    for (std::size_t i = 0; i < kGameActions; ++i)
+        if (actions.has(static_cast<GameAction>(i)))
+            actionReleased(static_cast<GameAction>(i));
 }

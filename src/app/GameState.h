@@ -2,6 +2,7 @@
 #define DELVORA_GAME_STATE_H
 
 #include "app/ScreenDumps.h"
+#include "input/GameAction.h"
 
 #include <OISKeyboard.h>
 #include <OISMouse.h>
@@ -29,8 +30,16 @@ public:
     virtual void resume() {}
 
     // Input for the screen on top; a screen hears only what it overrides.
-    virtual void keyPressed(const OIS::KeyEvent&) {}
-    virtual void keyReleased(const OIS::KeyEvent&) {}
+    /// A key; unless the screen reads keys itself, the actions bound to it
+    /// (InputBindings) follow.
+    virtual void keyPressed(const OIS::KeyEvent& e);
+    virtual void keyReleased(const OIS::KeyEvent& e);
+    /// A pad button, by the game-controller layer's number; then its actions.
+    virtual void padPressed(int button);
+    virtual void padReleased(int button);
+    /// An action, from whichever key or button the player bound to it.
+    virtual void actionPressed(GameAction) {}
+    virtual void actionReleased(GameAction) {}
     virtual void mouseMoved(const OIS::MouseEvent&) {}
     virtual void mousePressed(const OIS::MouseEvent&, OIS::MouseButtonID) {}
     virtual void mouseReleased(const OIS::MouseEvent&, OIS::MouseButtonID) {}
@@ -60,6 +69,10 @@ protected:
     /// exit() takes it back with unhookDump() (safe when there is none).
     void hookDump(ScreenDumps::Writer writer);
     void unhookDump() { mDumpHook.reset(); }
+
+    /// Each action of the set, in the order of GameAction.
+    void pressActions(const GameActions& actions);
+    void releaseActions(const GameActions& actions);
 
 private:
     std::unique_ptr<ScreenDumps::Hook> mDumpHook;

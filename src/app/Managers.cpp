@@ -5,6 +5,7 @@
 #include "app/GameManager.h"
 #include "audio/SoundManager.h"
 #include "board/LevelLoader.h"
+#include "input/InputBindings.h"
 #include "input/InputManager.h"
 #include "input/RumbleManager.h"
 #include "scenery/BackgroundSceneManager.h"
@@ -81,7 +82,13 @@ void Managers::makeOne(Kind kind)
     std::string settings = mConfigFolder + "/config.cfg", scores = mConfigFolder + "/highscores.xml";
     switch (kind)
     {
-    case Settings: keep(kind, "", [&] { return new GameConfig(settings, mDataFolder); })->load(); break;
+    case Settings:
+    {
+        GameConfig* config = keep(kind, "", [&] { return new GameConfig(settings, mDataFolder); });
+        config->load();
+        InputBindings::setCurrent(InputBindings::fromSettings(*config));
+        break;
+    }
     case Input: listen(keep(kind, "Initializing Input Manager...", [] { return new InputManager(); })); break;
     case Sound: keep(kind, "", [] { return new SoundManager(); })->loadSounds(); break;
     case Scenery: keep(kind, "Creating BackgroundSceneManager...", [] { return new BackgroundSceneManager(); }); break;

@@ -56,7 +56,7 @@ void Board::build(const BoardLayout& layout)
             std::string name = "Brick_" + Ogre::StringConverter::toString(c) + ":" + Ogre::StringConverter::toString(r);
             mBricks[index].create(name, mSceneMgr, layout.cells[index],
                                   Ogre::Vector3(static_cast<float>(c - 4), static_cast<float>(-r), 0.0f));
-            mBricks[index].attach(this, mRules, index);
+            mBricks[index].attach(mRules, index);
             if (layout.cells[index] == BrickAir)
                 mCapsules.push_back(index);
         }

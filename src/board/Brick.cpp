@@ -3,7 +3,6 @@
 #include "app/SceneTeardown.h"
 
 #include "audio/SoundManager.h"
-#include "board/Board.h"
 #include "board/EntityTransparency.h"
 #include "rules/BoardRules.h"
 #include "rules/BrickKinds.h"
@@ -25,11 +24,17 @@ void playSound(SoundId id)
 }
 }
 
-Brick::Brick() = default;
+namespace
+{
+// What a brick shows before it is attached to the board's rules.
+const BrickState kNoBrick;
+}
+
+Brick::Brick() : mState(&kNoBrick) {}
 
 Brick::~Brick()
 {
-    if (mState->type == BrickEmpty || !mNode)
+    if (!mNode)
         return;
     if (!SceneTeardown::holds(mSceneMgr, mName, mNode))
     {
@@ -50,8 +55,6 @@ Brick::~Brick()
 
 void Brick::create(const std::string& name, Ogre::SceneManager* sceneManager, int type, const Ogre::Vector3& position)
 {
-    mOwnState = BrickRules::make(type, position.x, position.y, 0, mOwnEvents);
-    mOwnEvents.clear(); // an unknown kind breaks silently
     if (type == BrickEmpty)
         return;
     mSceneMgr = sceneManager;
@@ -78,92 +81,19 @@ void Brick::create(const std::string& name, Ogre::SceneManager* sceneManager, in
     mEntity->setCastShadows(false);
 }
 
-void Brick::attach(Board* board, BoardRules* rules, int index)
+void Brick::attach(const BoardRules* rules, int index)
 {
-    mBoard = board;
-    mRules = rules;
     mIndex = index;
-    mState = const_cast<BrickState*>(&rules->brick(index));
+    mState = &rules->brick(index);
 }
 
-// ---------------------------------------------------------------- the rules
-
-void Brick::showOwnEvents()
-{
-    if (mBoard)
-    {
-        mBoard->showEvents();
-        return;
-    }
-    for (const BoardEvent& event : mOwnEvents)
-        show(event);
-    mOwnEvents.clear();
-}
-
-void Brick::setShaking(bool on)
-{
-    if (mRules)
-        mRules->setShaking(mIndex, on);
-    else if (BrickRules::setShaking(mOwnState, on))
-        showShaking();
-    showOwnEvents();
-}
-
-void Brick::scheduleBreak()
-{
-    if (mRules)
-        mRules->scheduleBreak(mIndex);
-    else
-        BrickRules::scheduleBreak(mOwnState);
-}
-
-void Brick::hit()
-{
-    if (mRules)
-        mRules->hit(mIndex);
-    else
-        BrickRules::hit(mOwnState, mIndex, mOwnEvents);
-    showOwnEvents();
-}
-
-void Brick::breakNow()
-{
-    int cause = BrickKinds::isPickUp(mState->type) ? CausePickUp : CauseBlow;
-    if (mRules)
-        mRules->breakNow(mIndex, cause);
-    else
-        BrickRules::breakNow(mOwnState, mIndex, cause, mOwnEvents);
-    showOwnEvents();
-}
-
-void Brick::update(unsigned long elapsedMs)
-{
-    if (mRules)
-        mRules->updateBrick(mIndex, elapsedMs);
-    else
-        BrickRules::update(mOwnState, mIndex, elapsedMs, mOwnEvents);
-    spin(elapsedMs);
-    follow(elapsedMs);
-    showOwnEvents();
-}
+// ---------------------------------------------------------------- the view
 
 Ogre::AxisAlignedBox Brick::getBoundingBox() const
 {
     Box box = Box::around(mState->x, mState->y, 0.0f);
     return Ogre::AxisAlignedBox(box.minX, box.minY, box.minZ, box.maxX, box.maxY, box.maxZ);
 }
-
-Ogre::Vector3 Brick::settle(const Ogre::Vector3& position, Ogre::Vector3& velocity, unsigned long elapsedMs)
-{
-    return Ogre::Vector3(position.x, BrickRules::settle(position.y, velocity.y, elapsedMs), 0.0f);
-}
-
-Ogre::Vector3 Brick::fall(const Ogre::Vector3& position, Ogre::Vector3& velocity, unsigned long elapsedMs)
-{
-    return Ogre::Vector3(position.x, BrickRules::fall(position.y, velocity.y, elapsedMs), position.z);
-}
-
-// ---------------------------------------------------------------- the view
 
 void Brick::show(const BoardEvent& event)
 {

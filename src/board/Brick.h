@@ -15,15 +15,14 @@ class Entity;
 class SceneManager;
 class SceneNode;
 }
-class Board;
 class BoardRules;
 class EntityTransparency;
 
 /// One cell of a board as the player sees it: the entity and its scene node,
 /// which follow the brick's rules (rules/BrickState.h): it shakes before a
 /// fall, falls, settles onto a row, takes blows and shrinks and fades when it
-/// breaks. On a board the board's rules keep its state; a brick made alone
-/// keeps its own.
+/// breaks. The board's rules keep its state and take every step of it; the
+/// brick only shows what they did.
 class Brick
 {
 public:
@@ -42,15 +41,7 @@ public:
     /// The entity and the scene node (child of "BoardSceneNode") are both called `name`.
     void create(const std::string& name, Ogre::SceneManager* sceneManager, int type, const Ogre::Vector3& position);
     /// From now on the brick shows brick `index` of the board's rules.
-    void attach(Board* board, BoardRules* rules, int index);
-    /// One frame of this brick alone; a board steps all of its bricks at once.
-    void update(unsigned long elapsedMs);
-
-    void setShaking(bool on);
-    void scheduleBreak();
-    /// One blow of the player on a rock or a fixed block.
-    void hit();
-    void breakNow();
+    void attach(const BoardRules* rules, int index);
 
     /// After the rules moved the brick by a frame: the node, the fade, the shaking.
     void follow(unsigned long elapsedMs);
@@ -60,7 +51,7 @@ public:
     void show(const BoardEvent& event);
 
     const BrickState& state() const { return *mState; }
-    int getType() const { return mState->type; }
+    BrickType getType() const { return mState->type; }
     bool isPresent() const { return mState->present; }
     bool isShaking() const { return mState->motion == MotionShaking; }
     bool isFalling() const { return mState->motion == MotionFalling; }
@@ -71,7 +62,9 @@ public:
     Ogre::Vector3 getPosition() const { return Ogre::Vector3(mState->x, mState->y, 0.0f); }
     Ogre::AxisAlignedBox getBoundingBox() const;
 
-    int getMotion() const { return mState->motion; }
+    /// Which brick of the board's rules this one shows.
+    int index() const { return mIndex; }
+    BrickMotion getMotion() const { return mState->motion; }
     int getHitPoints() const { return mState->hitPoints; }
     int getShakeTimer() const { return mState->shakeTimer; }
     int getVanishTimer() const { return mState->vanishTimer; }
@@ -81,22 +74,11 @@ public:
     Ogre::SceneNode* getSceneNode() const { return mNode; }
     EntityTransparency* getTransparency() const { return mTransparency; }
 
-    /// Where a still brick ends a frame of `elapsedMs` from `position`, with
-    /// `velocity` carried along (BrickRules::settle).
-    static Ogre::Vector3 settle(const Ogre::Vector3& position, Ogre::Vector3& velocity, unsigned long elapsedMs);
-    /// One frame of falling from `position`; the speed builds up to kFallSpeed.
-    static Ogre::Vector3 fall(const Ogre::Vector3& position, Ogre::Vector3& velocity, unsigned long elapsedMs);
-
 private:
-    void showOwnEvents();
     void showShaking();
     void updateVanish();
 
-    BrickState mOwnState;
-    BrickState* mState = &mOwnState;
-    BoardEvents mOwnEvents;
-    Board* mBoard = nullptr;
-    BoardRules* mRules = nullptr;
+    const BrickState* mState; // of the board's rules; an empty cell until attached
     int mIndex = -1;
     Ogre::SceneManager* mSceneMgr = nullptr;
     Ogre::Entity* mEntity = nullptr;

@@ -161,15 +161,25 @@ void InputManager::setStickAxis(int axis, int position)
         mStick[static_cast<size_t>(axis)] = position;
 }
 
-void InputManager::injectKeyDown(OIS::KeyCode key, unsigned int text)
+void InputManager::setPadButton(int button, bool down)
 {
-    mScriptedKeys.insert(key);
+    if (down)
+        mPadButtons.insert(button);
+    else
+        mPadButtons.erase(button);
+}
+
+void InputManager::injectKeyDown(OIS::KeyCode key, unsigned int text, bool recorded)
+{
+    if (recorded || !mDevicesIgnored)
+        mScriptedKeys.insert(key);
     keyPressed(OIS::KeyEvent(mKeyboard, key, text));
 }
 
-void InputManager::injectKeyUp(OIS::KeyCode key, unsigned int text)
+void InputManager::injectKeyUp(OIS::KeyCode key, unsigned int text, bool recorded)
 {
-    mScriptedKeys.erase(key);
+    if (recorded || !mDevicesIgnored)
+        mScriptedKeys.erase(key);
     keyReleased(OIS::KeyEvent(mKeyboard, key, text));
 }
 

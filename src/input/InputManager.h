@@ -60,10 +60,18 @@ public:
     /// that polls held keys asks here so that scripted games play like real ones.
     bool isKeyDown(OIS::KeyCode key) const;
     /// Scripted input: a held key as seen by isKeyDown, then the same event fan-out.
-    void injectKeyDown(OIS::KeyCode key, unsigned int text);
-    void injectKeyUp(OIS::KeyCode key, unsigned int text);
+    /// While a recorded game is played back only its own (`recorded`) keys
+    /// are held: a script's keys then go to the replay's controls alone.
+    void injectKeyDown(OIS::KeyCode key, unsigned int text, bool recorded = false);
+    void injectKeyUp(OIS::KeyCode key, unsigned int text, bool recorded = false);
+    /// Pad buttons by the game-controller layer's numbers, held as the game
+    /// last heard them (from the pad, a script or a replay alike).
+    bool isPadDown(int button) const { return mPadButtons.count(button) != 0; }
+    void setPadButton(int button, bool down);
     /// While a recorded game is played back, held keys are the recorded ones only.
     void setDevicesIgnored(bool ignored) { mDevicesIgnored = ignored; }
+    /// Every held scripted or recorded key lets go (a watched game left half-way).
+    void releaseInjectedKeys() { mScriptedKeys.clear(); }
 
     /// Where the stick stands on an axis (-32768 to 32767), as the game last
     /// heard it move: from the pad, a script or a replay alike, so a game
@@ -91,6 +99,7 @@ private:
     OIS::Keyboard* mKeyboard = nullptr;
     std::vector<OIS::JoyStick*> mJoysticks;
     std::set<OIS::KeyCode> mScriptedKeys;
+    std::set<int> mPadButtons;
     std::array<int, kStickAxes> mStick{};
     bool mDevicesIgnored = false;
 

@@ -47,6 +47,9 @@ public:
 
     void keyPressed(const OIS::KeyEvent& e) override;
     void keyReleased(const OIS::KeyEvent&) override {}
+    void padPressed(int button) override;
+    void padReleased(int) override {}
+    void actionPressed(GameAction action) override;
     void mouseMoved(const OIS::MouseEvent&) override { mIdleMs = 0; }
     void mousePressed(const OIS::MouseEvent&, OIS::MouseButtonID) override { mIdleMs = 0; }
     void mouseReleased(const OIS::MouseEvent&, OIS::MouseButtonID) override {}

@@ -3,6 +3,7 @@
 
 #include "app/DesktopWindow.h"
 #include "app/VideoMode.h"
+#include "app/WindowMode.h"
 #include "menu/MenuStateShared.h"
 #include "menu/MenuValues.h"
 #include "scores/HighScoreEntry.h"
@@ -131,25 +132,9 @@ void MenuState::windowResized()
         return;
     const MenuPageSpec& spec = pageSpec(mPage);
     for (size_t i = 0; i < spec.buttons.size(); ++i)
-        if (spec.buttons[i].value.setting == GameConfig::Key::Resolution)
-            mItems[i]->setOptionText(config()->resolution());
+        if (spec.buttons[i].value.setting == GameConfig::Key::Resolution ||
+            spec.buttons[i].value.setting == GameConfig::Key::Fullscreen)
+            mItems[i]->setOptionText(config()->text(*spec.buttons[i].value.setting));
 }
 
-void MenuState::applyWindowSettings()
-{
-    bool fullscreen = config()->fullscreen();
-    VideoMode size;
-    // The start-up rule: a mode the window system could not make leaves the window as it is.
-    if (!VideoMode::fromSetting(config()->resolution(), VideoMode::largestListed(mRoot->getRenderSystem()),
-                                size))
-        return;
-    Ogre::RenderWindow* window = mRoot->getAutoCreatedWindow();
-    // Where the player left the window, before the engine moves it back to
-    // where it first stood.
-    DesktopWindow::Place place = DesktopWindow::placeOf(window);
-    window->setFullscreen(fullscreen, size.width, size.height);
-    // For a window the engine changes only the size it draws at; the window
-    // itself must be asked too, or the picture is cut off at the old size.
-    if (!window->isFullScreen())
-        DesktopWindow::requestSize(window, size.width, size.height, place);
-}
+void MenuState::applyWindowSettings() { WindowMode::apply(*mRoot); }

@@ -166,24 +166,40 @@ void MenuState::keyPressed(const OIS::KeyEvent& e)
     {
         mItems[0]->setOptionText(mNameInput->getText());
         showNameHint();
+        // A letter typed into the name is a letter, whatever it is bound to.
+        if (e.text > ' ' && e.text != 0x7F)
+            return;
     }
+    if (e.key == OIS::KC_R)
+        return run(pageSpec(mPage).onReplayKey);
+    GameState::keyPressed(e);
+}
 
+void MenuState::padPressed(int button)
+{
+    mIdleMs = 0;
+    if (mLeaving)
+        return;
+    GameState::padPressed(button);
+}
+
+void MenuState::actionPressed(GameAction action)
+{
     const MenuPageSpec& spec = pageSpec(mPage);
-    switch (e.key)
+    switch (action)
     {
-    case OIS::KC_DOWN: moveSelection(true); break;
-    case OIS::KC_UP: moveSelection(false); break;
-    case OIS::KC_LEFT:
+    case GameAction::FaceDown: moveSelection(true); break;
+    case GameAction::FaceUp: moveSelection(false); break;
+    case GameAction::WalkLeft:
         mArrows->flashLeft();
         changeValue(false);
         break;
-    case OIS::KC_RIGHT:
+    case GameAction::WalkRight:
         mArrows->flashRight();
         changeValue(true);
         break;
-    case OIS::KC_RETURN: run(spec.buttons[static_cast<size_t>(mSelected)].onReturn); break;
-    case OIS::KC_ESCAPE: run(spec.onEscape); break;
-    case OIS::KC_R: run(spec.onReplayKey); break;
+    case GameAction::Choose: run(spec.buttons[static_cast<size_t>(mSelected)].onReturn); break;
+    case GameAction::Back: run(spec.onEscape); break;
     default: break;
     }
 }

@@ -1,5 +1,6 @@
 #include "play/ControlsHint.h"
 
+#include "input/InputBindings.h"
 #include "scores/HighScoreManager.h"
 
 #include <OgreCamera.h>
@@ -32,11 +33,14 @@ bool ControlsHint::isForNewPlayer()
     return scores && scores->isEveryTableFree();
 }
 
-const char* ControlsHint::caption()
+std::string ControlsHint::caption() { return caption(InputBindings::current()); }
+
+std::string ControlsHint::caption(const InputBindings& bindings)
 {
-    return "^3Left^7 / ^3Right^7: walk - push into a step to climb\n"
-           "^3Up^7 / ^3Down^7: face up or down\n"
-           "^3Space^7: dig the way you face - ^3P^7: pause";
+    auto key = [&](GameAction a) { return "^3" + InputBindings::keyName(bindings.key(a)) + "^7"; };
+    return key(GameAction::WalkLeft) + " / " + key(GameAction::WalkRight) + ": walk - push into a step to climb\n" +
+           key(GameAction::FaceUp) + " / " + key(GameAction::FaceDown) + ": face up or down\n" +
+           key(GameAction::Dig) + ": dig the way you face - " + key(GameAction::Pause) + ": pause";
 }
 
 std::vector<std::string> ControlsHint::lines(const std::string& caption)

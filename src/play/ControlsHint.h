@@ -10,6 +10,7 @@ class Camera;
 class Overlay;
 class OverlayManager;
 }
+class InputBindings;
 
 /// A short reminder of the keys for a new player (one whose every high-score
 /// table is still free) on the first boards. It stands under the clock, over
@@ -38,8 +39,10 @@ public:
     void fit(const Ogre::Camera& camera, float boardTop);
     bool isVisible() const { return mWanted && mClear; }
 
-    /// The caption, colour codes included: the keys in yellow.
-    static const char* caption();
+    /// The caption, colour codes included: the keys in yellow, as they are
+    /// bound now (or as `bindings` bind them).
+    static std::string caption();
+    static std::string caption(const InputBindings& bindings);
     /// A caption's lines without their colour codes.
     static std::vector<std::string> lines(const std::string& caption);
     /// A line's width in letter heights in the hint's font.

@@ -71,22 +71,22 @@ void PauseState::windowResized()
     mBackgroundNode->setVisible(true);
 }
 
-void PauseState::keyPressed(const OIS::KeyEvent& e)
+void PauseState::actionPressed(GameAction action)
 {
-    if (e.key == OIS::KC_DOWN || e.key == OIS::KC_UP)
-        mSelection = MenuSelection::step(mButtons, mSelection, e.key == OIS::KC_DOWN);
-    else if (e.key == OIS::KC_RETURN && mSelection == 0)
+    if (action == GameAction::FaceDown || action == GameAction::FaceUp)
+        mSelection = MenuSelection::step(mButtons, mSelection, action == GameAction::FaceDown);
+    else if (action == GameAction::Choose && mSelection == 0)
         popState();
-    else if (e.key == OIS::KC_RETURN && mSelection == 1)
+    else if (action == GameAction::Choose && mSelection == 1)
     {
         popState(); // the game is abandoned without a record
         fadeToState(MenuState::getInstance());
     }
 }
 
-void PauseState::keyReleased(const OIS::KeyEvent& e)
+void PauseState::actionReleased(GameAction action)
 {
-    if (e.key == OIS::KC_P || e.key == OIS::KC_ESCAPE)
+    if (action == GameAction::Pause || action == GameAction::Back)
         popState();
 }
 

@@ -29,8 +29,8 @@ public:
     void resume() override {}
     void update(unsigned long) override {}
 
-    void keyPressed(const OIS::KeyEvent& e) override;
-    void keyReleased(const OIS::KeyEvent& e) override;
+    void actionPressed(GameAction action) override;
+    void actionReleased(GameAction action) override;
     void mouseMoved(const OIS::MouseEvent&) override {}
     void mousePressed(const OIS::MouseEvent&, OIS::MouseButtonID) override {}
     void mouseReleased(const OIS::MouseEvent&, OIS::MouseButtonID) override {}

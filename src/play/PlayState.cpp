@@ -7,6 +7,7 @@
 #include "board/LevelLoader.h"
 #include "board/SuperBrick.h"
 #include "rules/GameModes.h"
+#include "input/InputBindings.h"
 #include "input/InputManager.h"
 #include "menu/MenuState.h"
 #include "play/BigMessageSlot.h"
@@ -99,14 +100,14 @@ void PlayState::enter()
     mBigMessage->show("Start");
     if (mPilot != PilotPlayer)
         mAutoPlayer = new AutoPlayer();
-    // Under the clock, where it hides nothing of the board: what is being watched.
-    std::string watched = mPilot == PilotDemo ? "Demo" : mReplays->returnsToBrowser() ? watchedCaption() : "";
-    if (!watched.empty())
+    // Under the clock, where it hides nothing of the board: what is being
+    // watched (a replay has a caption of its own, with its speed).
+    if (mPilot == PilotDemo)
     {
-        mDemoCaption = new OverlayCaption("DemoCaption", watched,
+        mDemoCaption = new OverlayCaption("DemoCaption", "Demo",
                                           {0.5f, 0.1f, 0.06f, OverlayCaption::AlignCentre, Ogre::ColourValue(1.0f, 0.85f, 0.2f)});
         mDemoCaption->setVisible(true);
-        Ogre::LogManager::getSingleton().logMessage("PlayState: caption \"" + watched + "\"");
+        Ogre::LogManager::getSingleton().logMessage("PlayState: caption \"Demo\"");
     }
     PlayWarmUp::run(mSceneMgr, mCamera, mViewport); // no first-time looks once play starts
     hookDump([this](std::ostream& out) { dump(out); });
@@ -139,8 +140,9 @@ std::unique_ptr<GhostRun> PlayState::makeGhost() const
         boards.push_back(Board::levelLayout());
     }
     levels->setBoardIndex(0);
-    std::unique_ptr<GhostRun> ghost(
-        new GhostRun(best, GameSession::levelBoards(std::move(boards)), levels->getBoardCount()));
+    // Replays keep no bindings of their own yet: the player's are the ones it was played with.
+    std::unique_ptr<GhostRun> ghost(new GhostRun(best, InputBindings::current(),
+                                                 GameSession::levelBoards(std::move(boards)), levels->getBoardCount()));
     std::string difference = ghost->rehearse();
     if (!difference.empty())
     {
@@ -172,15 +174,6 @@ GameSession::BoardSource PlayState::levelBoards()
         LevelLoader::getSingletonPtr()->setBoardIndex(index);
         return Board::levelLayout();
     };
-}
-
-/// The best game of a table, watched from the high-score browser: whose it is.
-std::string PlayState::watchedCaption() const
-{
-    const Replay* replay = mReplays->getPlayback();
-    HighScoreManager* scores = HighScoreManager::getSingletonPtr();
-    std::string name = replay && scores ? scores->getEntry(replay->tableMode, replay->tableLevel, 0).name : "";
-    return "Replay \xe2\x80\x94 1st" + (name.empty() ? std::string() : ", " + name);
 }
 
 /// What a recording needs to start this game again.
@@ -291,20 +284,37 @@ void PlayState::update(unsigned long elapsedMs)
         fadeToState(MenuState::getInstance());
 }
 
+namespace
+{
+GameCommand::Move moveOf(GameAction direction)
+{
+    switch (direction)
+    {
+    case GameAction::WalkLeft: return GameCommand::MoveLeft;
+    case GameAction::WalkRight: return GameCommand::MoveRight;
+    case GameAction::FaceUp: return GameCommand::FaceUp;
+    case GameAction::FaceDown: return GameCommand::FaceDown;
+    default: return GameCommand::MoveNone;
+    }
+}
+}
+
 /// What the keys, the stick and the dig presses since the last frame ask for.
 /// One direction of the keys a frame, the first that matches; then the stick
 /// as the game heard it move, so a replay steers it the same.
 GameCommand PlayState::takeCommand()
 {
-    InputManager* input = InputManager::getSingletonPtr();
-    GameCommand::HeldKeys held;
-    held.left = input->isKeyDown(OIS::KC_LEFT);
-    held.right = input->isKeyDown(OIS::KC_RIGHT);
-    held.up = input->isKeyDown(OIS::KC_UP);
-    held.down = input->isKeyDown(OIS::KC_DOWN);
-    GameCommand command = GameCommand::fromHeld(held, input->getStickAxis(0), input->getStickAxis(1), mBlows);
+    GameCommand command;
+    command.blows = mBlows;
     mBlows = 0;
     command.pause = mPauseRequest;
+    InputManager* input = InputManager::getSingletonPtr();
+    GameAction held;
+    if (InputBindings::current().heldDirection(*input, held))
+        command.keys.move = moveOf(held);
+    float speed = 1;
+    if (InputBindings::stickDirection(input->getStickAxis(0), input->getStickAxis(1), held, speed))
+        command.stick = {moveOf(held), speed};
     return command;
 }
 
@@ -558,23 +568,38 @@ void PlayState::keyPressed(const OIS::KeyEvent& e)
         return; // the game is over or abandoned: a key changes nothing in it
     if (mPilot == PilotDemo)
         return endDemo();
-    if (e.key == OIS::KC_SPACE && mAutoPlayer)
+    GameState::keyPressed(e);
+}
+
+void PlayState::padPressed(int button)
+{
+    if (isLeaving())
+        return;
+    if (mPilot == PilotDemo)
+        return endDemo();
+    GameState::padPressed(button);
+}
+
+void PlayState::actionPressed(GameAction action)
+{
+    if (action == GameAction::Dig && mAutoPlayer)
         return; // the digger digs by itself
-    if (e.key == OIS::KC_SPACE)
+    if (action == GameAction::Dig)
         ++mBlows; // struck as the next frame begins, before the board moves
-    else if (e.key == OIS::KC_UP)
+    else if (action == GameAction::FaceUp)
         mCameraController->setView(1);
-    else if (e.key == OIS::KC_DOWN)
+    else if (action == GameAction::FaceDown)
         mCameraController->setView(0);
 }
 
-void PlayState::keyReleased(const OIS::KeyEvent& e)
+void PlayState::actionReleased(GameAction action)
 {
     if (isLeaving())
         return; // a pause screen now would be left behind by the change of screen
     if (mPilot == PilotDemo)
         return; // the press already ended the demo
-    if (e.key == OIS::KC_P || e.key == OIS::KC_ESCAPE)
+    // Back pauses too: Escape and the pad's B both open the pause screen.
+    if (action == GameAction::Pause || action == GameAction::Back)
         requestPause();
 }
 

@@ -67,7 +67,9 @@ public:
     void update(unsigned long elapsedMs) override;
 
     void keyPressed(const OIS::KeyEvent& e) override;
-    void keyReleased(const OIS::KeyEvent& e) override;
+    void padPressed(int button) override;
+    void actionPressed(GameAction action) override;
+    void actionReleased(GameAction action) override;
     void mouseMoved(const OIS::MouseEvent&) override {}
     void mousePressed(const OIS::MouseEvent&, OIS::MouseButtonID) override;
     void mouseReleased(const OIS::MouseEvent&, OIS::MouseButtonID) override {}
@@ -113,7 +115,6 @@ private:
     /// The place the result took in that table, or -1 when it entered none.
     void playEndingSound(SoundId id);
     void ringRecord(unsigned long elapsedMs);
-    std::string watchedCaption() const;
     int offerResult(const char* mode, const std::string& level);
     void showResult(bool byTime, int place);
     Replay gameSetup() const;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-GhostRun::GhostRun(const Replay& replay, GameSession::BoardSource boards, int boardCount)
-    : mReplay(replay), mBoards(std::move(boards)), mBoardCount(boardCount), mGame(newGame()), mCommands(mReplay)
+GhostRun::GhostRun(const Replay& replay, const InputBindings& bindings, GameSession::BoardSource boards,
+                   int boardCount)
+    : mReplay(replay), mBindings(bindings), mBoards(std::move(boards)), mBoardCount(boardCount), mGame(newGame()),
+      mCommands(mReplay, mBindings)
 {
 }
 
@@ -16,7 +18,7 @@ std::unique_ptr<GameSession> GhostRun::newGame() const
 std::string GhostRun::rehearse()
 {
     std::unique_ptr<GameSession> game = newGame();
-    ReplayCommands commands(mReplay);
+    ReplayCommands commands(mReplay, mBindings);
     mArrivals.assign(static_cast<size_t>(mBoardCount) + 1, -1);
     mArrivals[0] = 0;
     ReplayCommands::Frame frame;

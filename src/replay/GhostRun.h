@@ -17,7 +17,8 @@
 class GhostRun
 {
 public:
-    GhostRun(const Replay& replay, GameSession::BoardSource boards, int boardCount);
+    /// The game of `replay`, its keys bound as `bindings` has them, on `boardCount` boards of `boards`.
+    GhostRun(const Replay& replay, const InputBindings& bindings, GameSession::BoardSource boards, int boardCount);
 
     /// Plays the whole recorded game through at once, on a session of its
     /// own: "" when it ends as it was recorded, else the first difference.
@@ -41,6 +42,7 @@ private:
     std::unique_ptr<GameSession> newGame() const;
 
     Replay mReplay;
+    InputBindings mBindings;
     GameSession::BoardSource mBoards;
     int mBoardCount;
     std::unique_ptr<GameSession> mGame;

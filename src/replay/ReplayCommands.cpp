@@ -6,12 +6,24 @@
 
 namespace
 {
-// Past 0.6 of its travel the stick presses an arrow, inside 0.3 it lets go (as the main loop has it).
-const double kStickPress = 0.6 * GameCommand::kStickTravel;
-const double kStickRelease = 0.3 * GameCommand::kStickTravel;
+const double kStickPress = InputBindings::kStickPress, kStickRelease = InputBindings::kStickRelease;
 const int kPauseButtons = 2; // Continue, Quit
+const GameAction kDirections[] = {GameAction::WalkLeft, GameAction::WalkRight, GameAction::FaceUp,
+                                  GameAction::FaceDown};
 
-/// Pad buttons 0, 1 and 2 act as space, return and escape.
+GameCommand::Move moveOf(GameAction direction)
+{
+    switch (direction)
+    {
+    case GameAction::WalkLeft: return GameCommand::MoveLeft;
+    case GameAction::WalkRight: return GameCommand::MoveRight;
+    case GameAction::FaceUp: return GameCommand::FaceUp;
+    case GameAction::FaceDown: return GameCommand::FaceDown;
+    default: return GameCommand::MoveNone;
+    }
+}
+
+/// Pad buttons 0, 1 and 2 act as the keys space, return and escape, as the main loop has them.
 int buttonKey(int button)
 {
     static const int keys[] = {OIS::KC_SPACE, OIS::KC_RETURN, OIS::KC_ESCAPE};
@@ -19,7 +31,29 @@ int buttonKey(int button)
 }
 }
 
-ReplayCommands::ReplayCommands(const Replay& replay) : mReplay(replay) {}
+ReplayCommands::ReplayCommands(const Replay& replay, const InputBindings& bindings)
+    : mReplay(replay), mBindings(bindings)
+{
+}
+
+/// As the play screen takes it: the first direction held, then the stick.
+GameCommand ReplayCommands::command() const
+{
+    GameCommand command;
+    command.blows = mBlows;
+    command.pause = mPauseRequest;
+    for (GameAction a : kDirections)
+        if (mHeld.count(mBindings.key(a)) != 0)
+        {
+            command.keys.move = moveOf(a);
+            break;
+        }
+    GameAction stick;
+    float speed = 1;
+    if (InputBindings::stickDirection(mStick[0], mStick[1], stick, speed))
+        command.stick = {moveOf(stick), speed};
+    return command;
+}
 
 bool ReplayCommands::next(Frame& out)
 {
@@ -32,14 +66,8 @@ bool ReplayCommands::next(Frame& out)
             return false;
         if (mPaused)
             continue;
-        GameCommand::HeldKeys held;
-        held.left = mHeld.count(OIS::KC_LEFT) != 0;
-        held.right = mHeld.count(OIS::KC_RIGHT) != 0;
-        held.up = mHeld.count(OIS::KC_UP) != 0;
-        held.down = mHeld.count(OIS::KC_DOWN) != 0;
         out.elapsedMs = pass.elapsedMs;
-        out.command = GameCommand::fromHeld(held, mStick[0], mStick[1], mBlows);
-        out.command.pause = mPauseRequest;
+        out.command = command();
         mBlows = 0;
         // The pause screen comes over the game once a frame of some length has run.
         if (mPauseRequest && pass.elapsedMs != 0)
@@ -78,22 +106,39 @@ void ReplayCommands::deliver(const ReplayEvent& e)
 
 void ReplayCommands::pressed(int key)
 {
-    if (!mPaused)
-    {
-        mBlows += key == OIS::KC_SPACE;
+    if (key == OIS::KC_UNASSIGNED)
         return;
-    }
-    if (key == OIS::KC_DOWN || key == OIS::KC_UP)
-        mPauseSelection = (mPauseSelection + 1) % kPauseButtons;
-    else if (key == OIS::KC_RETURN && mPauseSelection == 0)
-        mPaused = mPauseRequest = false;
-    else if (key == OIS::KC_RETURN)
-        mQuit = true;
+    GameActions actions = mBindings.ofKey(static_cast<OIS::KeyCode>(key));
+    for (std::size_t i = 0; i < kGameActions; ++i)
+        if (actions.has(static_cast<GameAction>(i)))
+            actionPressed(static_cast<GameAction>(i));
 }
 
 void ReplayCommands::released(int key)
 {
-    if (key != OIS::KC_P && key != OIS::KC_ESCAPE)
+    if (key == OIS::KC_UNASSIGNED)
+        return;
+    GameActions actions = mBindings.ofKey(static_cast<OIS::KeyCode>(key));
+    for (std::size_t i = 0; i < kGameActions; ++i)
+        if (actions.has(static_cast<GameAction>(i)))
+            actionReleased(static_cast<GameAction>(i));
+}
+
+void ReplayCommands::actionPressed(GameAction action)
+{
+    if (!mPaused)
+        mBlows += action == GameAction::Dig;
+    else if (action == GameAction::FaceDown || action == GameAction::FaceUp)
+        mPauseSelection = (mPauseSelection + 1) % kPauseButtons;
+    else if (action == GameAction::Choose && mPauseSelection == 0)
+        mPaused = mPauseRequest = false;
+    else if (action == GameAction::Choose)
+        mQuit = true;
+}
+
+void ReplayCommands::actionReleased(GameAction action)
+{
+    if (action != GameAction::Pause && action != GameAction::Back)
         return;
     if (mPaused)
         mPaused = mPauseRequest = false;

@@ -1,6 +1,8 @@
 #ifndef DELVORA_REPLAY_COMMANDS_H
 #define DELVORA_REPLAY_COMMANDS_H
 
+#include "input/GameAction.h"
+#include "input/InputBindings.h"
 #include "replay/Replay.h"
 #include "rules/GameCommand.h"
 
@@ -12,14 +14,14 @@
 /// window: each pass on the play screen becomes the frame time and the
 /// command the game took then, and the passes on the pause screen run none.
 /// The keys, pad buttons, stick moves and focus losses reach the play screen
-/// and the pause screen here as the main loop hands them over: Space (or pad
-/// button 0) digs, P or Escape let go pauses, the pause screen's Continue, P
-/// or Escape comes back, its Quit ends the game.
+/// and the pause screen here as the main loop hands them over, as the actions
+/// they are bound to: dig strikes, pause or back let go pauses, the pause
+/// screen's Continue, pause or back comes back, its Quit ends the game.
 class ReplayCommands
 {
 public:
-    /// Reads `replay`, which must outlive it.
-    explicit ReplayCommands(const Replay& replay);
+    /// Reads `replay`, which must outlive it, with its keys bound as `bindings` has them.
+    ReplayCommands(const Replay& replay, const InputBindings& bindings);
 
     struct Frame
     {
@@ -37,9 +39,13 @@ private:
     void deliver(const ReplayEvent& e);
     void pressed(int key);
     void released(int key);
+    void actionPressed(GameAction action);
+    void actionReleased(GameAction action);
     void stickMoved(int axis, long position);
+    GameCommand command() const;
 
     const Replay& mReplay;
+    InputBindings mBindings;
     size_t mPass = 0;
     std::set<int> mHeld; // key codes down
     std::array<int, 2> mStick{}; // the two axes that steer

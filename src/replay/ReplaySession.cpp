@@ -42,6 +42,10 @@ bool ReplaySession::startPlayback(const std::string& path, bool backToBrowser, s
     }
     mPlayback = std::move(replay);
     mNextFrame = 0;
+    mPlayedMs = mTotalMs = 0;
+    for (const ReplayFrame& frame : mPlayback->frames)
+        mTotalMs += frame.elapsedMs;
+    mControls = ReplayControls(mStartSpeed);
     mPlaybackStarted = mPlaybackOver = mCompared = false;
     mPlaybackStatus = 0;
     mBackToBrowser = mBrowserReturnPending = backToBrowser;
@@ -61,7 +65,10 @@ void ReplaySession::stopPlayback()
     mPlayback.reset();
     mBackToBrowser = mPlaybackStarted = mPlaybackOver = false;
     if (InputManager* input = InputManager::getSingletonPtr())
-        input->centreStick(); // the watched game's stick lets go
+    {
+        input->centreStick(); // the watched game's stick and keys let go
+        input->releaseInjectedKeys();
+    }
     GameConfig::getSingletonPtr()->setPlayerModel(mModelBefore);
 }
 
@@ -87,6 +94,8 @@ unsigned int ReplaySession::beginGame(const Replay& setup, unsigned int seed, st
             input->centreStick();
         mPlaybackStarted = true;
         mNextFrame = 0;
+        mPlayedMs = 0;
+        mWatchedEntry = findWatchedEntry();
         return mPlayback->seed;
     }
     mRecording.reset(record ? new Replay(setup) : nullptr);
@@ -211,13 +220,41 @@ unsigned long ReplaySession::passElapsed(unsigned long realMs)
             finishPlayback("ending: recorded " + mPlayback->result.ending + ", replayed still playing");
         return realMs;
     }
-    unsigned long recorded = mPlayback->frames[mNextFrame].elapsedMs;
-    // Shown at the pace it was played, however fast this machine draws.
-    auto due = mLastPass + std::chrono::milliseconds(recorded);
-    if (mNextFrame > 0 && std::chrono::steady_clock::now() < due)
+    return mPlayback->frames[mNextFrame].elapsedMs;
+}
+
+int ReplaySession::takeFramesToPlay()
+{
+    if (!isWatching())
+        return 1;
+    bool stepping = mControls.isPaused();
+    int count = mControls.takeFrames();
+    // Shown at the pace it was played (or N times that), however fast this
+    // machine draws; a step while paused comes at once.
+    unsigned long recordedMs = 0;
+    for (size_t i = mNextFrame; i < mNextFrame + static_cast<size_t>(count) && i < mPlayback->frames.size(); ++i)
+        recordedMs += mPlayback->frames[i].elapsedMs;
+    auto due = mLastPass + std::chrono::microseconds(recordedMs * 1000 / static_cast<unsigned long>(mControls.speed()));
+    if (mNextFrame > 0 && !stepping && std::chrono::steady_clock::now() < due)
         std::this_thread::sleep_until(due);
     mLastPass = std::chrono::steady_clock::now();
-    return recorded;
+    return count;
+}
+
+std::string ReplaySession::findWatchedEntry() const
+{
+    HighScoreManager* scores = HighScoreManager::getSingletonPtr();
+    if (!mPlayback || !scores)
+        return "";
+    const HighScoreEntry& best = scores->getEntry(mPlayback->tableMode, mPlayback->tableLevel, 0);
+    if (mBackToBrowser)
+        return best.name.empty() ? "1st" : "1st, " + best.name; // the browser plays the best game only
+    // A file from the command line names the table's best only when it is that game.
+    const ReplayResult& r = mPlayback->result;
+    bool entered = r.ending == "floor" || r.ending == "over";
+    if (!entered || best.name.empty() || best.time != r.time || best.depth != r.depth || best.lives != r.lives)
+        return "";
+    return "1st, " + best.name;
 }
 
 void ReplaySession::injectInput(InputManager& input, OIS::JoyStickListener& pad, OIS::MouseListener& mouse,
@@ -236,8 +273,8 @@ void ReplaySession::injectInput(InputManager& input, OIS::JoyStickListener& pad,
         auto text = static_cast<unsigned int>(e.value);
         switch (e.kind)
         {
-        case ReplayEvent::KeyDown: input.injectKeyDown(key, text); break;
-        case ReplayEvent::KeyUp: input.injectKeyUp(key, text); break;
+        case ReplayEvent::KeyDown: input.injectKeyDown(key, text, true); break;
+        case ReplayEvent::KeyUp: input.injectKeyUp(key, text, true); break;
         case ReplayEvent::MouseDown:
             mouse.mousePressed(OIS::MouseEvent(input.getMouse(), mouseState), static_cast<OIS::MouseButtonID>(e.code));
             break;
@@ -257,6 +294,7 @@ void ReplaySession::injectInput(InputManager& input, OIS::JoyStickListener& pad,
         }
     }
     mInjecting = false;
+    mPlayedMs += mPlayback->frames[mNextFrame].elapsedMs;
     ++mNextFrame;
 }
 
@@ -265,4 +303,22 @@ void ReplaySession::record(ReplayEvent::Kind kind, int code, long value)
     if (mRecording && !mRecording->frames.empty() &&
         mRecording->frames.back().events.size() < Replay::kMaxEventsPerFrame)
         mRecording->frames.back().events.push_back({kind, code, value});
+}
+
+ReplayControls::Action ReplaySession::control(OIS::KeyCode key)
+{
+    ReplayControls::Action action = ReplayControls::actionOf(key);
+    if (!isWatching() || !mControls.act(action))
+        return ReplayControls::None;
+    std::string at = " at frame " + std::to_string(mNextFrame) + " of " + std::to_string(mPlayback->frames.size());
+    switch (action)
+    {
+    case ReplayControls::TogglePause: log(mControls.isPaused() ? "Replay: paused" + at : "Replay: goes on" + at); break;
+    case ReplayControls::Faster:
+    case ReplayControls::Slower: log("Replay: speed " + std::to_string(mControls.speed()) + "x" + at); break;
+    case ReplayControls::Step: log("Replay: one frame on" + at); break;
+    case ReplayControls::Leave: log("Replay: left" + at); break;
+    case ReplayControls::None: break;
+    }
+    return action;
 }

@@ -2,6 +2,7 @@
 #define DELVORA_REPLAY_SESSION_H
 
 #include "replay/Replay.h"
+#include "replay/ReplayControls.h"
 #include "replay/ReplayStore.h"
 
 #include <chrono>
@@ -42,6 +43,8 @@ public:
     /// Once after a game watched from the browser: the table to show again.
     bool takeBrowserReturn(std::string& mode, std::string& level);
     bool isPlayingBack() const { return mPlayback != nullptr; }
+    /// The watched game runs: begun, and not yet played to its end.
+    bool isWatching() const { return mPlayback && mPlaybackStarted && !mPlaybackOver; }
     const Replay* getPlayback() const { return mPlayback.get(); }
     /// True while recorded events are being delivered: the screens then take
     /// them, and everything from the real devices is ignored.
@@ -67,6 +70,27 @@ public:
     /// The focus went after this pass's update: the next pass begins with it.
     void recordFocusLost() { mFocusLostPending = mRecording != nullptr; }
 
+    /// Every watch starts at this speed (1, 2, 4 or 8; --replay-speed).
+    void setStartSpeed(int speed) { mStartSpeed = speed; }
+    /// The watcher's keys, while a game is watched.
+    ReplayControls& controls() { return mControls; }
+    const ReplayControls& controls() const { return mControls; }
+    /// How many recorded frames the drawn frame about to begin plays: at N x
+    /// N of them, each still stepped by its own recorded time, so the game
+    /// runs as it was played however few frames are drawn. Waits first so
+    /// that they take 1/N of the time they took when played.
+    int takeFramesToPlay();
+    /// Where the watch stands: recorded frames played and their time, of all.
+    size_t framesPlayed() const { return mNextFrame; }
+    size_t frameCount() const { return mPlayback ? mPlayback->frames.size() : 0; }
+    unsigned long playedMs() const { return mPlayedMs; }
+    unsigned long totalMs() const { return mTotalMs; }
+    /// Whose game is watched, for the caption: "1st, Ada" for a table's place
+    /// the file holds the game of, "" when it is none of the table's.
+    const std::string& watchedEntry() const { return mWatchedEntry; }
+    /// A key the watcher pressed: what the controls did with it (None: nothing), logged.
+    ReplayControls::Action control(OIS::KeyCode key);
+
     /// Played back to its end (or out of step): the game may close, with this status.
     bool isPlaybackOver() const { return mPlaybackOver; }
     int getPlaybackStatus() const { return mPlaybackStatus; }
@@ -76,6 +100,7 @@ public:
 
 private:
     void finishPlayback(const std::string& difference);
+    std::string findWatchedEntry() const;
 
     ReplayStore mStore;
     bool mKeepsFiles;
@@ -99,6 +124,10 @@ private:
     std::chrono::steady_clock::time_point mLastPass;
     int mPlaybackStatus = 0;
     bool mInjecting = false;
+    int mStartSpeed = ReplayControls::kSlowest;
+    ReplayControls mControls;
+    unsigned long mPlayedMs = 0, mTotalMs = 0;
+    std::string mWatchedEntry;
 };
 
 #endif

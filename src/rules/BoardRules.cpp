@@ -167,12 +167,6 @@ void BoardRules::breakNow(int index, int cause)
     touch(index);
 }
 
-void BoardRules::updateBrick(int index, unsigned long elapsedMs)
-{
-    BrickRules::update(mBricks[index], index, elapsedMs, mEvents);
-    touch(index);
-}
-
 // ---------------------------------------------------------------- a frame
 
 void BoardRules::step(unsigned long elapsedMs)

@@ -68,8 +68,6 @@ public:
     void scheduleBreak(int index);
     void hit(int index);
     void breakNow(int index, int cause);
-    /// One frame of one brick alone, as the board's step makes it.
-    void updateBrick(int index, unsigned long elapsedMs);
 
     /// What happened since the events were last taken.
     const BoardEvents& events() const { return mEvents; }

@@ -21,7 +21,7 @@ namespace BrickRules
 BrickState make(int type, float x, float y, int index, BoardEvents& events)
 {
     BrickState brick;
-    brick.type = type;
+    brick.type = static_cast<BrickType>(type);
     brick.x = x;
     brick.y = y;
     if (type == BrickEmpty)

@@ -4,7 +4,7 @@
 #include "rules/BoardEvent.h"
 #include "rules/BrickType.h"
 
-enum BrickMotion
+enum BrickMotion : int
 {
     MotionStill = 0,
     MotionShaking = 1,
@@ -16,9 +16,9 @@ enum BrickMotion
 /// x = c - 4, y = -r; one cell is one unit, speeds are units per ms.
 struct BrickState
 {
-    int type = BrickEmpty;
+    BrickType type = BrickEmpty;
     int hitPoints = 0;
-    int motion = MotionStill;
+    BrickMotion motion = MotionStill;
     bool present = false;  // false once broken: then only its fade is left
     int shakeTimer = 0;    // ms left to shake before it falls
     int vanishTimer = 0;   // ms left of its fade after a break

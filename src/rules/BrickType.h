@@ -2,8 +2,9 @@
 #define DELVORA_RULES_BRICK_TYPE_H
 
 /// What a cell of a board holds. The values are stored in level grids and
-/// compared as plain ints, so they never change.
-enum BrickType
+/// compared as plain ints, so they never change; a grid may hold a value no
+/// kind has (it breaks as it is made), which the int underneath keeps.
+enum BrickType : int
 {
     BrickEmpty = 0,
     BrickGreen = 1,

@@ -30,18 +30,6 @@ struct GameCommand
 
     /// The digger's keys: a held direction and a blow, struck once the board has moved.
     static GameCommand fromDigger(const AutoKeys& keys);
-
-    /// The direction keys held, as the play screen reads them.
-    struct HeldKeys
-    {
-        bool left = false, right = false, up = false, down = false;
-    };
-    /// The full travel of a stick's axis either way.
-    static constexpr float kStickTravel = 32767;
-    /// What the held keys and the stick ask for: one direction of the keys,
-    /// the first of left, right, up and down; the stick past a third of its
-    /// travel, walking as fast as it leans.
-    static GameCommand fromHeld(const HeldKeys& held, int stickX, int stickY, int blows);
 };
 
 #endif

@@ -29,7 +29,7 @@ enum PlayerEventKind
 
 struct PlayerEvent
 {
-    int kind;
+    PlayerEventKind kind;
     int value = 0;
 };
 

@@ -188,10 +188,17 @@ void CreditsState::walk(unsigned long elapsedMs)
 
 void CreditsState::keyReleased(const OIS::KeyEvent& e)
 {
-    if (e.key == OIS::KC_ESCAPE)
-        leave();
-    else if (e.key == OIS::KC_Q)
+    // Q quits from here whatever the bindings say: it is this screen's own key.
+    if (e.key == OIS::KC_Q)
         requestShutdown();
+    else
+        GameState::keyReleased(e);
+}
+
+void CreditsState::actionReleased(GameAction action)
+{
+    if (action == GameAction::Back)
+        leave();
 }
 
 /// Back to the main menu, behind the fader's veil.

@@ -35,6 +35,7 @@ public:
     void update(unsigned long elapsedMs) override;
 
     void keyReleased(const OIS::KeyEvent& e) override;
+    void actionReleased(GameAction action) override;
 
     float getWalkSpeed() const { return mWalkSpeed; }
     /// How far below the panel's top its last line of text ends, in screen heights.

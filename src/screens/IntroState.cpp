@@ -148,9 +148,9 @@ void IntroState::fadeInPanel(unsigned long elapsedMs)
     mPanelAlpha = static_cast<float>(mPanelMs) / kPanelFadeMs;
 }
 
-void IntroState::keyReleased(const OIS::KeyEvent& e)
+void IntroState::actionReleased(GameAction action)
 {
-    if (e.key == OIS::KC_ESCAPE)
+    if (action == GameAction::Back)
         skip();
 }
 

@@ -29,7 +29,7 @@ public:
     void exit() override;
     void update(unsigned long elapsedMs) override;
 
-    void keyReleased(const OIS::KeyEvent& e) override;
+    void actionReleased(GameAction action) override;
     void mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id) override;
 
     float getPanelAlpha() const { return mPanelAlpha; }

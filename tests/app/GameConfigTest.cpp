@@ -26,7 +26,12 @@ void writeAll(const std::string& path, const std::string& text)
 const std::string kDefaultFile =
     "#delvora config file\n\n"
     "FSAA = 2\naudio_buffers = 4096\naudio_channels = 2\naudio_rate = 44100\n"
-    "compositors = 1\nfullscreen = No\nghost = on\nlast_bg_scene = sky\nmusic_volume = 40\n"
+    "compositors = 1\nfullscreen = No\nghost = on\n"
+    "key_back = Escape\nkey_choose = Return\nkey_dig = Space\nkey_face_down = Down\nkey_face_up = Up\n"
+    "key_pause = P\nkey_walk_left = Left\nkey_walk_right = Right\n"
+    "last_bg_scene = sky\nmusic_volume = 40\n"
+    "pad_back = b\npad_choose = a\npad_dig = a\npad_face_down = dpdown\npad_face_up = dpup\n"
+    "pad_pause = start\npad_walk_left = dpleft\npad_walk_right = dpright\n"
     "player_model = tom\nplayer_name = player\nrender_system = OpenGL Rendering Subsystem\n"
     "resolution = 640 x 480\nresource_path = media\nsound_volume = 50\n";
 

@@ -1,5 +1,6 @@
 #include "BoardFixture.h"
 
+#include "rules/BrickKinds.h"
 #include "support/TestEngine.h"
 #include "support/TestManagers.h"
 
@@ -54,3 +55,18 @@ void BoardTest::quiet()
 }
 
 int BoardTest::playing(SoundId id) const { return SoundManager::getSingletonPtr()->getPlayingCount(id); }
+
+void BoardTest::shake(Brick* brick, bool on)
+{
+    mBoard->rules().setShaking(brick->index(), on);
+    mBoard->showEvents();
+}
+
+void BoardTest::breakNow(Brick* brick)
+{
+    // A capsule or a heart broken by hand is collected; anything else is struck.
+    mBoard->rules().breakNow(brick->index(), BrickKinds::isPickUp(brick->getType()) ? CausePickUp : CauseBlow);
+    mBoard->showEvents();
+}
+
+void BoardTest::scheduleBreak(Brick* brick) { mBoard->rules().scheduleBreak(brick->index()); }

@@ -28,6 +28,11 @@ protected:
     /// Updates the board for `ms` milliseconds in frames of `frameMs`.
     void run(int ms, int frameMs = 10);
     Brick* at(int column, int row) const { return mBoard->getBrickAt(column, row); }
+    /// One brick's steps, taken by the board's rules and shown by the board
+    /// as the game's own steps are.
+    void shake(Brick* brick, bool on);
+    void breakNow(Brick* brick);
+    void scheduleBreak(Brick* brick);
 
     /// Forgets every effect playing; the counts then start from 0.
     void quiet();

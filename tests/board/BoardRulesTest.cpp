@@ -36,87 +36,42 @@ TEST_F(BoardRulesShown, BuildsEveryCellAtItsPlace)
     EXPECT_EQ(Ogre::AxisAlignedBox(-2.5f, -1.5f, -0.5f, -1.5f, -0.5f, 0.5f), heart->getBoundingBox());
 }
 
-TEST_F(BoardRulesShown, AnUnsupportedBrickShakesFallsAtFourCellsASecondAndLands)
+TEST_F(BoardRulesShown, AnUnsupportedBrickRocksFallsUprightAndIsHeard)
 {
     Board& board = build({"....r....", "....b....", "....b....", "ggggggggg"});
     run(1000);
     Brick* red = at(4, 0);
-    EXPECT_FALSE(red->isMoving()) << "resting on a still blue brick";
-
     board.breakAt(4, 1);
     EXPECT_EQ(1, playing(SoundBreak));
     run(740);
-    EXPECT_TRUE(red->isShaking());
-    EXPECT_FLOAT_EQ(0.0f, red->getRow());
+    ASSERT_TRUE(red->isShaking());
     EXPECT_TRUE(red->getEntity()->getAnimationState("Shake")->getEnabled()) << "it rocks";
     run(20);
-    EXPECT_TRUE(red->isFalling());
+    ASSERT_TRUE(red->isFalling());
     EXPECT_FALSE(red->getEntity()->getAnimationState("Shake")->getEnabled()) << "it falls upright";
-    float start = red->getRow();
-    run(250);
-    EXPECT_NEAR(1.0f, red->getRow() - start, 1e-3f);
-    EXPECT_TRUE(red->isFalling());
-    run(1000);
-    EXPECT_FALSE(red->isMoving());
-    EXPECT_FLOAT_EQ(2.0f, red->getRow()) << "resting on the bottom row";
-    EXPECT_EQ(red, at(4, 2));
-    EXPECT_EQ(-2.0f, red->getPosition().y);
+    run(1250);
+    ASSERT_FALSE(red->isMoving());
+    EXPECT_EQ(Ogre::Vector3(0, -2, 0), red->getSceneNode()->getPosition()) << "the node rests where the rules put it";
     EXPECT_TRUE(red->getSceneNode()->getOrientation().equals(Ogre::Quaternion::IDENTITY, Ogre::Degree(0.01f)));
     EXPECT_EQ(0, playing(SoundJoin));
 }
 
-TEST_F(BoardRulesShown, WhatRestsOnTheBottomRowNeverFalls)
+TEST_F(BoardRulesShown, AJoinIsHeardOnceAndBreaksWithoutTheBlowsSound)
 {
-    Board& board = build({"....g....", "...bgb...", "r...g...r"});
+    Board& board = build({"...rr....", "...yy....", ".rr......", "ggggggggg", "bbbbbbbbb"});
+    Brick* pair = at(3, 0);
     board.breakAt(3, 1);
-    board.breakAt(5, 1);
-    board.breakAt(0, 2);
-    board.breakAt(8, 2);
-    for (int frame = 0; frame < 200; ++frame)
+    int joins = 0;
+    for (int t = 0; t < 2000 && !pair->isBreakScheduled(); t += 10)
     {
+        quiet();
         board.update(10);
-        for (int r = 0; r < 3; ++r)
-            ASSERT_TRUE(at(4, r) && !at(4, r)->isMoving()) << "row " << r << " frame " << frame;
+        joins += playing(SoundJoin);
     }
-}
-
-TEST_F(BoardRulesShown, OneHeldMemberHoldsTheGroup)
-{
-    // The right red brick hangs over a hole, the left one rests on blue.
-    Board& board = build({"...rr....", "...b.....", "ggggggggg"});
-    Brick* left = at(3, 0);
-    Brick* right = at(4, 0);
-    for (int frame = 0; frame < 150; ++frame)
-    {
-        board.update(10);
-        ASSERT_FALSE(left->isMoving());
-        ASSERT_FALSE(right->isMoving()) << "frame " << frame;
-    }
-    EXPECT_FLOAT_EQ(0.0f, right->getRow());
-
-    // Bricks of another type beside a group do not hold it.
-    Board& other = build({"...yr....", "...b.....", "ggggggggg"});
-    other.update(10);
-    EXPECT_TRUE(at(4, 0)->isShaking());
-    EXPECT_FALSE(at(3, 0)->isMoving());
-}
-
-TEST_F(BoardRulesShown, AShakingGroupThatIsHeldStopsInPlace)
-{
-    Board& board = build({"..rr.....", "..yb.....", "ggggggggg"});
-    run(100);
-    Brick* left = at(2, 0);
-    Brick* right = at(3, 0);
-    left->setShaking(true);
-    right->setShaking(true);
-    run(300);
-    EXPECT_FALSE(left->isMoving());
-    EXPECT_FALSE(right->isMoving());
-    EXPECT_FLOAT_EQ(0.0f, left->getRow());
-
-    // Without the yellow brick the blue one still holds the pair.
-    board.breakAt(2, 1);
-    run(1500);
-    EXPECT_FALSE(left->isMoving());
-    EXPECT_FLOAT_EQ(0.0f, left->getRow());
+    ASSERT_TRUE(pair->isBreakScheduled());
+    EXPECT_EQ(1, joins) << "one sound for the whole group";
+    quiet();
+    run(200);
+    EXPECT_FALSE(pair->isPresent());
+    EXPECT_EQ(0, playing(SoundBreak)) << "a join breaks without the blow's sound";
 }

@@ -15,42 +15,6 @@
 #include <algorithm>
 #include <cmath>
 
-TEST(BrickMotion, AStillBrickEndsTheFrameOnAWholeRow)
-{
-    struct Case
-    {
-        float row;
-        unsigned long ms;
-        float endRow;
-    };
-    const Case cases[] = {
-        {3.6f, 16, 3.0f},  // stopped past halfway, but the step does not reach row 4
-        {3.97f, 8, 4.0f},  // a step of 0.032 crosses onto row 4
-        {3.97f, 5, 3.0f},  // a step of 0.02 does not
-        {3.2f, 16, 3.0f},  // less than halfway: straight back up
-        {3.5f, 200, 4.0f}, // halfway counts as past it
-        {0.0f, 16, 0.0f},
-    };
-    for (const Case& c : cases)
-    {
-        Ogre::Vector3 velocity(0, Brick::kFallSpeed, 0);
-        Ogre::Vector3 end = Brick::settle(Ogre::Vector3(2, -c.row, 0), velocity, c.ms);
-        EXPECT_FLOAT_EQ(-c.endRow, end.y) << "from row " << c.row << " in " << c.ms << " ms";
-        EXPECT_EQ(2.0f, end.x);
-    }
-}
-
-TEST(BrickMotion, FallingReachesFourCellsASecondAtOnce)
-{
-    Ogre::Vector3 velocity = Ogre::Vector3::ZERO;
-    Ogre::Vector3 p = Brick::fall(Ogre::Vector3(0, -2, 0), velocity, 16);
-    EXPECT_FLOAT_EQ(-0.004f, velocity.y);
-    EXPECT_FLOAT_EQ(-2.064f, p.y);
-    for (int i = 0; i < 10; ++i)
-        p = Brick::fall(p, velocity, 25);
-    EXPECT_NEAR(-3.064f, p.y, 1e-4f);
-}
-
 namespace
 {
 /// The roll of a brick's model about its depth axis as its skeleton poses it
@@ -69,8 +33,9 @@ using BrickShake = BoardTest;
 
 TEST_F(BrickShake, EveryBrickThatFallsRocksOnItsSkeletonAndFallsUpright)
 {
-    // On the bottom row nothing shakes unless told to.
-    build({"........#", "gbrya..oh"});
+    // Each brick rests on a fixed block over the empty bottom row; taking the
+    // block away lets it shake and fall.
+    build({"........#", "gbrya..oh", "#########", "........."});
     for (int column : {0, 1, 2, 3, 4, 7, 8})
     {
         Brick* brick = at(column, 1);
@@ -82,15 +47,20 @@ TEST_F(BrickShake, EveryBrickThatFallsRocksOnItsSkeletonAndFallsUpright)
         EXPECT_FALSE(shake->getEnabled()) << "at rest";
         EXPECT_NEAR(0.0f, modelRoll(brick), 1e-5f);
 
-        brick->setShaking(true);
+        breakNow(at(column, 2));
+        for (int ms = 0; ms < 100 && !brick->isShaking(); ms += 10)
+            mBoard->update(10);
+        ASSERT_TRUE(brick->isShaking()) << "the support is gone";
         EXPECT_TRUE(shake->getEnabled());
         float widest = 0.0f;
-        for (int ms = 0; ms < 740; ms += 10)
+        int shookMs = 0;
+        while (brick->isShaking() && shookMs < 2000)
         {
-            brick->update(10);
+            mBoard->update(10);
+            shookMs += 10;
             widest = std::max(widest, std::fabs(modelRoll(brick)));
-            ASSERT_TRUE(brick->isShaking());
         }
+        EXPECT_NEAR(BrickRules::kShakeMs, shookMs, 10) << entity->getMesh()->getName();
         // 0.09 radians either way, a swing every 90 ms, about the cell's centre.
         EXPECT_NEAR(0.09f, widest, 0.004f) << entity->getMesh()->getName();
         EXPECT_NEAR(0.09f, shake->getLength(), 1e-4f);
@@ -100,7 +70,6 @@ TEST_F(BrickShake, EveryBrickThatFallsRocksOnItsSkeletonAndFallsUpright)
             EXPECT_TRUE(turn == Ogre::Quaternion::IDENTITY) << "the node is never rolled by hand";
         }
 
-        brick->update(20);
         EXPECT_TRUE(brick->isFalling());
         EXPECT_FALSE(shake->getEnabled());
         EXPECT_NEAR(0.0f, modelRoll(brick), 1e-5f) << "it falls upright";
@@ -110,17 +79,29 @@ TEST_F(BrickShake, EveryBrickThatFallsRocksOnItsSkeletonAndFallsUpright)
 
 TEST_F(BrickShake, AShakeStartsUprightEveryTime)
 {
-    build({"....g...."});
+    // The green brick falls from its fixed block onto the next one down, and
+    // from there again: its first shake ends part way through a swing.
+    build({"....g....", "....#....", ".........", "....#....", "........."});
     Brick* brick = at(4, 0);
-    brick->setShaking(true);
-    brick->update(30);
-    brick->setShaking(false);
+    Brick* lower = at(4, 3);
+    breakNow(at(4, 1));
+    for (int ms = 0; ms < 3000 && !(brick->getRow() == 2.0f && !brick->isMoving()); ms += 10)
+        mBoard->update(10);
+    ASSERT_FLOAT_EQ(2.0f, brick->getRow());
+    ASSERT_FALSE(brick->isMoving());
     EXPECT_NEAR(0.0f, modelRoll(brick), 1e-5f) << "stopped";
-    brick->update(30);
-    brick->setShaking(true);
-    EXPECT_NEAR(0.0f, modelRoll(brick), 1e-5f) << "a new shake starts from the middle of the swing";
-    brick->update(10);
-    EXPECT_NEAR(0.09f * std::sin(2.0f * Ogre::Math::PI * 10.0f / 90.0f), modelRoll(brick), 0.003f);
+
+    breakNow(lower);
+    for (int ms = 0; ms < 100 && !brick->isShaking(); ms += 10)
+        mBoard->update(10);
+    ASSERT_TRUE(brick->isShaking());
+    // A brick that has just landed is still stepped: its shake may already
+    // have run for the frame in which it began, never for more.
+    const float began = brick->getEntity()->getAnimationState("Shake")->getTimePosition();
+    EXPECT_LE(began, 0.0101f) << "a new shake starts from the middle of the swing";
+    EXPECT_NEAR(0.09f * std::sin(2.0f * Ogre::Math::PI * began / 0.09f), modelRoll(brick), 0.003f);
+    mBoard->update(10);
+    EXPECT_NEAR(0.09f * std::sin(2.0f * Ogre::Math::PI * (began + 0.01f) / 0.09f), modelRoll(brick), 0.003f);
 }
 
 using BrickBlows = BoardTest;
@@ -158,13 +139,13 @@ TEST_F(BrickBlows, AFixedBlockTakesBlowsForEverAndNeverShakes)
     EXPECT_EQ(0, playing(SoundBreak));
 
     // Over a hole it neither shakes nor falls.
-    fixed->setShaking(true);
+    shake(fixed, true);
     EXPECT_FALSE(fixed->isMoving());
     run(2000);
     EXPECT_FALSE(fixed->isMoving());
     EXPECT_FLOAT_EQ(0.0f, fixed->getRow());
 
-    fixed->breakNow();
+    breakNow(fixed);
     EXPECT_FALSE(fixed->isPresent());
 }
 
@@ -184,7 +165,7 @@ TEST_F(BrickBlows, ACapsuleSpinsWhileItShrinksAndFades)
     Brick* capsule = at(4, 0);
     Ogre::SceneNode* node = capsule->getSceneNode();
     Ogre::Quaternion before = node->getOrientation();
-    capsule->update(0);
+    board.update(0);
     EXPECT_TRUE(before == node->getOrientation()) << "0 ms changes nothing";
 
     board.update(100);
@@ -194,7 +175,7 @@ TEST_F(BrickBlows, ACapsuleSpinsWhileItShrinksAndFades)
     EXPECT_NEAR(0.1f, spun.valueRadians(), 1e-4f);
     EXPECT_NEAR(1.0f, axis.y, 1e-4f);
 
-    capsule->breakNow();
+    breakNow(capsule);
     board.update(100); // k = 1 on the first frame of the fade
     board.update(100);
     EXPECT_NEAR(0.8f, node->getScale().x, 1e-5f);
@@ -245,7 +226,7 @@ TEST_F(BrickBlows, ABlowOnAScheduledGroupDoesNotRestartItsFade)
 {
     Board& board = build({"....g....", "rrrrrrrrr"});
     Brick* brick = at(4, 0);
-    brick->scheduleBreak();
+    scheduleBreak(brick);
     board.digDown(0.0f, 1.0f);
     run(300, 50);
     // Broken by the blow: 300 ms into the fade, not 100 ms into a second one.

@@ -29,6 +29,19 @@ public:
         }
         return *this;
     }
+    /// A key held from this frame on, or let go.
+    Script& down(const std::string& name)
+    {
+        add("keydown " + name);
+        mFrame += 1;
+        return *this;
+    }
+    Script& up(const std::string& name)
+    {
+        add("keyup " + name);
+        mFrame += 1;
+        return *this;
+    }
     Script& type(const std::string& word)
     {
         add("type " + word);
@@ -79,6 +92,38 @@ TEST(MenuRun, TheIntroLeadsToTheFrontPageAndEscapeAsksBeforeQuitting)
         << d[1];
     EXPECT_EQ(0u, d[2].find("DUMP menu page=3 selected=0")) << "escape does nothing on the question";
     EXPECT_EQ(0u, d[3].find("DUMP menu page=3 selected=1")) << d[3];
+}
+
+// F11 and Alt+Enter switch the window on every screen, as "Fullscreen" and
+// "Apply" would, and the setting is kept; the Enter of Alt+Enter never reaches
+// the screen (on the front page it would open the mode carousel).
+TEST(MenuRun, TheFullscreenKeysSwitchTheWindowOnEveryScreenAndAreKept)
+{
+    Script s;
+    s.key("F11").toMenu().dump().down("LALT").key("RETURN").up("LALT").wait(4).dump()
+        .key("DOWN").key("RETURN").key("RETURN").wait(4).dump() // the graphics page shows the setting
+        .key("F11").wait(4).dump()
+        .key("ESCAPE").key("ESCAPE").key("ESCAPE").key("DOWN").key("RETURN");
+    GameRun r = GameRun::run("menu_fullscreen", kArgs, s.lines());
+    ASSERT_EQ(0, r.status) << r.err;
+    EXPECT_EQ((std::vector<std::string>{"Switching to full screen", "Switching to a window", "Switching to full screen"}),
+              r.logLines({"Switching to "}));
+    std::vector<std::string> d = dumps(r);
+    ASSERT_EQ(4u, d.size()) << r.log();
+    EXPECT_EQ(0u, d[0].find("DUMP menu page=0 selected=0")) << d[0];
+    EXPECT_EQ(0u, d[1].find("DUMP menu page=0 selected=0")) << "Alt+Enter chose nothing: " << d[1];
+    EXPECT_NE(std::string::npos, d[2].find("\"Fullscreen\"=\"No\"")) << d[2];
+    EXPECT_NE(std::string::npos, d[3].find("\"Fullscreen\"=\"Yes\"")) << d[3];
+    EXPECT_NE(std::string::npos, r.file("config.cfg").find("\nfullscreen = Yes\n"));
+
+    // In a game too, and the keys are no input of the game's: its replay has none.
+    GameRun play = GameRun::run("menu_fullscreen_play", "--play infinite:easy --seed 3 --frame-ms 20",
+                                {"20 key F11", "30 keydown LALT", "31 key RETURN", "33 keyup LALT", "40 quit"});
+    ASSERT_EQ(0, play.status) << play.err;
+    EXPECT_EQ((std::vector<std::string>{"Switching to full screen", "Switching to a window"}),
+              play.logLines({"Switching to "}));
+    EXPECT_EQ(std::string::npos, play.file("replays/last.replay").find("\nK 87 ")) << "F11 is the window's";
+    EXPECT_EQ(std::string::npos, play.file("replays/last.replay").find("\nK 28 ")) << "so is Alt+Enter's Enter";
 }
 
 TEST(MenuRun, OptionsChangedInTheMenuAreFoundInTheSettingsFileAfterShutdown)

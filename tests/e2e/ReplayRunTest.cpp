@@ -312,8 +312,8 @@ TEST(ReplayRun, TheBrowserPlaysTheBestGameOfTheTableShownAndComesBack)
     ASSERT_EQ(0, watch.status) << watch.err;
     EXPECT_EQ(1u, game.logLines({"Replay matches"}).size()) << game.log();
     // Under the clock, as the demo's caption: whose game this is.
-    EXPECT_EQ(std::vector<std::string>{"PlayState: caption \"Replay \xe2\x80\x94 1st, Ada\""},
-              game.logLines({"PlayState: caption "}));
+    EXPECT_EQ(std::vector<std::string>{"Replay: caption \"Replay \xe2\x80\x94 1st, Ada\""},
+              game.logLines({"PlayState: caption ", "Replay: caption "}));
     std::vector<std::string> dumps = game.logLines({"DUMP menu"});
     ASSERT_EQ(1u, dumps.size()) << game.log();
     EXPECT_EQ(0u, dumps[0].find("DUMP menu page=10 selected=0 title=\"HighScores\" items=\"Mode\"=\"Infinite\",\"Level\"=\"Easy\""))

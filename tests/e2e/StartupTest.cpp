@@ -186,6 +186,12 @@ TEST(Startup, CommandLine)
         {"--seed", 2, "", "needs a value"},
         {"--frame-ms abc", 2, "", "bad value for --frame-ms: abc"},
         {"--seed -4", 2, "", "bad value for --seed"},
+        {"--help", 0, "--replay-speed N", ""},
+        {"--replay-speed 3", 2, "", "delvora: bad value for --replay-speed: 3 (1, 2, 4 or 8)"},
+        {"--replay-speed 0", 2, "", "bad value for --replay-speed: 0 (1, 2, 4 or 8)"},
+        {"--replay-speed 16", 2, "", "bad value for --replay-speed: 16 (1, 2, 4 or 8)"},
+        {"--replay-speed 4x", 2, "", "bad value for --replay-speed: 4x (1, 2, 4 or 8)"},
+        {"--replay-speed", 2, "", "option --replay-speed needs a value"},
         // An empty path would quietly mean the player's real folder.
         {"--config-dir ''", 2, "", "option --config-dir needs a value that is not empty"},
         {"--data-dir ''", 2, "", "option --data-dir needs a value that is not empty"},

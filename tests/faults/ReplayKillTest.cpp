@@ -67,6 +67,7 @@ void resetConfig(const std::string& dir)
     ASSERT_EQ(0, std::system(cmd.c_str()));
     writeFile(dir + "/config/highscores.xml", kOldScores);
     writeFile(dir + "/config/replays/Adventure-burrow-1.replay", kOldReplay);
+    writeTestConfig(dir + "/config");
 }
 
 struct Standing

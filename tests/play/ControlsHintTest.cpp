@@ -1,4 +1,5 @@
 #include "play/CameraController.h"
+#include "input/InputBindings.h"
 #include "play/ControlsHint.h"
 #include "support/TestEngine.h"
 #include "widgets/ColoredTextAreaOverlayElementFactory.h"
@@ -124,4 +125,17 @@ TEST(ControlsHint, SaysHowToFaceUpOrDown)
     EXPECT_EQ("Left / Right: walk - push into a step to climb", lines[0]);
     EXPECT_EQ("Up / Down: face up or down", lines[1]);
     EXPECT_EQ("Space: dig the way you face - P: pause", lines[2]);
+}
+
+// The hint names the keys as the player bound them.
+TEST(ControlsHint, NamesTheKeysAsTheyAreBound)
+{
+    InputBindings bindings;
+    ASSERT_TRUE(bindings.bindKey(GameAction::Dig, OIS::KC_D));
+    ASSERT_TRUE(bindings.bindKey(GameAction::WalkLeft, OIS::KC_A));
+    ASSERT_TRUE(bindings.bindKey(GameAction::Pause, OIS::KC_Q));
+    std::vector<std::string> lines = ControlsHint::lines(ControlsHint::caption(bindings));
+    ASSERT_EQ(3u, lines.size());
+    EXPECT_EQ("A / Right: walk - push into a step to climb", lines[0]);
+    EXPECT_EQ("D: dig the way you face - Q: pause", lines[2]);
 }

@@ -1,3 +1,5 @@
+// What the player's view shows of a blow; what the blow does is the rules'
+// (tests/rules/PlayerBlowTest.cpp).
 #include "PlayerFixture.h"
 
 #include "rules/BrickType.h"
@@ -35,12 +37,6 @@ void face(Player& player, int facing)
     }
 }
 
-void targetCell(int facing, int& column, int& row)
-{
-    column = facing == FacingLeft ? 3 : facing == FacingRight ? 5 : 4;
-    row = facing == FacingUp ? 0 : facing == FacingDown ? 2 : 1;
-}
-
 const char* facingName(int facing)
 {
     static const char* const names[] = {"up", "down", "left", "right"};
@@ -48,41 +44,20 @@ const char* facingName(int facing)
 }
 }
 
-TEST_F(PlayerTest, EachBrickTypeAnswersABlowInEveryDirection)
+TEST_F(PlayerTest, EveryBlowPlaysTheAnimationOfItsDirection)
 {
-    struct Case
-    {
-        char target;
-        float air; // change of air from one blow
-        int lives; // change of lives
-        bool gone; // the cell is empty afterwards
-    };
-    const Case cases[] = {
-        {'g', 0, 0, true},     {'r', 0, 0, true},     {'b', 0, 0, true},    {'y', 0, 0, true},
-        {'o', -0.05f, 0, false}, {'#', 0, 0, false}, {'a', 0.2f, 0, true}, {'h', 0, 1, true},
-        {'.', 0, 0, true},
-    };
     for (int facing : {FacingDown, FacingLeft, FacingRight, FacingUp})
-        for (const Case& c : cases)
+        for (char target : {'g', 'r', 'b', 'y', 'o', '#', 'a', 'h', '.'})
         {
-            if (facing == FacingDown && c.target == '.')
+            if (facing == FacingDown && target == '.')
                 continue; // a hole under the player is a fall, not a blow
-            SCOPED_TRACE(testing::Message() << facingName(facing) << " at '" << c.target << "'");
-            Board& board = makeBoard(blowBoard(facing, c.target));
+            SCOPED_TRACE(testing::Message() << facingName(facing) << " at '" << target << "'");
+            makeBoard(blowBoard(facing, target));
             Player& player = makePlayer(standingOn(4, 2), "testrig");
             face(player, facing);
             player.update(0);
             ASSERT_EQ(facing, player.getFacing());
-            player.setAir(0.5f);
-            int column, row;
-            targetCell(facing, column, row);
-
             player.dig();
-            EXPECT_NEAR(0.5f + c.air, player.getAir(), 1e-6f);
-            EXPECT_EQ(3 + c.lives, player.getLives());
-            Brick* left = board.getBrickAt(column, row);
-            EXPECT_EQ(c.gone, left == nullptr || !left->isPresent());
-            EXPECT_EQ(0, player.getBoredom());
             const char* animation = facing == FacingUp ? "Break_up"
                 : facing == FacingDown                 ? "Break_down"
                                                        : "Front_break";
@@ -90,63 +65,20 @@ TEST_F(PlayerTest, EachBrickTypeAnswersABlowInEveryDirection)
         }
 }
 
-TEST_F(PlayerTest, EveryBlowOnARockCostsAirUntilTheFourthBreaksIt)
+TEST_F(PlayerTest, TheViewCountsBoredomWhileIdleAndABlowEndsIt)
 {
-    Board& board = makeBoard(blowBoard(FacingDown, 'o'));
-    Player& player = makePlayer(standingOn(4, 2));
-    player.setAir(0.5f);
-    for (int blow = 1; blow <= 4; ++blow)
+    for (float offset : {0.0f, 0.19f, -0.19f, 0.21f, -0.3f})
     {
-        player.dig();
-        EXPECT_NEAR(0.5f - 0.05f * blow, player.getAir(), 1e-6f) << blow;
-        EXPECT_EQ(blow < 4, board.getBrickAt(4, 2)->isPresent()) << blow;
-    }
-    // Nothing is left to hit: the next blow costs nothing.
-    board.update(16);
-    player.dig();
-    EXPECT_NEAR(0.3f, player.getAir(), 1e-6f);
-
-    Board& fixed = makeBoard(blowBoard(FacingDown, '#'));
-    Player& again = makePlayer(standingOn(4, 2));
-    again.setAir(0.5f);
-    for (int blow = 0; blow < 10; ++blow)
-        again.dig();
-    EXPECT_NEAR(0.5f, again.getAir(), 1e-6f);
-    EXPECT_TRUE(fixed.getBrickAt(4, 2)->isPresent());
-}
-
-TEST_F(PlayerTest, ASidewaysBlowReachesOnlyFromNearAColumnCentre)
-{
-    struct Case
-    {
-        float offset; // from the column centre
-        bool reaches;
-    };
-    for (Case c : {Case{0, true}, Case{0.19f, true}, Case{-0.19f, true}, Case{0.21f, false}, Case{-0.3f, false}})
-    {
-        SCOPED_TRACE(testing::Message() << "offset " << c.offset);
-        Board& board = makeBoard(blowBoard(FacingRight, 'g'));
+        SCOPED_TRACE(testing::Message() << "offset " << offset);
+        makeBoard(blowBoard(FacingRight, 'g'));
         Player& player = makePlayer(standingOn(4, 2), "testrig");
         player.moveRight(1);
         player.update(0);
         run(100, 16); // bored long enough to count
         ASSERT_GT(player.getBoredom(), 0);
-        // Placed just before the blow: a frame this close to the brick would stop the player at 0.9001 from it.
-        player.setPosition(c.offset, standingOn(4, 2).y, 0);
+        player.setPosition(offset, standingOn(4, 2).y, 0);
         player.dig();
-        EXPECT_EQ(c.reaches, board.getBrickAt(5, 1) == nullptr || !board.getBrickAt(5, 1)->isPresent());
         EXPECT_EQ(0, player.getBoredom());
         EXPECT_EQ("Front_break", player.currentAnimation());
     }
-}
-
-TEST_F(PlayerTest, TheDeadDoNotDig)
-{
-    Board& board = makeBoard(blowBoard(FacingDown, 'g'));
-    Player& player = makePlayer(standingOn(4, 2));
-    player.setAir(0);
-    run(1, 16);
-    ASSERT_FALSE(player.isAlive());
-    player.dig();
-    EXPECT_TRUE(board.getBrickAt(4, 2)->isPresent());
 }

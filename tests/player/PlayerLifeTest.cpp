@@ -1,6 +1,7 @@
+// What the player's view shows of its lives and air; the rules of them are in
+// tests/rules/PlayerLifeTest.cpp.
 #include "PlayerFixture.h"
 
-#include "board/SuperBrick.h"
 #include "player/PlayerModel.h"
 #include "support/TestEngine.h"
 
@@ -28,300 +29,108 @@ Layout overTheHead(char falling)
 Ogre::SceneNode* scaleNode() { return TestEngine::get().sceneMgr()->getSceneNode("PlayerScaleNode"); }
 }
 
-TEST_F(PlayerTest, AFallingBrickCrushesAStandingPlayerAndFlattensItAsItSinks)
+TEST_F(PlayerTest, ACrushedPlayerIsFlattenedAsItSinksButNeverOutOfSight)
 {
     Board& board = makeBoard(overTheHead('r'));
     Player& player = makePlayer(standingOn(4, 3));
     Brick* red = board.getBrickAt(4, 0);
     ASSERT_NE(nullptr, red);
     quiet();
-    int frames = runUntil(200, 16, [](Player& p) { return !p.isAlive(); });
-    ASSERT_GT(frames, 0);
-    // 750 ms of shaking, then 1.2 units at 4 cells a second until the brick is 0.3 above the centre.
-    EXPECT_NEAR(750 + 300, frames * 16, 40);
-    EXPECT_EQ(2, player.getLives());
+    ASSERT_GT(runUntil(200, 16, [](Player& p) { return !p.isAlive(); }), 0);
     EXPECT_TRUE(playing(SoundSquash));
-    EXPECT_EQ(0, player.getVelocity().x);
-    EXPECT_LT(player.getSquash(), 1);
-    EXPECT_GT(player.getSquash(), 0.7f);
-    EXPECT_FLOAT_EQ(red->getPosition().y - player.getPosition().y, player.getSquash());
-
-    std::vector<float> squashes;
-    while (red->isMoving() && squashes.size() < 100)
+    int frames = 0;
+    while (red->isMoving() && frames++ < 100)
     {
-        run(1, 16, [](Player& p) { p.moveLeft(1); }); // the dead ignore input
-        squashes.push_back(player.getSquash());
+        run(1, 16);
         // Flattened onto the floor, but never out of sight inside the brick.
         float shown = std::max(player.getSquash(), 0.2f);
         EXPECT_FLOAT_EQ(shown, scaleNode()->getScale().y);
         EXPECT_FLOAT_EQ(-(1 - shown) / 2, scaleNode()->getPosition().y);
     }
+    ASSERT_GT(frames, 5);
     // The flat model sticks out in front of the brick that sits in its cell.
     Ogre::AxisAlignedBox body = player.getModel()->getEntity()->getWorldBoundingBox(true);
     EXPECT_GT(body.getMaximum().z, red->getPosition().z + 0.55f);
     EXPECT_GT(body.getSize().x, 0.5f);
-    ASSERT_GT(squashes.size(), 5u);
-    for (size_t i = 1; i < squashes.size(); ++i)
-        EXPECT_LE(squashes[i], squashes[i - 1]);
-    // The brick passes the player's centre before it settles on the floor; the
-    // smallest distance seen is within half a frame's fall (0.064 units) of it.
-    EXPECT_LT(squashes.back(), 0.033f);
-    EXPECT_EQ(2, player.getLives()); // one life per death, however long the brick presses
-    EXPECT_EQ(0, player.getPosition().x);
-    EXPECT_FLOAT_EQ(standingOn(4, 3).y, player.getPosition().y);
 }
 
-TEST_F(PlayerTest, ABrickOverTheHeadOfAPlayerInTheAirDoesNotCrush)
-{
-    makeBoard({".........", "....#....", ".........", "#########"});
-    Player& player = makePlayer(Ogre::Vector3(0, standingOn(4, 3).y + 0.1f, 0));
-    player.setVelocity(Ogre::Vector3(0, 0.002f, 0));
-    run(1, 16);
-    ASSERT_TRUE(player.isInAir());
-    // Rising into the block: the head meets it 0.7 above the centre.
-    player.setPosition(0, standingOn(4, 3).y + 0.3f, 0);
-    run(1, 16);
-    EXPECT_TRUE(player.isAlive());
-    EXPECT_EQ(1, player.getSquash());
-}
-
-TEST_F(PlayerTest, AnAirCapsuleFallingOnTheHeadIsCollectedInstead)
-{
-    struct Case
-    {
-        char falling;
-        float air;
-        int lives;
-    };
-    for (Case c : {Case{'a', 0.7f, 3}, Case{'h', 0.5f, 4}})
-    {
-        SCOPED_TRACE(testing::Message() << "falling '" << c.falling << "'");
-        Board& board = makeBoard(overTheHead(c.falling));
-        Player& player = makePlayer(standingOn(4, 3));
-        Brick* falling = board.getBrickAt(4, 0);
-        player.setAir(0.5f);
-        calmBursts();
-        int frames = runUntil(200, 16, [&](Player&) { return !falling->isPresent(); });
-        ASSERT_GT(frames, 0);
-        EXPECT_TRUE(player.isAlive());
-        EXPECT_EQ(1, player.getSquash());
-        // Breathing costs a hundred-thousandth of the air per ms meanwhile.
-        EXPECT_NEAR(c.air - frames * 16 / 100000.0f, player.getAir(), 1e-4f);
-        EXPECT_EQ(c.lives, player.getLives());
-        EXPECT_TRUE(playing(SoundAir));
-        EXPECT_EQ(c.falling == 'a', burstStarted("Plus20"));
-        EXPECT_EQ(c.falling == 'h', burstStarted("Hearts"));
-        // Caught at the head, 0.3 above the centre, not when it reached the player.
-        EXPECT_GT(falling->getPosition().y - player.getPosition().y, 0.7f);
-        float air = player.getAir();
-        run(60, 16);
-        EXPECT_TRUE(player.isAlive());
-        EXPECT_NEAR(air - 60 * 16 / 100000.0f, player.getAir(), 1e-4f);
-        EXPECT_EQ(c.lives, player.getLives());
-    }
-}
-
-TEST_F(PlayerTest, AirRunsOutAfterAHundredSeconds)
+TEST_F(PlayerTest, RunningOutOfAirPlaysTheDyingAnimationAndItsSoundOnce)
 {
     for (unsigned long ms : {100ul, 16ul})
     {
         SCOPED_TRACE(testing::Message() << ms << " ms");
         makeBoard({".........", ".........", "#########"});
         Player& player = makePlayer(standingOn(4, 2), "testrig");
-        int frames = runUntil(200000 / static_cast<int>(ms), ms, [](Player& p) { return !p.isAlive(); });
-        ASSERT_GT(frames, 0);
-        // Rounding of a float that loses a hundred-thousandth per ms may cost one frame.
-        EXPECT_NEAR(100000, frames * static_cast<double>(ms), ms);
-        EXPECT_EQ(0, player.getAir());
-        EXPECT_EQ(2, player.getLives());
+        ASSERT_GT(runUntil(200000 / static_cast<int>(ms), ms, [](Player& p) { return !p.isAlive(); }), 0);
         EXPECT_EQ("Dye", player.currentAnimation());
-        EXPECT_EQ(FacingDown, player.getFacing());
         EXPECT_TRUE(playing(SoundAirOut));
         quiet();
         run(10, ms);
         EXPECT_FALSE(playing(SoundAirOut)) << "once, when the air runs out";
-        EXPECT_EQ(2, player.getLives());
         EXPECT_EQ("Dye", player.currentAnimation());
     }
 }
 
-TEST_F(PlayerTest, AirStaysWithinNothingAndFullAndAPickUpAlwaysShows)
-{
-    makeBoard({".........", ".........", "#########"});
-    Player& player = makePlayer(standingOn(4, 2));
-    struct Case
-    {
-        float from, to, stored;
-        bool burst;
-    };
-    for (Case c : {Case{0.9f, 1.1f, 1.0f, true}, Case{0.5f, 0.7f, 0.7f, true}, Case{0.2f, -0.3f, 0, false},
-                   Case{1.0f, 1.2f, 1.0f, true}, Case{0.4f, 0.4f, 0.4f, false}, Case{0.6f, 0.55f, 0.55f, false}})
-    {
-        player.setAir(c.from);
-        calmBursts();
-        player.setAir(c.to);
-        EXPECT_FLOAT_EQ(c.stored, player.getAir()) << c.from << " -> " << c.to;
-        // A gain shows even when it ends at full air.
-        EXPECT_EQ(c.burst, burstStarted("Plus20")) << c.from << " -> " << c.to;
-    }
-}
-
-TEST_F(PlayerTest, ASeventhLifeIsNotGranted)
-{
-    makeBoard({".........", ".........", "#########"});
-    Player& player = makePlayer(standingOn(4, 2));
-    EXPECT_EQ(3, player.getLives());
-    struct Case
-    {
-        int add, lives;
-    };
-    for (Case c : {Case{1, 4}, Case{1, 5}, Case{1, 6}, Case{1, 6}, Case{3, 6}})
-    {
-        quiet();
-        calmBursts();
-        player.addLife(c.add);
-        EXPECT_EQ(c.lives, player.getLives());
-        EXPECT_TRUE(playing(SoundLifeUp));
-        EXPECT_TRUE(burstStarted("Hearts"));
-    }
-}
-
-TEST_F(PlayerTest, RespawnBringsTheDeadBackOnAWholeCellWithFullAir)
+TEST_F(PlayerTest, ComingBackShowsThePlayerWholeWhereItStands)
 {
     Board& board = makeBoard(overTheHead('r'));
     Player& player = makePlayer(standingOn(4, 3), "testrig");
     ASSERT_GT(runUntil(200, 16, [](Player& p) { return !p.isAlive(); }), 0);
     run(40, 16);
     ASSERT_LT(player.getSquash(), 0.5f);
-    player.setAir(0.3f);
     calmBursts();
     quiet();
 
-    // The play state clears the column first, as three seconds after a death.
     board.clearColumnAbove(player.getPosition().x, player.getPosition().y);
     player.setPosition(0.4f, player.getPosition().y + 0.6f, -0.3f);
     player.respawn();
-    EXPECT_TRUE(player.isAlive());
-    EXPECT_FALSE(player.isFinished());
-    EXPECT_EQ(2, player.getLives());
-    EXPECT_EQ(1, player.getSquash());
     EXPECT_EQ(Ogre::Vector3::UNIT_SCALE, scaleNode()->getScale());
     EXPECT_EQ(Ogre::Vector3::ZERO, scaleNode()->getPosition());
-    EXPECT_EQ(1, player.getAir());
     EXPECT_FALSE(burstStarted("Plus20"));
     EXPECT_TRUE(burstStarted("Stars"));
     EXPECT_TRUE(playing(SoundResurrect));
-    EXPECT_EQ(FacingDown, player.getFacing());
     EXPECT_EQ("Idle", player.currentAnimation());
-    EXPECT_EQ(Ogre::Vector3(0, -1, 0), player.getPosition());
     EXPECT_EQ(Ogre::Vector3(0, -1, 0), TestEngine::get().sceneMgr()->getSceneNode("Player")->getPosition());
-
-    // Alive again it stands, walks and is no longer pressed by the broken brick.
-    run(60, 16);
-    EXPECT_TRUE(player.isAlive());
-    EXPECT_FLOAT_EQ(standingOn(4, 3).y, player.getPosition().y);
-    run(10, 16, [](Player& p) { p.moveRight(1); });
-    EXPECT_GT(player.getPosition().x, 0.5f);
 }
 
-TEST_F(PlayerTest, RespawnWithoutLivesFinishesThePlayerWhereItLies)
+TEST_F(PlayerTest, EachEventOfTheRulesIsHeardAndSeen)
 {
-    makeBoard({".........", ".........", "#########"});
-    Player& player = makePlayer(standingOn(4, 2));
-    for (int death = 0; death < 3; ++death)
-    {
-        player.setAir(0);
-        run(1, 16);
-        ASSERT_FALSE(player.isAlive());
-        if (death < 2)
-            player.respawn();
-    }
-    EXPECT_EQ(0, player.getLives());
-    player.setPosition(0.4f, standingOn(4, 2).y, 0);
-    quiet();
-    calmBursts();
-    player.respawn();
-    EXPECT_TRUE(player.isFinished());
-    EXPECT_FALSE(player.isAlive());
-    EXPECT_EQ(Ogre::Vector3(0.4f, standingOn(4, 2).y, 0), player.getPosition());
-    EXPECT_FALSE(playing(SoundResurrect));
-    EXPECT_FALSE(burstStarted("Stars"));
-
-    // Finished, it neither moves nor digs, and its depth and air stay as they were.
-    float air = player.getAir();
-    int depth = player.getDepth();
-    player.dig();
-    run(30, 16, [](Player& p) { p.moveLeft(1); });
-    EXPECT_EQ(Ogre::Vector3(0.4f, standingOn(4, 2).y, 0), player.getPosition());
-    EXPECT_EQ(air, player.getAir());
-    EXPECT_EQ(depth, player.getDepth());
-}
-
-TEST_F(PlayerTest, TheEndSequenceStopsTheFallTenUnitsDown)
-{
-    Board& board = makeBoard({".........", ".........", "#########"});
-    board.getSuperBrick()->unlock();
-    Player& player = makePlayer(Ogre::Vector3(1.5f, -13.0f, 0));
-    player.setVelocity(Ogre::Vector3(0.002f, -0.004f, 0));
-    player.startEndSequence();
-    int frames = runUntil(500, 16, [](Player& p) { return p.isFinished(); });
-    ASSERT_GT(frames, 0);
-    // Stopped one unit over the floor ten units down: nine units at four cells a second.
-    EXPECT_NEAR(2250, frames * 16, 40);
-    EXPECT_FLOAT_EQ(-22.0f, player.getPosition().y);
-    EXPECT_EQ(Ogre::Vector3::ZERO, player.getVelocity());
-    EXPECT_FALSE(player.isInAir());
-    EXPECT_EQ(FacingDown, player.getFacing());
-    EXPECT_TRUE(player.isAlive());
-    Ogre::Vector3 end = player.getPosition();
-    run(30, 16, [](Player& p) { p.moveRight(1); });
-    EXPECT_EQ(end, player.getPosition());
-}
-
-TEST_F(PlayerTest, ACapsuleMetByTwoProbesInOneFrameCountsOnce)
-{
-    // Rising fast, the head and the space over it both reach the capsule in the
-    // same frame; the board's grid still lists it until its next update.
-    makeBoard(overTheHead('a'));
-    Player& player = makePlayer(Ogre::Vector3(0, -0.78f, 0));
-    player.setAir(0.5f);
-    player.setVelocity(Ogre::Vector3(0, 0.015f, 0));
-    run(1, 16);
-    EXPECT_NEAR(0.7f - 16 / 100000.0f, player.getAir(), 1e-5f);
-    EXPECT_EQ(1, mSound->getPlayingCount(SoundAir));
-}
-
-TEST_F(PlayerTest, ADeadBodyDropsOntoWhatIsBelowWithoutSettling)
-{
-    // Over a brick the body stops wherever the next frame's fall would reach
-    // it, so it creeps down in ever shorter steps and never sinks in; over the
-    // locked end brick it stops for good once its centre has passed the bottom
-    // row's, up to a frame's fall (0.064 units) into the block.
+    // What the view plays for each event the player's rules report; the
+    // rules' tests check the events.
     struct Case
     {
-        Layout layout;
-        float lowest, highest; // where the body's centre comes to rest
+        PlayerEventKind kind;
+        int sound; // -1 none
+        const char* burst; // null none
+        const char* animation; // null: whatever was playing
     };
-    for (const Case& c : {Case{{".........", ".........", ".........", "#########"}, -2.0001f, -2.0f + 0.064f},
-                          Case{{"####.####", "####.####", "####.####"}, -2.0f - 0.064f, -2.0f}})
+    const Case cases[] = {
+        {PlayerJumped, SoundJump, nullptr, nullptr},
+        {PlayerSquashed, SoundSquash, nullptr, nullptr},
+        {PlayerOutOfAir, SoundAirOut, nullptr, "Dye"},
+        {PlayerLifeUp, SoundLifeUp, "Hearts", nullptr},
+        {PlayerAirGained, -1, "Plus20", nullptr},
+        {PlayerRespawned, SoundResurrect, "Stars", "Idle"},
+    };
+    makeBoard({".........", ".........", "#########"});
+    Player& player = makePlayer(standingOn(4, 2), "testrig");
+    for (const Case& c : cases)
     {
-        makeBoard(c.layout);
-        Player& player = makePlayer(Ogre::Vector3(0, 1, 0));
-        player.setVelocity(Ogre::Vector3(0.003f, 0, 0));
-        run(1, 16);
-        player.setAir(0);
-        run(1, 16);
-        ASSERT_FALSE(player.isAlive());
-        EXPECT_EQ(0, player.getVelocity().x);
-        ASSERT_GT(runUntil(300, 16, [](Player& p) { return !p.isInAir(); }), 0);
-        float x = player.getPosition().x;
-        for (int frame = 0; frame < 30; ++frame)
-        {
-            run(1, 16, [](Player& p) { p.moveLeft(1); });
-            EXPECT_GT(player.getPosition().y, c.lowest);
-            EXPECT_LT(player.getPosition().y, c.highest);
-            EXPECT_EQ(x, player.getPosition().x); // the dead ignore input
-        }
-        EXPECT_EQ(0, player.getVelocity().x);
+        SCOPED_TRACE(testing::Message() << "event " << c.kind);
+        player.playAnimation("Walk");
+        quiet();
+        calmBursts();
+        PlayerEvent event{c.kind};
+        player.show(&event, 1);
+        for (int sound : {SoundJump, SoundSquash, SoundAirOut, SoundLifeUp, SoundResurrect})
+            EXPECT_EQ(sound == c.sound, playing(static_cast<SoundId>(sound))) << "sound " << sound;
+        for (const char* burst : {"Hearts", "Plus20", "Stars"})
+            EXPECT_EQ(c.burst && std::string(c.burst) == burst, burstStarted(burst)) << burst;
+        EXPECT_EQ(c.animation ? c.animation : "Walk", player.currentAnimation());
     }
+    // A landing after a long fall ends the falling sound.
+    mSound->playSound(SoundFalling);
+    PlayerEvent landed{PlayerLandedFromFall};
+    player.show(&landed, 1);
+    EXPECT_FALSE(playing(SoundFalling));
 }

@@ -47,9 +47,9 @@ char moveLetter(GameCommand::Move m) { return "NLRUD"[m]; }
 
 /// Every frame the game ran: "20 L N 1" is 20 ms, the keys walking left, the
 /// stick still, one blow; a stick that walks adds its speed ("R0.92").
-std::string played(const Replay& replay, bool* quit = nullptr)
+std::string played(const Replay& replay, const InputBindings& bindings, bool* quit = nullptr)
 {
-    ReplayCommands commands(replay);
+    ReplayCommands commands(replay, bindings);
     ReplayCommands::Frame f;
     std::string out;
     while (commands.next(f))
@@ -72,7 +72,17 @@ struct CommandCase
     std::vector<std::string> passes;
     const char* frames;
     bool quit;
+    InputBindings bindings;
 };
+
+/// Dig on D, walk left on A: Space and the left arrow mean nothing.
+InputBindings rebound()
+{
+    InputBindings b;
+    b.bindKey(GameAction::Dig, OIS::KC_D);
+    b.bindKey(GameAction::WalkLeft, OIS::KC_A);
+    return b;
+}
 }
 
 TEST(ReplayCommands, TheFramesTheGameRanComeBackFromItsInput)
@@ -111,11 +121,14 @@ TEST(ReplayCommands, TheFramesTheGameRanComeBackFromItsInput)
         {"on the pause screen the stick presses an arrow once, until it comes back to the middle",
          {"20 " + key('U', kP), "20 A1:30000", "20 A1:25000 A1:30000", "20 " + key('K', kReturn), "20"}, "20 N N 0",
          true},
+        {"keys count as the actions they are bound to",
+         {"20 " + key('K', OIS::KC_D) + " " + key('K', kSpace), "20 " + key('K', kLeft), "20 " + key('K', OIS::KC_A)},
+         "20 N N 1, 20 N N 0, 20 L N 0", false, rebound()},
     };
     for (const CommandCase& c : cases)
     {
         bool quit = false;
-        EXPECT_EQ(c.frames, played(passes(c.passes), &quit)) << c.name;
+        EXPECT_EQ(c.frames, played(passes(c.passes), c.bindings, &quit)) << c.name;
         EXPECT_EQ(c.quit, quit) << c.name;
     }
 }
@@ -139,7 +152,7 @@ TEST(GhostRun, StepsEveryRecordedFrameThatEndsByThePlayersPlayTime)
 {
     // A frame counts at most 100 ms, as in any game; a 0 ms one goes with the frame before it.
     Replay replay = passes({"20", "20", "150", "0 " + key('K', kSpace), "20", "30"});
-    GhostRun ghost(replay, shaft(), 2);
+    GhostRun ghost(replay, InputBindings(), shaft(), 2);
     const struct
     {
         int playerMs;
@@ -162,7 +175,7 @@ TEST(GhostRun, ARehearsalSaysWhetherTheGameEndsAsRecordedAndWhenItReachedEachBoa
         frames[i] = "20 " + key('K', kSpace) + " " + key('U', kSpace);
     Replay replay = passes(frames);
     GameSession alone(shaft(), 2);
-    ReplayCommands commands(replay);
+    ReplayCommands commands(replay, InputBindings());
     ReplayCommands::Frame f;
     while (!alone.isEndingOver() && commands.next(f))
         alone.frame(f.elapsedMs, f.command);
@@ -184,7 +197,7 @@ TEST(GhostRun, ARehearsalSaysWhetherTheGameEndsAsRecordedAndWhenItReachedEachBoa
     for (const auto& c : cases)
     {
         replay.result = c.recorded;
-        GhostRun ghost(replay, shaft(), 2);
+        GhostRun ghost(replay, InputBindings(), shaft(), 2);
         std::string difference = ghost.rehearse();
         EXPECT_EQ(0u, difference.find(c.difference)) << c.name << ": " << difference;
         EXPECT_EQ(0, ghost.arrivalMs(0)) << c.name;

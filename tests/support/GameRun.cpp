@@ -28,6 +28,8 @@ GameRun GameRun::run(const std::string& name, const std::string& args, const std
     else if (freshConfig)
         dir = TestEngine::scratchDir(name);
     r.configDir = dir + "/config";
+    if (freshConfig && args.find("--config-dir") == std::string::npos)
+        writeTestConfig(r.configDir);
     std::string cmd = "cd '" + dir + "' && DELVORA_NO_ERROR_BOX=1 SDL_AUDIODRIVER=dummy exec " + wrapper +
                       " '" + TestEngine::buildDir() + "/delvora' ";
     if (args.find("--config-dir") == std::string::npos)
@@ -95,6 +97,20 @@ std::vector<std::string> GameRun::diggingScript(int seconds, int firstFrame)
     });
     lines.push_back(at(seconds * 50 + 1) + " quit");
     return lines;
+}
+
+void writeTestConfig(const std::string& configDir)
+{
+    const char* resolution = std::getenv("DELVORA_TEST_RESOLUTION");
+    if (resolution == nullptr || *resolution == '\0' || !readFile(configDir + "/config.cfg").empty())
+        return;
+    std::istringstream defaults(readFile(TestEngine::buildDir() + "/default_config/config.cfg"));
+    std::string config;
+    for (std::string line; std::getline(defaults, line);)
+        config += (line.compare(0, 13, "resolution = ") == 0 ? "resolution = " + std::string(resolution) : line) + "\n";
+    if (runShell("mkdir -p '" + configDir + "'", 120) != 0)
+        throw std::runtime_error("cannot make the settings folder " + configDir);
+    std::ofstream(configDir + "/config.cfg", std::ios::binary) << config;
 }
 
 std::string linkedDataFolder(const std::string& folder)

@@ -40,6 +40,12 @@ struct GameRun
 
 std::string readFile(const std::string& path);
 
+/// Where DELVORA_TEST_RESOLUTION is set ("320 x 240"), a settings folder that
+/// has no config.cfg yet gets the default one with that window size, so that
+/// a test of what the game does, not of what it draws, pays a quarter of the
+/// drawing. The game's dumps are the same at any size.
+void writeTestConfig(const std::string& configDir);
+
 /// A data folder (default_config and media) under `folder` made of links to
 /// the build's files, for a test that removes or replaces a few; its path.
 std::string linkedDataFolder(const std::string& folder);

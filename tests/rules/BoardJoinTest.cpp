@@ -1,14 +1,14 @@
-#include "BoardFixture.h"
+#include "RulesBoard.h"
 
 #include <vector>
 
-using BoardJoins = BoardTest;
+using BoardJoins = RulesBoardTest;
 
 namespace
 {
 /// A red pair on a yellow pair; under it, beside where the pair will land,
 /// `still` holds the red bricks that wait there.
-Layout landing(const std::string& still)
+Rows landing(const std::string& still)
 {
     return {"...rr....", "...yy....", still, "ggggggggg", "bbbbbbbbb"};
 }
@@ -16,9 +16,9 @@ Layout landing(const std::string& still)
 
 TEST_F(BoardJoins, ALandedGroupOfFourJoinsAndBreaks200MsLater)
 {
-    Board& board = build(landing(".rr......"));
-    Brick* pair[] = {at(3, 0), at(4, 0)};
-    Brick* waiting[] = {at(1, 2), at(2, 2)};
+    BoardRules& board = build(landing(".rr......"));
+    RulesBrick* pair[] = {at(3, 0), at(4, 0)};
+    RulesBrick* waiting[] = {at(1, 2), at(2, 2)};
     board.breakAt(3, 1);
     // Shake 750 ms, then fall two rows at 4 cells a second: the landing comes
     // after about 1250 ms. Find the frame in which the join is scheduled.
@@ -26,14 +26,14 @@ TEST_F(BoardJoins, ALandedGroupOfFourJoinsAndBreaks200MsLater)
     for (int t = 0; t < 2000 && joinedAt < 0; t += 10)
     {
         quiet();
-        board.update(10);
+        board.step(10);
         if (pair[0]->isBreakScheduled())
             joinedAt = t;
     }
     ASSERT_GE(joinedAt, 1200);
     EXPECT_LE(joinedAt, 1300);
-    EXPECT_EQ(1, playing(SoundJoin)) << "one sound for the whole group";
-    for (Brick* b : {pair[0], pair[1], waiting[0], waiting[1]})
+    EXPECT_EQ(1, count(EventJoined)) << "one sound for the whole group";
+    for (RulesBrick* b : {pair[0], pair[1], waiting[0], waiting[1]})
     {
         EXPECT_TRUE(b->isBreakScheduled());
         EXPECT_TRUE(b->isPresent());
@@ -44,17 +44,17 @@ TEST_F(BoardJoins, ALandedGroupOfFourJoinsAndBreaks200MsLater)
     EXPECT_TRUE(pair[1]->isPresent());
     EXPECT_FLOAT_EQ(2.0f, pair[0]->getRow()) << "settled onto its row";
     run(20);
-    for (Brick* b : {pair[0], pair[1], waiting[0], waiting[1]})
+    for (RulesBrick* b : {pair[0], pair[1], waiting[0], waiting[1]})
         EXPECT_FALSE(b->isPresent());
-    EXPECT_EQ(0, playing(SoundBreak)) << "a join breaks without the blow's sound";
+    EXPECT_EQ(0, breaks()) << "a join breaks without the blow's sound";
 }
 
 TEST_F(BoardJoins, AGroupOfThreeStaysWhereItLands)
 {
-    Board& board = build(landing("..r......"));
+    BoardRules& board = build(landing("..r......"));
     board.breakAt(3, 1);
     run(3000);
-    for (Brick* b : {at(2, 2), at(3, 2), at(4, 2)})
+    for (RulesBrick* b : {at(2, 2), at(3, 2), at(4, 2)})
     {
         ASSERT_TRUE(b);
         EXPECT_TRUE(b->isPresent());
@@ -67,7 +67,7 @@ TEST_F(BoardJoins, MembersOnTheBottomRowDoNotCount)
 {
     // The pair lands on the bottom row beside two reds: only bricks above the
     // bottom row count, and there are none, so nothing joins.
-    Board& board = build({"...rr....", "...yy....", ".rr......"});
+    BoardRules& board = build({"...rr....", "...yy....", ".rr......"});
     board.breakAt(3, 1);
     run(2000);
     EXPECT_TRUE(at(1, 2) && at(4, 2));
@@ -75,7 +75,7 @@ TEST_F(BoardJoins, MembersOnTheBottomRowDoNotCount)
     EXPECT_EQ(0, board.groupSize(4, 2));
 
     // One row up the same four count.
-    Board& higher = build({"...rr....", "...yy....", ".rr......", "ggggggggg"});
+    BoardRules& higher = build({"...rr....", "...yy....", ".rr......", "ggggggggg"});
     higher.breakAt(3, 1);
     run(2000);
     EXPECT_FALSE(at(1, 2));
@@ -86,16 +86,16 @@ TEST_F(BoardJoins, AJoinMakesTheBricksAboveFallAndJoinInAChain)
 {
     // The red pair joins the two reds beside it; the blue pair riding on it
     // then falls a row further and joins the blues.
-    Board& board = build({"...bb....", "...rr....", "...yy....", ".rr..bb..", "ggggggggg", "yyyyyyyyy"});
-    Brick* blue = at(3, 0);
-    Brick* red = at(3, 1);
+    BoardRules& board = build({"...bb....", "...rr....", "...yy....", ".rr..bb..", "ggggggggg", "yyyyyyyyy"});
+    RulesBrick* blue = at(3, 0);
+    RulesBrick* red = at(3, 1);
     board.breakAt(3, 2);
     int redJoin = -1, blueJoin = -1, joins = 0;
     for (int t = 0; t < 5000; t += 10)
     {
         quiet();
-        board.update(10);
-        joins += playing(SoundJoin);
+        board.step(10);
+        joins += count(EventJoined);
         if (redJoin < 0 && red->isBreakScheduled())
             redJoin = t;
         if (blueJoin < 0 && blue->isBreakScheduled())
@@ -113,12 +113,12 @@ TEST_F(BoardJoins, AChainCountsItsJoinsFromTheBlowThatStartedIt)
 {
     // The same chain as above, as the play screen reads it from the board's
     // history: the reds are the first join after the blow, the blues the second.
-    Board& board = build({"...bb....", "...rr....", "...yy....", ".rr..bb..", "ggggggggg", "yyyyyyyyy"});
-    board.update(10);
+    BoardRules& board = build({"...bb....", "...rr....", "...yy....", ".rr..bb..", "ggggggggg", "yyyyyyyyy"});
+    board.step(10);
     EXPECT_EQ(BrickYellow, board.digDown(-0.5f, -1.0f)); // standing on the yellow pair
     run(5000);
     std::vector<BoardEvent> joins;
-    for (const BoardEvent& e : board.history())
+    for (const BoardEvent& e : history())
         if (e.kind == EventJoined)
             joins.push_back(e);
     ASSERT_EQ(2u, joins.size());
@@ -133,14 +133,14 @@ TEST_F(BoardJoins, AChainCountsItsJoinsFromTheBlowThatStartedIt)
 
 TEST_F(BoardJoins, OneBlowBreaksTheWholeGroupOfItsColour)
 {
-    Board& board = build({"bbbbbrrrr", "brrbbbbrr", "bbbbyyyyy", "ggggggggg"});
-    board.update(10);
+    BoardRules& board = build({"bbbbbrrrr", "brrbbbbrr", "bbbbyyyyy", "ggggggggg"});
+    board.step(10);
     EXPECT_EQ(BrickBlue, board.digDown(0.0f, 2.0f)); // the brick at (4, 0)
-    EXPECT_EQ(1, playing(SoundBreak));
+    EXPECT_EQ(1, breaks());
     int blue = 0, others = 0;
     for (int i = 0; i < 36; ++i)
     {
-        Brick& b = board.getBrick(i);
+        RulesBrick& b = brick(i);
         (b.getType() == BrickBlue ? blue : others) += b.isPresent();
     }
     EXPECT_EQ(0, blue) << "all fourteen blue bricks went";
@@ -150,13 +150,13 @@ TEST_F(BoardJoins, OneBlowBreaksTheWholeGroupOfItsColour)
 
 TEST_F(BoardJoins, ABlowOnAFallingBrickBreaksNothing)
 {
-    Board& board = build({"....g....", ".........", ".........", "rrrrrrrrr"});
-    Brick* green = at(4, 0);
+    BoardRules& board = build({"....g....", ".........", ".........", "rrrrrrrrr"});
+    RulesBrick* green = at(4, 0);
     run(800);
     ASSERT_TRUE(green->isFalling());
     EXPECT_EQ(BrickGreen, board.digDown(0.0f, 1.0f));
     EXPECT_TRUE(green->isPresent());
-    EXPECT_EQ(0, playing(SoundBreak));
+    EXPECT_EQ(0, breaks());
 }
 
 TEST_F(BoardJoins, BlowsFindTheCellsAroundThePlayer)
@@ -164,7 +164,7 @@ TEST_F(BoardJoins, BlowsFindTheCellsAroundThePlayer)
     //  row 0: . . . . h . . . .
     //  row 1: . . . y P o . . .    the player stands at (4, 1) on row 2
     //  row 2: . . . . a . . . .
-    Board& board = build({"....h....", "...y.o...", "....a....", "ggggggggg"});
+    BoardRules& board = build({"....h....", "...y.o...", "....a....", "ggggggggg"});
     const float x = 0.1f, y = -1.0f + 0.0001f;
     EXPECT_EQ(BrickAir, board.digDown(x, y));
     EXPECT_EQ(BrickYellow, board.digLeft(x, y));
