@@ -72,7 +72,6 @@ struct CommandCase
     std::vector<std::string> passes;
     const char* frames;
     bool quit;
-    InputBindings bindings;
 };
 
 /// Dig on D, walk left on A: Space and the left arrow mean nothing.
@@ -121,16 +120,18 @@ TEST(ReplayCommands, TheFramesTheGameRanComeBackFromItsInput)
         {"on the pause screen the stick presses an arrow once, until it comes back to the middle",
          {"20 " + key('U', kP), "20 A1:30000", "20 A1:25000 A1:30000", "20 " + key('K', kReturn), "20"}, "20 N N 0",
          true},
-        {"keys count as the actions they are bound to",
-         {"20 " + key('K', OIS::KC_D) + " " + key('K', kSpace), "20 " + key('K', kLeft), "20 " + key('K', OIS::KC_A)},
-         "20 N N 1, 20 N N 0, 20 L N 0", false, rebound()},
     };
     for (const CommandCase& c : cases)
     {
         bool quit = false;
-        EXPECT_EQ(c.frames, played(passes(c.passes), c.bindings, &quit)) << c.name;
+        EXPECT_EQ(c.frames, played(passes(c.passes), InputBindings(), &quit)) << c.name;
         EXPECT_EQ(c.quit, quit) << c.name;
     }
+    // Keys count as the actions they are bound to.
+    EXPECT_EQ("20 N N 1, 20 N N 0, 20 L N 0",
+              played(passes({"20 " + key('K', OIS::KC_D) + " " + key('K', kSpace), "20 " + key('K', kLeft),
+                             "20 " + key('K', OIS::KC_A)}),
+                     rebound()));
 }
 
 namespace
