@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 XVFB = xvfb-run -a -s "-screen 0 1024x768x24 -noreset"
 
-.PHONY: all setup configure build run test test-stress bench bench-frame screenshot install deb clean asan-build test-asan fuzz
+.PHONY: all setup configure build run test test-stress bench bench-frame bench-replay screenshot install deb clean asan-build test-asan fuzz
 
 all: build
 
@@ -64,6 +64,10 @@ fuzz: asan-build
 
 bench: build
 	@if [ -n "$$DISPLAY" ]; then $(BUILD)/benchmarks/delvora_bench; else $(XVFB) $(BUILD)/benchmarks/delvora_bench; fi
+
+# A replay watched at 1x, 2x, 4x and 8x, each to "Replay matches": make bench-replay CORES=6,7 REPEAT=3
+bench-replay: build
+	@./scripts/bench-replay.sh $(BUILD)
 
 # The game's frame against the bare engine's: make bench-frame CORES=0,1
 bench-frame: build

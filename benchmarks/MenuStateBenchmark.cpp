@@ -2,8 +2,8 @@
 // builds buttons, carousels and tables, and must fit well inside 16.7 ms. A
 // frame of the carousel page (the heaviest, with three meshes over the scene)
 // is measured with its drawing.
-#include "app/Fader.h"
-#include "app/GameConfig.h"
+#include "base/Fader.h"
+#include "base/GameConfig.h"
 #include "app/GameManager.h"
 #include "board/LevelLoader.h"
 #include "menu/MenuState.h"

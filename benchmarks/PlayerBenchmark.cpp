@@ -1,6 +1,6 @@
 // One frame of the player's rules: up to nine collision probes of 5 x 5 cells
 // each, on a random board, while the player runs into walls and climbs steps.
-#include "app/GameConfig.h"
+#include "base/GameConfig.h"
 #include "board/Board.h"
 #include "board/LevelLoader.h"
 #include "player/Player.h"

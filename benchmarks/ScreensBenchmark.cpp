@@ -1,7 +1,7 @@
 // The intro and the credits are the first and the last thing a player sees; a
 // frame of either, its update and its drawing, must leave most of a 60 Hz
 // frame free. The update alone is the screens' own share.
-#include "app/Fader.h"
+#include "base/Fader.h"
 #include "app/GameManager.h"
 #include "screens/CreditsState.h"
 #include "screens/IntroState.h"

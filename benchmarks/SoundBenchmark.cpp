@@ -1,6 +1,6 @@
 // Starting an effect during play must cost next to nothing: the effects are
 // decoded at start-up, so a start only picks a channel and marks the table.
-#include "app/GameConfig.h"
+#include "base/GameConfig.h"
 #include "audio/SoundManager.h"
 #include "support/TestEngine.h"
 #include "support/TestManagers.h"

@@ -1,19 +1,19 @@
 #include "app/GameManager.h"
 
-#include "app/DesktopWindow.h"
+#include "base/DesktopWindow.h"
 #include "app/EngineRandom.h"
-#include "app/Fader.h"
-#include "app/GameLog.h"
+#include "base/Fader.h"
+#include "base/GameLog.h"
 #include "app/MediaCheck.h"
-#include "app/GameConfig.h"
-#include "app/GameState.h"
+#include "base/GameConfig.h"
+#include "base/GameState.h"
 #include "app/Platform.h"
 #include "app/Screenshots.h"
 #include "app/SoftwareRenderer.h"
 #include "app/TextureLoading.h"
-#include "app/Utilities.h"
-#include "app/VideoMode.h"
-#include "app/WindowMode.h"
+#include "base/FileUtilities.h"
+#include "base/VideoMode.h"
+#include "base/WindowMode.h"
 #include "audio/SoundManager.h"
 #include "board/LevelLoader.h"
 #include "input/InputBindings.h"
@@ -43,7 +43,14 @@
 #include <unistd.h>
 
 // The version is the build's own, set once in the top CMakeLists.txt.
-const char* GameManager::kVersion = DELVORA_VERSION;
+GameState* GameManager::menuScreen() { return MenuState::getInstance(); }
+
+GameActions GameManager::actionsOfKey(int key) const
+{
+    return InputBindings::current().ofKey(static_cast<OIS::KeyCode>(key));
+}
+
+GameActions GameManager::actionsOfPad(int button) const { return InputBindings::current().ofPad(button); }
 
 namespace
 {
@@ -449,6 +456,7 @@ void GameManager::followReplayBar()
     shown.progress = ReplayControls::progressText(mReplays->playedMs(), mReplays->totalMs(), controls.isPaused());
     shown.played = mReplays->frameCount() == 0
         ? 1.0f : static_cast<float>(mReplays->framesPlayed()) / static_cast<float>(mReplays->frameCount());
+    shown.captionShown = topState() == PlayState::getInstance();
     mReplayBar->show(shown);
 }
 

@@ -5,10 +5,11 @@
 #include "app/EngineRandom.h"
 #include "app/FrameStats.h"
 #include "app/Managers.h"
-#include "app/ScreenDumps.h"
+#include "base/ScreenDumps.h"
 #include "app/ScreenshotNotice.h"
 #include "app/ScriptPlayer.h"
-#include "app/Singleton.h"
+#include "base/ScreenHost.h"
+#include "base/Singleton.h"
 #include "replay/Replay.h"
 
 #include <OISJoyStick.h>
@@ -41,6 +42,7 @@ class GameManager : public OIS::KeyListener,
                     public OIS::MouseListener,
                     public OIS::JoyStickListener,
                     public OgreBites::WindowEventListener,
+                    public ScreenHost,
                     public Singleton<GameManager>
 {
 public:
@@ -54,13 +56,16 @@ public:
     /// Start-up, then `first` (none yet: an empty stack), then the main loop
     /// until a state requests shutdown.
     void start(GameState* first);
-    Ogre::RenderTarget* getScreenShotTarget() { return mScreenShotTarget; }
+    Ogre::RenderTarget* getScreenShotTarget() override { return mScreenShotTarget; }
 
-    void changeState(GameState* state);
-    void pushState(GameState* state);
-    void popState();
-    void requestShutdown() { mQuit = true; }
-    bool isShuttingDown() const { return mQuit; }
+    void changeState(GameState* state) override;
+    void pushState(GameState* state) override;
+    void popState() override;
+    void requestShutdown() override { mQuit = true; }
+    bool isShuttingDown() const override { return mQuit; }
+    GameState* menuScreen() override;
+    GameActions actionsOfKey(int key) const override;
+    GameActions actionsOfPad(int button) const override;
     GameState* topState() const { return mStates.empty() ? nullptr : mStates.back(); }
     /// The screens' part of a main-loop pass: the top state's update, then the
     /// fader's (which may change the screen while it is covered).
@@ -71,19 +76,19 @@ public:
 
     /// Records every game and plays back a recorded one (--replay).
     /// Before start-up (screens tried on their own) it keeps no files.
-    ReplaySession* getReplaySession();
+    ReplaySession* getReplaySession() override;
     /// The seed a new game is dealt with: the command line's for the first
     /// game of a run started with --seed, so seeded runs stay the same.
-    unsigned int nextGameSeed();
+    unsigned int nextGameSeed() override;
     /// Deals every random draw of the game from one seed.
-    void dealRandom(unsigned int seed);
+    void dealRandom(unsigned int seed) override;
     /// Prints the frame statistics so far (with --stats) and starts them over.
     void reportFrameStats();
 
     /// What the input script's "dump" writes: a screen hooks itself in while entered.
-    ScreenDumps& getScreenDumps() { return mScreenDumps; }
+    ScreenDumps& getScreenDumps() override { return mScreenDumps; }
 
-    const std::string& getConfigFolder() const { return mConfigFolder; }
+    const std::string& getConfigFolder() const override { return mConfigFolder; }
 
     bool keyPressed(const OIS::KeyEvent& e) override;
     bool keyReleased(const OIS::KeyEvent& e) override;
@@ -96,7 +101,6 @@ public:
 
     void windowClosed(Ogre::RenderWindow* window) override;
 
-    static const char* kVersion;
     static std::string titleText();
 
 private:

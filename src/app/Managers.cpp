@@ -1,7 +1,7 @@
 #include "app/Managers.h"
 
-#include "app/Fader.h"
-#include "app/GameConfig.h"
+#include "base/Fader.h"
+#include "base/GameConfig.h"
 #include "app/GameManager.h"
 #include "audio/SoundManager.h"
 #include "board/LevelLoader.h"

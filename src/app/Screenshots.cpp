@@ -1,6 +1,6 @@
 #include "app/Screenshots.h"
 
-#include "app/Utilities.h"
+#include "base/FileUtilities.h"
 
 #include <OgreDataStream.h>
 #include <OgreImage.h>

@@ -1,9 +1,9 @@
 #include "app/ScriptPlayer.h"
 
 #include "app/GameManager.h"
-#include "app/ScreenDumps.h"
+#include "base/ScreenDumps.h"
 #include "app/Screenshots.h"
-#include "app/Utilities.h"
+#include "base/FileUtilities.h"
 #include "input/InputManager.h"
 
 #include <OgreLogManager.h>

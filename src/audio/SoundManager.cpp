@@ -1,6 +1,6 @@
 #include "audio/SoundManager.h"
 
-#include "app/GameConfig.h"
+#include "base/GameConfig.h"
 #include "audio/Music.h"
 #include "audio/Sound.h"
 #include "input/RumbleManager.h"

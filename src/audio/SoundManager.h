@@ -1,7 +1,7 @@
 #ifndef DELVORA_SOUND_MANAGER_H
 #define DELVORA_SOUND_MANAGER_H
 
-#include "app/Singleton.h"
+#include "base/Singleton.h"
 
 #include <atomic>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "board/Brick.h"
 
-#include "app/SceneTeardown.h"
+#include "base/SceneTeardown.h"
 
 #include "audio/SoundManager.h"
 #include "board/EntityTransparency.h"

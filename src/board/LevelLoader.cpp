@@ -1,6 +1,6 @@
 #include "board/LevelLoader.h"
 
-#include "app/Utilities.h"
+#include "base/NumberUtilities.h"
 #include "rules/BrickKinds.h"
 #include "rules/GameSession.h"
 

@@ -1,7 +1,7 @@
 #ifndef DELVORA_LEVEL_LOADER_H
 #define DELVORA_LEVEL_LOADER_H
 
-#include "app/Singleton.h"
+#include "base/Singleton.h"
 #include "rules/BrickType.h"
 #include "rules/GameModes.h"
 

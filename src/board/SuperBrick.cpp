@@ -1,6 +1,6 @@
 #include "board/SuperBrick.h"
 
-#include "app/SceneTeardown.h"
+#include "base/SceneTeardown.h"
 
 #include "board/EntityTransparency.h"
 

@@ -1,8 +1,8 @@
 #ifndef DELVORA_INPUT_BINDINGS_H
 #define DELVORA_INPUT_BINDINGS_H
 
-#include "app/GameConfig.h"
-#include "input/GameAction.h"
+#include "base/GameConfig.h"
+#include "base/GameAction.h"
 
 #include <OISKeyboard.h>
 

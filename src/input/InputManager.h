@@ -1,7 +1,7 @@
 #ifndef DELVORA_INPUT_MANAGER_H
 #define DELVORA_INPUT_MANAGER_H
 
-#include "app/Singleton.h"
+#include "base/Singleton.h"
 
 #include <OISEvents.h>
 #include <OISInputManager.h>
@@ -70,8 +70,13 @@ public:
     void setPadButton(int button, bool down);
     /// While a recorded game is played back, held keys are the recorded ones only.
     void setDevicesIgnored(bool ignored) { mDevicesIgnored = ignored; }
-    /// Every held scripted or recorded key lets go (a watched game left half-way).
-    void releaseInjectedKeys() { mScriptedKeys.clear(); }
+    /// Every held scripted or recorded key and pad button lets go (a watched
+    /// game left half-way).
+    void releaseInjectedKeys()
+    {
+        mScriptedKeys.clear();
+        mPadButtons.clear();
+    }
 
     /// Where the stick stands on an axis (-32768 to 32767), as the game last
     /// heard it move: from the pad, a script or a replay alike, so a game

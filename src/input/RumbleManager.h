@@ -1,7 +1,7 @@
 #ifndef DELVORA_RUMBLE_MANAGER_H
 #define DELVORA_RUMBLE_MANAGER_H
 
-#include "app/Singleton.h"
+#include "base/Singleton.h"
 
 /// Force feedback for pads that have it. No pad we support rumbles yet, so
 /// every effect is refused; the sound manager already asks at the right moments.

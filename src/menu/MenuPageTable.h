@@ -6,7 +6,7 @@
 // page from its entry and looks every key up in it, so a page is changed in
 // one place, MenuPageTable.cpp.
 
-#include "app/GameConfig.h"
+#include "base/GameConfig.h"
 #include "audio/SoundManager.h"
 #include "widgets/MenuButton.h"
 

@@ -1,8 +1,8 @@
 #include "menu/MenuState.h"
 
-#include "app/Fader.h"
-#include "app/GameManager.h"
-#include "app/ScreenBlur.h"
+#include "base/Fader.h"
+#include "base/ScreenHost.h"
+#include "base/ScreenBlur.h"
 #include "menu/MenuStateShared.h"
 #include "play/PlayState.h"
 #include "replay/ReplaySession.h"
@@ -79,7 +79,7 @@ void MenuState::enter()
     mArrows->hide();
     mTitle = nullptr;
     std::string watchedMode, watchedLevel;
-    if (GameManager::getSingletonPtr()->getReplaySession()->takeBrowserReturn(watchedMode, watchedLevel))
+    if (ScreenHost::get()->getReplaySession()->takeBrowserReturn(watchedMode, watchedLevel))
         showHighScores(watchedMode, watchedLevel);
     else
         showMenu(mPage);

@@ -1,8 +1,8 @@
 #ifndef DELVORA_MENU_STATE_H
 #define DELVORA_MENU_STATE_H
 
-#include "app/GameState.h"
-#include "app/Singleton.h"
+#include "base/GameState.h"
+#include "base/Singleton.h"
 #include "menu/MenuPageTable.h"
 
 #include <ostream>

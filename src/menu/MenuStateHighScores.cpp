@@ -1,8 +1,8 @@
 // The high-score browser: one table at a time, chosen by mode and level.
 #include "menu/MenuState.h"
 
-#include "app/GameManager.h"
-#include "app/Utilities.h"
+#include "base/ScreenHost.h"
+#include "base/FileUtilities.h"
 #include "input/InputManager.h"
 #include "menu/MenuStateShared.h"
 #include "menu/MenuValues.h"
@@ -69,7 +69,7 @@ std::string MenuState::bestReplayPath(bool& kept) const
     std::string mode = mItems[0]->getOptionText();
     std::string level = GameModes::modeId(mode) == ModeInfinite ? mItems[1]->getOptionText()
                                                                 : levels()->getCurrentLevelName();
-    ReplayStore store(GameManager::getSingletonPtr()->getConfigFolder());
+    ReplayStore store(ScreenHost::get()->getConfigFolder());
     const HighScoreEntry& best = HighScoreManager::getSingletonPtr()->getEntry(mode, level, 0);
     ReplayResult entry;
     entry.time = best.time;
@@ -83,7 +83,7 @@ std::string MenuState::bestReplayPath(bool& kept) const
 void MenuState::watchBestReplay()
 {
     std::string error;
-    ReplaySession* replays = GameManager::getSingletonPtr()->getReplaySession();
+    ReplaySession* replays = ScreenHost::get()->getReplaySession();
     bool kept = false;
     std::string path = bestReplayPath(kept);
     if (path.empty() && kept)

@@ -1,9 +1,9 @@
 // The options pages: graphics, audio, player and controls.
 #include "menu/MenuState.h"
 
-#include "app/DesktopWindow.h"
-#include "app/VideoMode.h"
-#include "app/WindowMode.h"
+#include "base/DesktopWindow.h"
+#include "base/VideoMode.h"
+#include "base/WindowMode.h"
 #include "menu/MenuStateShared.h"
 #include "menu/MenuValues.h"
 #include "scores/HighScoreEntry.h"

@@ -4,7 +4,7 @@
 // What the files of MenuState share: the menu's layout columns and short ways
 // to the managers every page talks to.
 
-#include "app/GameConfig.h"
+#include "base/GameConfig.h"
 #include "audio/SoundManager.h"
 #include "board/LevelLoader.h"
 

@@ -1,6 +1,6 @@
 #include "play/BigMessage.h"
 
-#include "app/SceneTeardown.h"
+#include "base/SceneTeardown.h"
 
 #include "widgets/MovableText.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/SceneTeardown.h"
+#include "base/SceneTeardown.h"
 
 #include "widgets/MovableText.h"
 

@@ -1,9 +1,9 @@
 #include "play/PauseState.h"
 
-#include "app/SceneTeardown.h"
-#include "app/ScreenBlur.h"
+#include "base/ScreenHost.h"
+#include "base/SceneTeardown.h"
+#include "base/ScreenBlur.h"
 #include "audio/SoundManager.h"
-#include "menu/MenuState.h"
 #include "play/PlayState.h"
 #include "widgets/MenuButton.h"
 #include "widgets/MenuSelection.h"
@@ -80,7 +80,7 @@ void PauseState::actionPressed(GameAction action)
     else if (action == GameAction::Choose && mSelection == 1)
     {
         popState(); // the game is abandoned without a record
-        fadeToState(MenuState::getInstance());
+        fadeToState(ScreenHost::get()->menuScreen());
     }
 }
 

@@ -1,7 +1,7 @@
 #include "play/PlayState.h"
 
-#include "app/GameConfig.h"
-#include "app/GameManager.h"
+#include "base/GameConfig.h"
+#include "base/ScreenHost.h"
 #include "audio/SoundManager.h"
 #include "board/Board.h"
 #include "board/LevelLoader.h"
@@ -9,7 +9,6 @@
 #include "rules/GameModes.h"
 #include "input/InputBindings.h"
 #include "input/InputManager.h"
-#include "menu/MenuState.h"
 #include "play/BigMessageSlot.h"
 #include "play/BoardText.h"
 #include "play/CameraController.h"
@@ -56,8 +55,8 @@ void PlayState::enter()
     InputManager* input = InputManager::getSingletonPtr();
     mKeyboard = input->getKeyboard();
     mSceneMgr = mRoot->getSceneManager("ST_GENERIC");
-    mReplays = GameManager::getSingletonPtr()->getReplaySession();
-    GameManager* game = GameManager::getSingletonPtr();
+    mReplays = ScreenHost::get()->getReplaySession();
+    ScreenHost* game = ScreenHost::get();
     mPilot = mReplays->isPlayingBack() ? PilotPlayer : mNextPilot;
     mNextPilot = PilotPlayer;
     game->dealRandom(mReplays->beginGame(gameSetup(), game->nextGameSeed(), [this] { return result(); },
@@ -181,7 +180,7 @@ Replay PlayState::gameSetup() const
 {
     LevelLoader* levels = LevelLoader::getSingletonPtr();
     Replay setup;
-    setup.gameVersion = GameManager::kVersion;
+    setup.gameVersion = ScreenHost::kVersion;
     if (levels->getMode() == ModeInfinite)
     {
         std::string difficulty = GameModes::difficultyName(std::max(0, std::min(2, levels->getDifficulty())));
@@ -208,7 +207,7 @@ ReplayResult PlayState::result() const
     if (mSession->isOver())
         r.ending = mSession->isWon() ? "floor" : "over";
     else
-        r.ending = GameManager::getSingletonPtr()->isShuttingDown() ? "shutdown" : "quit";
+        r.ending = ScreenHost::get()->isShuttingDown() ? "shutdown" : "quit";
     r.time = mSession->shownSeconds();
     r.depth = mSession->totalDepth();
     r.lives = mSession->player().lives;
@@ -281,7 +280,7 @@ void PlayState::update(unsigned long elapsedMs)
     // Asked again every frame until the fader takes it, but not over a pause
     // screen pushed this frame: the change of screen would take only that.
     if (mSession->isEndingOver() && !mPauseRequest)
-        fadeToState(MenuState::getInstance());
+        fadeToState(ScreenHost::get()->menuScreen());
 }
 
 namespace
@@ -418,7 +417,7 @@ void PlayState::showChain(const BoardEvent& join)
 }
 
 /// Any key, button or click during the demo: back to the menu's front page.
-void PlayState::endDemo() { fadeToState(MenuState::getInstance()); }
+void PlayState::endDemo() { fadeToState(ScreenHost::get()->menuScreen()); }
 
 void PlayState::mousePressed(const OIS::MouseEvent&, OIS::MouseButtonID)
 {
@@ -620,7 +619,7 @@ void PlayState::requestPause()
 void PlayState::freezePicture()
 {
     // The pause screen shows this very picture, frozen and blurred.
-    FrozenPicture::take(mCamera, mViewport, GameManager::getSingletonPtr()->getScreenShotTarget());
+    FrozenPicture::take(mCamera, mViewport, ScreenHost::get()->getScreenShotTarget());
 }
 
 void PlayState::pause()

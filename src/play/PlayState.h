@@ -1,8 +1,8 @@
 #ifndef DELVORA_PLAY_STATE_H
 #define DELVORA_PLAY_STATE_H
 
-#include "app/GameState.h"
-#include "app/Singleton.h"
+#include "base/GameState.h"
+#include "base/Singleton.h"
 #include "audio/SoundManager.h"
 #include "play/AirWarning.h"
 #include "rules/GameSession.h"

@@ -1,8 +1,8 @@
 #include "play/PlayWarmUp.h"
 
-#include "app/GameManager.h"
-#include "app/ScreenBlur.h"
-#include "app/TextureUnits.h"
+#include "base/ScreenHost.h"
+#include "base/ScreenBlur.h"
+#include "base/TextureUnits.h"
 #include "play/ChainLabel.h"
 #include "play/FrozenPicture.h"
 #include "play/ResultCard.h"
@@ -250,7 +250,7 @@ void PlayWarmUp::drawOverlays(Ogre::Viewport* viewport)
 
 void PlayWarmUp::drawPausePicture(Ogre::Viewport* viewport)
 {
-    GameManager* game = GameManager::getSingletonPtr();
+    ScreenHost* game = ScreenHost::get();
     if (Ogre::RenderTarget* picture = game ? game->getScreenShotTarget() : nullptr)
     {
         FrozenPicture::take(mCamera, viewport, picture);

@@ -1,6 +1,6 @@
 #include "play/QuickStart.h"
 
-#include "app/Utilities.h"
+#include "base/FileUtilities.h"
 #include "board/LevelLoader.h"
 
 #include <OgreConfigFile.h>

@@ -1,6 +1,6 @@
 #include "play/ResultCard.h"
 
-#include "app/Utilities.h"
+#include "base/TextUtilities.h"
 #include "widgets/MenuCard.h"
 
 #include <OgreFontManager.h>

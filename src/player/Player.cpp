@@ -1,6 +1,6 @@
 #include "player/Player.h"
 
-#include "app/GameConfig.h"
+#include "base/GameConfig.h"
 #include "audio/SoundManager.h"
 #include "board/Board.h"
 #include "board/SuperBrick.h"

@@ -66,6 +66,8 @@ void ReplayBar::show(const Shown& shown)
         mCaption->setCaption(shown.caption);
         Ogre::LogManager::getSingleton().logMessage("Replay: caption \"" + shown.caption + "\"");
     }
+    if (shown.captionShown != mShown.captionShown)
+        mCaption->setVisible(shown.captionShown);
     if (shown.progress != mShown.progress)
         mProgress->setCaption(shown.progress);
     float played = std::max(0.0f, std::min(1.0f, shown.played));

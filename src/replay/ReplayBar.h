@@ -27,6 +27,7 @@ public:
         std::string caption;  // "Replay ×2 — 1st, Ada"
         std::string progress; // "00:42 / 01:30"
         float played = 0;     // 0..1 of the bar
+        bool captionShown = true; // not over the watched game's pause screen, whose title is there
     };
     /// Changes only what changed; a new caption is logged.
     void show(const Shown& shown);

@@ -1,6 +1,6 @@
 #include "replay/ReplayControls.h"
 
-#include "app/Utilities.h"
+#include "base/TextUtilities.h"
 
 bool ReplayControls::isSpeed(unsigned long speed) { return speed == 1 || speed == 2 || speed == 4 || speed == 8; }
 

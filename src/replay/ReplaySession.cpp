@@ -1,6 +1,6 @@
 #include "replay/ReplaySession.h"
 
-#include "app/GameConfig.h"
+#include "base/GameConfig.h"
 #include "input/InputManager.h"
 #include "scores/HighScoreManager.h"
 #include "widgets/PlayerModelSelector.h"
@@ -22,6 +22,8 @@ bool isPlayerModel(const std::string& model)
 }
 
 OIS::JoyStickEvent padEvent(OIS::JoyStickState& state) { return OIS::JoyStickEvent(nullptr, state); }
+
+const std::chrono::microseconds kPausedFrame(16000); // a paused watch still draws (its caption, its keys) at 60 a second
 }
 
 ReplaySession::ReplaySession(const std::string& configFolder, size_t frameLimit)
@@ -227,18 +229,29 @@ int ReplaySession::takeFramesToPlay()
 {
     if (!isWatching())
         return 1;
-    bool stepping = mControls.isPaused();
+    bool paused = mControls.isPaused();
     int count = mControls.takeFrames();
     // Shown at the pace it was played (or N times that), however fast this
-    // machine draws; a step while paused comes at once.
-    unsigned long recordedMs = 0;
-    for (size_t i = mNextFrame; i < mNextFrame + static_cast<size_t>(count) && i < mPlayback->frames.size(); ++i)
-        recordedMs += mPlayback->frames[i].elapsedMs;
-    auto due = mLastPass + std::chrono::microseconds(recordedMs * 1000 / static_cast<unsigned long>(mControls.speed()));
-    if (mNextFrame > 0 && !stepping && std::chrono::steady_clock::now() < due)
+    // machine draws. A step while paused comes at once; a paused picture is
+    // drawn at a screen's pace, not as fast as the machine goes.
+    std::chrono::microseconds wait(0);
+    if (!paused)
+        wait = std::chrono::microseconds(recordedMs(count) * 1000 / static_cast<unsigned long>(mControls.speed()));
+    else if (count == 0)
+        wait = kPausedFrame;
+    auto due = mLastPass + wait;
+    if (mNextFrame > 0 && std::chrono::steady_clock::now() < due)
         std::this_thread::sleep_until(due);
     mLastPass = std::chrono::steady_clock::now();
     return count;
+}
+
+unsigned long ReplaySession::recordedMs(int count) const
+{
+    unsigned long ms = 0;
+    for (size_t i = mNextFrame; i < mNextFrame + static_cast<size_t>(count) && i < mPlayback->frames.size(); ++i)
+        ms += mPlayback->frames[i].elapsedMs;
+    return ms;
 }
 
 std::string ReplaySession::findWatchedEntry() const

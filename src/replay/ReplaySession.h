@@ -101,6 +101,8 @@ public:
 private:
     void finishPlayback(const std::string& difference);
     std::string findWatchedEntry() const;
+    /// The recorded time of the next `count` frames.
+    unsigned long recordedMs(int count) const;
 
     ReplayStore mStore;
     bool mKeepsFiles;

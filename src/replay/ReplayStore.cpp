@@ -1,6 +1,6 @@
 #include "replay/ReplayStore.h"
 
-#include "app/Utilities.h"
+#include "base/FileUtilities.h"
 
 #include <sys/stat.h>
 

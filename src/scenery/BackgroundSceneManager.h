@@ -1,7 +1,7 @@
 #ifndef DELVORA_BACKGROUND_SCENE_MANAGER_H
 #define DELVORA_BACKGROUND_SCENE_MANAGER_H
 
-#include "app/Singleton.h"
+#include "base/Singleton.h"
 
 #include <OgreColourValue.h>
 #include <OgreDataStream.h>

@@ -1,6 +1,6 @@
 #include "scenery/CDotScene.h"
 
-#include "app/Utilities.h"
+#include "base/TextUtilities.h"
 #include "scores/Utf8Text.h"
 
 #include <OgreBillboard.h>

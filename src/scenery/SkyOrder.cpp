@@ -1,6 +1,6 @@
 #include "scenery/SkyOrder.h"
 
-#include "app/TextureUnits.h"
+#include "base/TextureUnits.h"
 
 #include <OgreMaterialManager.h>
 #include <OgrePass.h>

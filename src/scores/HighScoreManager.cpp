@@ -1,6 +1,8 @@
 #include "scores/HighScoreManager.h"
 
-#include "app/Utilities.h"
+#include "base/FileUtilities.h"
+#include "base/GameLog.h"
+#include "base/TextUtilities.h"
 #include "board/LevelLoader.h"
 #include "scores/Utf8Text.h"
 

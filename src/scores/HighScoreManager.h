@@ -1,7 +1,7 @@
 #ifndef DELVORA_HIGH_SCORE_MANAGER_H
 #define DELVORA_HIGH_SCORE_MANAGER_H
 
-#include "app/Singleton.h"
+#include "base/Singleton.h"
 #include "scores/HighScoreEntry.h"
 
 #include <memory>

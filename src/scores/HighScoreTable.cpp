@@ -1,6 +1,6 @@
 #include "scores/HighScoreTable.h"
 
-#include "app/Utilities.h"
+#include "base/TextUtilities.h"
 #include "scores/HighScoreManager.h"
 #include "scores/Utf8Text.h"
 #include "widgets/ColoredTextAreaOverlayElement.h"

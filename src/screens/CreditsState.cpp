@@ -1,8 +1,8 @@
 #include "screens/CreditsState.h"
 
-#include "app/Utilities.h"
+#include "base/ScreenHost.h"
+#include "base/TextUtilities.h"
 #include "audio/SoundManager.h"
-#include "menu/MenuState.h"
 
 #include <Ogre.h>
 #include <OgreOverlay.h>
@@ -202,4 +202,4 @@ void CreditsState::actionReleased(GameAction action)
 }
 
 /// Back to the main menu, behind the fader's veil.
-void CreditsState::leave() { fadeToState(MenuState::getInstance()); }
+void CreditsState::leave() { fadeToState(ScreenHost::get()->menuScreen()); }

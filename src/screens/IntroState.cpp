@@ -1,8 +1,8 @@
 #include "screens/IntroState.h"
 
-#include "app/Fader.h"
+#include "base/ScreenHost.h"
+#include "base/Fader.h"
 #include "audio/SoundManager.h"
-#include "menu/MenuState.h"
 
 #include <Ogre.h>
 #include <OgreOverlay.h>
@@ -166,4 +166,4 @@ void IntroState::skip()
 }
 
 /// The main menu comes next, behind the fader's veil.
-void IntroState::leave() { fadeToState(MenuState::getInstance()); }
+void IntroState::leave() { fadeToState(ScreenHost::get()->menuScreen()); }

@@ -1,8 +1,8 @@
 #ifndef DELVORA_INTRO_STATE_H
 #define DELVORA_INTRO_STATE_H
 
-#include "app/GameState.h"
-#include "app/Singleton.h"
+#include "base/GameState.h"
+#include "base/Singleton.h"
 
 namespace Ogre
 {

@@ -1,6 +1,6 @@
 #include "widgets/MenuButton.h"
 
-#include "app/Utilities.h"
+#include "base/TextUtilities.h"
 
 #include <OgreOverlay.h>
 #include <OgreOverlayContainer.h>

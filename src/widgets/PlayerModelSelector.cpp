@@ -1,7 +1,7 @@
 #include "widgets/PlayerModelSelector.h"
 
-#include "app/GameConfig.h"
-#include "app/SceneTeardown.h"
+#include "base/GameConfig.h"
+#include "base/SceneTeardown.h"
 
 #include <OgreAnimationState.h>
 #include <OgreEntity.h>

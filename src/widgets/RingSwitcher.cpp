@@ -1,6 +1,6 @@
 #include "widgets/RingSwitcher.h"
 
-#include "app/SceneTeardown.h"
+#include "base/SceneTeardown.h"
 #include "board/EntityTransparency.h"
 
 #include <OgreEntity.h>

@@ -1,4 +1,4 @@
-#include "app/GameConfig.h"
+#include "base/GameConfig.h"
 #include "app/Managers.h"
 #include "board/LevelLoader.h"
 #include "scores/HighScoreManager.h"

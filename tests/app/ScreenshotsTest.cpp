@@ -1,5 +1,5 @@
 #include "app/Screenshots.h"
-#include "app/Utilities.h"
+#include "base/FileUtilities.h"
 #include "support/ScopedEnv.h"
 #include "support/TestEngine.h"
 

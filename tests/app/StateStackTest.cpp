@@ -1,4 +1,4 @@
-#include "app/Fader.h"
+#include "base/Fader.h"
 #include "app/GameManager.h"
 #include "input/InputManager.h"
 #include "support/RecordingState.h"

@@ -1,7 +1,7 @@
 #ifndef DELVORA_TEST_AUDIO_FIXTURE_H
 #define DELVORA_TEST_AUDIO_FIXTURE_H
 
-#include "app/GameConfig.h"
+#include "base/GameConfig.h"
 #include "app/Managers.h"
 #include "audio/SoundManager.h"
 

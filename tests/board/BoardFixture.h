@@ -3,7 +3,7 @@
 
 #include "support/LevelFiles.h"
 
-#include "app/GameConfig.h"
+#include "base/GameConfig.h"
 #include "audio/SoundManager.h"
 #include "board/Board.h"
 #include "support/TestEngine.h"

@@ -2,7 +2,7 @@
 // speed every drawn frame plays N recorded frames; pausing, stepping and
 // speeding up change nothing in the watched game, whose keys are its own;
 // Escape leaves.
-#include "app/Utilities.h"
+#include "base/FileUtilities.h"
 #include "support/GameRun.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Replays through the real binary: a game played at the real frame times is
 // recorded as it ends, plays again to the same result, and an edited or
 // damaged file is told apart.
-#include "app/Utilities.h"
+#include "base/FileUtilities.h"
 #include "support/ChildProcess.h"
 #include "support/GameRun.h"
 #include "support/TestEngine.h"

@@ -1,7 +1,7 @@
 // F12 writes the window as a PNG into the player's pictures folder, on any
 // screen, and logs where; a folder that cannot be written costs a log line only.
 #include "app/Screenshots.h"
-#include "app/Utilities.h"
+#include "base/FileUtilities.h"
 #include "support/ChildProcess.h"
 #include "support/DesktopSession.h"
 #include "support/GameRun.h"

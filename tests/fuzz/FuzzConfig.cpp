@@ -2,7 +2,7 @@
 // numbers read without a fault, and what was read comes back unchanged through a save and
 // a load.
 
-#include "app/GameConfig.h"
+#include "base/GameConfig.h"
 
 #include <cstdint>
 #include <cstdio>

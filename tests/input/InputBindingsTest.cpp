@@ -1,6 +1,6 @@
 // The one mapping from keys and pad buttons to the game's actions: what the
 // settings file may hold, what it mends, and how a change of key never loses one.
-#include "app/GameConfig.h"
+#include "base/GameConfig.h"
 #include "input/InputBindings.h"
 #include "support/TestEngine.h"
 

@@ -3,7 +3,7 @@
 // catch pictures that went missing.
 #include "Media2dFixture.h"
 
-#include "app/Utilities.h"
+#include "base/TextUtilities.h"
 
 #include <OgreCompositorManager.h>
 #include <OgrePanelOverlayElement.h>

@@ -2,7 +2,7 @@
 // properties the game's code relies on.
 #include "Media2dFixture.h"
 
-#include "app/Utilities.h"
+#include "base/TextUtilities.h"
 
 #include <OgreCompositorManager.h>
 #include <OgreFont.h>

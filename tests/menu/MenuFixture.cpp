@@ -2,8 +2,8 @@
 
 #include "MenuMedia.h"
 
-#include "app/Fader.h"
-#include "app/GameConfig.h"
+#include "base/Fader.h"
+#include "base/GameConfig.h"
 #include "board/LevelLoader.h"
 #include "input/InputManager.h"
 #include "scenery/BackgroundSceneManager.h"

@@ -2,7 +2,7 @@
 // volumes, the name field and the model preview.
 #include "MenuFixture.h"
 
-#include "app/GameConfig.h"
+#include "base/GameConfig.h"
 #include "scores/TextInput.h"
 #include "widgets/ArrowsOverlay.h"
 #include "widgets/MenuButton.h"

@@ -2,8 +2,8 @@
 // tree of pages with its sounds, and what the menu builds and clears.
 #include "MenuFixture.h"
 
-#include "app/Fader.h"
-#include "app/GameConfig.h"
+#include "base/Fader.h"
+#include "base/GameConfig.h"
 #include "board/LevelLoader.h"
 #include "scenery/BackgroundSceneManager.h"
 #include "scores/TextInput.h"

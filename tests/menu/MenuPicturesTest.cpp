@@ -2,7 +2,7 @@
 // with checks that each page draws its own things where they belong.
 #include "MenuFixture.h"
 
-#include "app/GameConfig.h"
+#include "base/GameConfig.h"
 #include "board/LevelLoader.h"
 #include "scores/HighScoreManager.h"
 #include "support/TestEngine.h"

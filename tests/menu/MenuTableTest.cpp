@@ -3,8 +3,8 @@
 // so that a slip in the table shows.
 #include "MenuFixture.h"
 
-#include "app/Fader.h"
-#include "app/GameConfig.h"
+#include "base/Fader.h"
+#include "base/GameConfig.h"
 #include "widgets/MenuButton.h"
 
 #include <OgreRenderWindow.h>

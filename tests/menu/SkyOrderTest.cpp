@@ -3,7 +3,7 @@
 // gives: the menu, the play screen with a brick fading, the pause picture.
 #include "MenuFixture.h"
 
-#include "app/GameConfig.h"
+#include "base/GameConfig.h"
 #include "board/LevelLoader.h"
 #include "play/FrozenPicture.h"
 #include "play/PlayState.h"

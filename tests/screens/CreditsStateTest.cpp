@@ -1,8 +1,8 @@
 #include "ScreenFixture.h"
 #include "ScreenMedia.h"
 
-#include "app/Fader.h"
-#include "app/Utilities.h"
+#include "base/Fader.h"
+#include "base/TextUtilities.h"
 #include "screens/CreditsState.h"
 #include "support/TestEngine.h"
 

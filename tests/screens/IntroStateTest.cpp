@@ -1,6 +1,6 @@
 #include "ScreenFixture.h"
 
-#include "app/Fader.h"
+#include "base/Fader.h"
 #include "screens/IntroState.h"
 #include "support/TestEngine.h"
 

@@ -2,8 +2,8 @@
 
 #include "ScreenMedia.h"
 
-#include "app/Fader.h"
-#include "app/GameConfig.h"
+#include "base/Fader.h"
+#include "base/GameConfig.h"
 #include "audio/SoundManager.h"
 #include "input/InputManager.h"
 #include "screens/CreditsState.h"

@@ -1,7 +1,7 @@
 #ifndef DELVORA_RECORDING_STATE_H
 #define DELVORA_RECORDING_STATE_H
 
-#include "app/GameState.h"
+#include "base/GameState.h"
 
 #include <string>
 #include <vector>

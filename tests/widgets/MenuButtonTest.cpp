@@ -1,7 +1,7 @@
 #include "widgets/MenuButton.h"
 
 #include "WidgetMedia.h"
-#include "app/Utilities.h"
+#include "base/TextUtilities.h"
 
 #include <OgreOverlay.h>
 #include <OgreOverlayContainer.h>

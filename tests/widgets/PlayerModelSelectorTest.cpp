@@ -1,7 +1,7 @@
 #include "widgets/PlayerModelSelector.h"
 
 #include "WidgetMedia.h"
-#include "app/GameConfig.h"
+#include "base/GameConfig.h"
 
 #include <OgreAnimationState.h>
 #include <OgreEntity.h>

@@ -1,7 +1,7 @@
 #ifndef DELVORA_GAME_CONFIG_H
 #define DELVORA_GAME_CONFIG_H
 
-#include "app/Singleton.h"
+#include "base/Singleton.h"
 
 #include <cstddef>
 #include <map>

@@ -1,4 +1,4 @@
-#include "app/TextureUnits.h"
+#include "base/TextureUnits.h"
 
 #include <OgreRenderSystem.h>
 #include <OgreRenderSystemCapabilities.h>

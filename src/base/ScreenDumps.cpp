@@ -1,4 +1,4 @@
-#include "app/ScreenDumps.h"
+#include "base/ScreenDumps.h"
 
 #include <algorithm>
 

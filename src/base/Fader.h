@@ -1,7 +1,7 @@
 #ifndef DELVORA_FADER_H
 #define DELVORA_FADER_H
 
-#include "app/Singleton.h"
+#include "base/Singleton.h"
 
 namespace Ogre
 {

@@ -1,6 +1,6 @@
-#include "app/Fader.h"
+#include "base/Fader.h"
 
-#include "app/GameManager.h"
+#include "base/ScreenHost.h"
 
 #include <OgreMaterialManager.h>
 #include <OgreOverlay.h>
@@ -77,7 +77,7 @@ void Fader::update(unsigned long elapsedMs)
         GameState* next = mNextState;
         mNextState = nullptr;
         fadeIn();
-        GameManager::getSingletonPtr()->changeState(next);
+        ScreenHost::get()->changeState(next);
     }
 
     applyBlending();

@@ -1,6 +1,6 @@
-#include "app/ScreenBlur.h"
+#include "base/ScreenBlur.h"
 
-#include "app/GameConfig.h"
+#include "base/GameConfig.h"
 
 #include <OgreCompositorManager.h>
 

@@ -1,4 +1,4 @@
-#include "app/DesktopWindow.h"
+#include "base/DesktopWindow.h"
 
 #include <OgreRenderWindow.h>
 #include <X11/Xlib.h>

@@ -1,12 +1,8 @@
-#include "app/Utilities.h"
+#include "base/FileUtilities.h"
 
-#include <OgreFontManager.h>
-#include <OgreLogManager.h>
-
-#include <algorithm>
+#include <OgreException.h>
 
 #include <cerrno>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -53,46 +49,6 @@ bool makeDirectory(const std::string& path)
     }
     struct stat st;
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-float roundHalfAway(float x)
-{
-    return x >= 0 ? std::floor(x + 0.5f) : std::ceil(x - 0.5f);
-}
-
-void roundColour(Ogre::ColourValue& colour)
-{
-    colour.r = roundHalfAway(colour.r * 10) / 10;
-    colour.g = roundHalfAway(colour.g * 10) / 10;
-    colour.b = roundHalfAway(colour.b * 10) / 10;
-}
-
-std::string replaceAll(std::string text, const std::string& search, const std::string& replacement)
-{
-    if (search.empty())
-        return text;
-    for (size_t at = text.find(search); at != std::string::npos; at = text.find(search))
-        text.replace(at, search.size(), replacement);
-    return text;
-}
-
-float textWidth(const std::string& text, const std::string& fontName, float charHeight)
-{
-    Ogre::FontPtr font = Ogre::FontManager::getSingleton().getByName(fontName);
-    if (!font)
-        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND, "Could not find font " + fontName, "textWidth");
-    font->load();
-    float width = 0;
-    for (unsigned char c : text)
-        width += 0.75f * font->getGlyphAspectRatio(c == ' ' ? '0' : c);
-    return width * charHeight;
-}
-
-std::string formatTime(int seconds)
-{
-    char text[32];
-    std::snprintf(text, sizeof(text), "%02d:%02d", seconds / 60, seconds % 60);
-    return text;
 }
 
 namespace
@@ -238,77 +194,6 @@ void requireReadableFile(const std::string& path)
     std::string text, error;
     if (!readPlayerFile(path, text, error))
         OGRE_EXCEPT(Ogre::Exception::ERR_FILE_NOT_FOUND, "Cannot read " + path + ": " + error, "requireReadableFile");
-}
-
-namespace
-{
-/// The ">" that ends the tag opened at `at`; one inside a quoted value does not.
-size_t tagEnd(const std::string& text, size_t at)
-{
-    char quote = 0;
-    for (size_t i = at + 1; i < text.size(); ++i)
-    {
-        char c = text[i];
-        if (quote)
-            quote = c == quote ? 0 : quote;
-        else if (c == '"' || c == '\'')
-            quote = c;
-        else if (c == '>')
-            return i;
-    }
-    return std::string::npos;
-}
-}
-
-bool xmlWithinLimits(const std::string& text, std::size_t maxBytes, int maxDepth, std::string& reason)
-{
-    if (text.size() > maxBytes)
-    {
-        reason = "it is larger than " + std::to_string(maxBytes) + " bytes";
-        return false;
-    }
-    int depth = 0;
-    for (size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1))
-    {
-        // Comments, declarations and character data hold no elements.
-        const std::pair<const char*, const char*> skipped[] = {{"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"},
-                                                               {"<!", ">"}};
-        bool skip = false;
-        for (const auto& s : skipped)
-            if (text.compare(at, std::strlen(s.first), s.first) == 0)
-            {
-                at = text.find(s.second, at);
-                skip = true;
-                break;
-            }
-        if (skip)
-        {
-            if (at == std::string::npos)
-                break;
-            continue;
-        }
-        if (at + 1 < text.size() && text[at + 1] == '/')
-        {
-            depth = std::max(0, depth - 1);
-            continue;
-        }
-        size_t close = tagEnd(text, at);
-        if (close == std::string::npos)
-            break;
-        if (text[close - 1] != '/' && ++depth > maxDepth)
-        {
-            reason = "its elements nest deeper than " + std::to_string(maxDepth) + " levels";
-            return false;
-        }
-    }
-    return true;
-}
-
-void warnPlayer(const std::string& text)
-{
-    std::cerr << "delvora: " << text << std::endl;
-    if (Ogre::LogManager* logs = Ogre::LogManager::getSingletonPtr())
-        logs->logMessage(text);
 }
 
 std::string resolvePath(const std::string& folder, const std::string& path)

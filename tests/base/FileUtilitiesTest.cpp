@@ -1,33 +1,9 @@
-#include "app/Utilities.h"
+#include "base/FileUtilities.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
-
-TEST(Utilities, Rounding)
-{
-    EXPECT_EQ(0.0f, roundHalfAway(0.45f));
-    EXPECT_EQ(-1.0f, roundHalfAway(-0.5f));
-    EXPECT_EQ(3.0f, roundHalfAway(2.5f));
-    EXPECT_EQ(-3.0f, roundHalfAway(-2.5f));
-    Ogre::ColourValue c(0.96f, 0.04f, 0.44f, 0.33f);
-    roundColour(c);
-    EXPECT_FLOAT_EQ(1.0f, c.r);
-    EXPECT_FLOAT_EQ(0.0f, c.g);
-    EXPECT_FLOAT_EQ(0.4f, c.b);
-    EXPECT_FLOAT_EQ(0.33f, c.a);
-}
-
-TEST(Utilities, FormatTimeAndReplaceAll)
-{
-    EXPECT_EQ("00:00", formatTime(0));
-    EXPECT_EQ("00:59", formatTime(59));
-    EXPECT_EQ("01:05", formatTime(65));
-    EXPECT_EQ("10:00", formatTime(600));
-    EXPECT_EQ("62:05", formatTime(3725));
-    EXPECT_EQ("a\nb\nc", replaceAll("a</br>b</br>c", "</br>", "\n"));
-}
 
 TEST(Utilities, FilesAndFolders)
 {

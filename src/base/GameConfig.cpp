@@ -1,7 +1,9 @@
-#include "app/GameConfig.h"
+#include "base/GameConfig.h"
 
-#include "app/Utilities.h"
-#include "app/VideoMode.h"
+#include "base/FileUtilities.h"
+#include "base/GameLog.h"
+#include "base/TextUtilities.h"
+#include "base/VideoMode.h"
 
 #include <OgreConfigFile.h>
 #include <OgreDataStream.h>

@@ -1,8 +1,8 @@
-#include "app/WindowMode.h"
+#include "base/WindowMode.h"
 
-#include "app/DesktopWindow.h"
-#include "app/GameConfig.h"
-#include "app/VideoMode.h"
+#include "base/DesktopWindow.h"
+#include "base/GameConfig.h"
+#include "base/VideoMode.h"
 
 #include <OgreLogManager.h>
 #include <OgreRenderWindow.h>

@@ -1,5 +1,5 @@
 // The one rule by which start-up and "Apply" take the setting "resolution".
-#include "app/VideoMode.h"
+#include "base/VideoMode.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>

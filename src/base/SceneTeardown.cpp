@@ -1,4 +1,4 @@
-#include "app/SceneTeardown.h"
+#include "base/SceneTeardown.h"
 
 #include <OgreSceneManager.h>
 

@@ -1,4 +1,4 @@
-#include "app/VideoMode.h"
+#include "base/VideoMode.h"
 
 #include <OgreLogManager.h>
 #include <OgreRenderSystem.h>

@@ -1,8 +1,8 @@
 #ifndef DELVORA_GAME_STATE_H
 #define DELVORA_GAME_STATE_H
 
-#include "app/ScreenDumps.h"
-#include "input/GameAction.h"
+#include "base/GameAction.h"
+#include "base/ScreenDumps.h"
 
 #include <OISKeyboard.h>
 #include <OISMouse.h>

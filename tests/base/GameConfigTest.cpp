@@ -1,5 +1,5 @@
-#include "app/GameConfig.h"
-#include "app/Utilities.h"
+#include "base/GameConfig.h"
+#include "base/FileUtilities.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>

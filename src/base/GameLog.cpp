@@ -1,4 +1,4 @@
-#include "app/GameLog.h"
+#include "base/GameLog.h"
 
 #include <OgreLogManager.h>
 
@@ -73,4 +73,11 @@ void GameLog::open(Ogre::LogManager& logs, const std::string& path)
         std::cerr << "delvora: the log " << path << " cannot be written (" << reason
                   << "); the log of the last run is kept" << std::endl;
     logs.createLog(path, true, false, !room);
+}
+
+void warnPlayer(const std::string& text)
+{
+    std::cerr << "delvora: " << text << std::endl;
+    if (Ogre::LogManager* logs = Ogre::LogManager::getSingletonPtr())
+        logs->logMessage(text);
 }

@@ -27,4 +27,7 @@ public:
     static bool folderHasRoom(const std::string& folder, std::size_t bytes, std::string& reason);
 };
 
+/// A line for the player on standard error, and in the log when there is one.
+void warnPlayer(const std::string& text);
+
 #endif

@@ -1,0 +1,68 @@
+# The includes of one folder of src/ against the arrows of ARCHITECTURE.md,
+# the one place they are written: a file of the folder may include the
+# headers of its own folder and of the folders its arrow lists, nothing else
+# of the game; and no chain of arrows may lead from the folder back to it.
+# Run with -DPAGE=<ARCHITECTURE.md> -DROOM=<folder> -DROOM_DIR=<its files>;
+# fails naming every line that breaks the rule.
+cmake_policy(SET CMP0057 NEW)
+file(READ ${PAGE} page)
+string(REGEX MATCH "<!-- arrows -->(.*)<!-- /arrows -->" block "${page}")
+string(REPLACE "\n" ";" lines "${CMAKE_MATCH_1}")
+set(rooms "")
+foreach(line ${lines})
+    if(line MATCHES "^[ \t]*([a-z]+)[ \t]*->(.*)$")
+        set(from ${CMAKE_MATCH_1})
+        string(REGEX MATCHALL "[a-z]+" arrows_${from} "${CMAKE_MATCH_2}")
+        list(APPEND rooms ${from})
+    endif()
+endforeach()
+
+set(faults "")
+if(NOT ROOM IN_LIST rooms)
+    string(APPEND faults "  ARCHITECTURE.md lists no arrow for ${ROOM}\n")
+endif()
+
+file(GLOB files ${ROOM_DIR}/*.h ${ROOM_DIR}/*.cpp)
+foreach(file ${files})
+    get_filename_component(name ${file} NAME)
+    file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z]+/")
+    foreach(line ${includes})
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([a-z]+)/.*" "\\1" to "${line}")
+        if(NOT to STREQUAL ROOM AND NOT to IN_LIST arrows_${ROOM})
+            string(REPLACE ";" " " allowed "${arrows_${ROOM}}")
+            if(NOT allowed)
+                set(allowed "its own folder")
+            endif()
+            string(APPEND faults "  ${name}: ${line} (${ROOM} may include only ${allowed})\n")
+        endif()
+    endforeach()
+endforeach()
+
+# Breadth first from the folder's own arrows: reaching the folder again is a cycle.
+set(seen "")
+set(queue ${arrows_${ROOM}})
+foreach(to ${queue})
+    set(via_${to} "${ROOM} -> ${to}")
+endforeach()
+while(queue)
+    list(POP_FRONT queue room)
+    if(room STREQUAL ROOM)
+        string(APPEND faults "  the arrows lead back: ${via_${room}}\n")
+        break()
+    endif()
+    if(room IN_LIST seen)
+        continue()
+    endif()
+    list(APPEND seen ${room})
+    foreach(to ${arrows_${room}})
+        # The first way found to a folder is a shortest one; it is kept.
+        if(NOT DEFINED via_${to})
+            set(via_${to} "${via_${room}} -> ${to}")
+            list(APPEND queue ${to})
+        endif()
+    endforeach()
+endwhile()
+
+if(faults)
+    message(FATAL_ERROR "The includes of src/${ROOM} break the arrows of ARCHITECTURE.md:\n${faults}")
+endif()

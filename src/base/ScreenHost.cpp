@@ -1,0 +1,3 @@
+#include "base/ScreenHost.h"
+
+const char* ScreenHost::kVersion = DELVORA_VERSION;
