@@ -1,6 +1,6 @@
 #include "player/GhostView.h"
 
-#include "app/SceneTeardown.h"
+#include "base/SceneTeardown.h"
 
 #include <OgreAnimationState.h>
 #include <OgreEntity.h>

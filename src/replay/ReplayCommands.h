@@ -1,7 +1,7 @@
 #ifndef DELVORA_REPLAY_COMMANDS_H
 #define DELVORA_REPLAY_COMMANDS_H
 
-#include "input/GameAction.h"
+#include "base/GameAction.h"
 #include "input/InputBindings.h"
 #include "replay/Replay.h"
 #include "rules/GameCommand.h"
