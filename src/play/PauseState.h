@@ -17,7 +17,8 @@ class Viewport;
 class MenuButton;
 
 /// Pushed over a game: the frozen, blurred picture of it, the music at a
-/// third, and "Continue" or "Quit".
+/// third, and "Continue" or "Quit". Quit asks first whether the game is to be
+/// given up; No, Escape or P come back to "Continue" and "Quit".
 class PauseState : public GameState, public Singleton<PauseState>
 {
 public:
@@ -38,12 +39,19 @@ public:
     void windowResized() override;
 
     int getSelection() const { return mSelection; }
+    /// The question before Quit is shown.
+    bool isAsking() const { return mAsking; }
 
 private:
     friend class Singleton<PauseState>;
     PauseState() = default;
     /// The title and the buttons.
     std::vector<MenuButton*> menuTexts() const;
+    /// The pause menu, or the question before Quit, with this button selected.
+    void showTexts(bool asking, int selection);
+    void destroyTexts();
+    void quit();
+    void backToPause();
 
     Ogre::Root* mRoot = nullptr;
     Ogre::SceneManager* mSceneMgr = nullptr;
@@ -53,6 +61,7 @@ private:
     std::vector<MenuButton*> mButtons;
     MenuButton* mTitle = nullptr;
     int mSelection = 0;
+    bool mAsking = false;
     int mMusicVolume = 0;
     bool mMusicVolumeKept = false; // the volume above is to be given back
 };

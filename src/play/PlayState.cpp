@@ -630,6 +630,8 @@ void PlayState::pause()
         mHint->hide();
     if (mGhostHud)
         mGhostHud->setVisible(false);
+    if (mPlayer)
+        mPlayer->hideFacingArrow();
     mSceneMgr->setShadowTechnique(Ogre::SHADOWTYPE_NONE);
 }
 

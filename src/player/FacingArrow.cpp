@@ -74,3 +74,5 @@ void FacingArrow::update(const Ogre::Vector3& position, int facing, bool shown)
     mNode->roll(Ogre::Degree(degrees));
     mNode->setVisible(shown);
 }
+
+void FacingArrow::hide() { mNode->setVisible(false); }

@@ -23,6 +23,8 @@ public:
 
     /// Beside the digger at `position`, toward `facing` (the rules' Facing values).
     void update(const Ogre::Vector3& position, int facing, bool shown);
+    /// Until the next update: drawn over everything, it would stand sharp over a blurred pause.
+    void hide();
 
     /// Where the arrow stands from the digger's position and the angle it
     /// is turned by (degrees, counter-clockwise from pointing down).

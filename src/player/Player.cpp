@@ -232,3 +232,5 @@ void Player::stopSound(int id) const
     if (SoundManager* sounds = SoundManager::getSingletonPtr())
         sounds->stopSound(static_cast<SoundId>(id));
 }
+
+void Player::hideFacingArrow() { mArrow->hide(); }

@@ -36,6 +36,8 @@ public:
 
     /// One frame of the player's own rules; never more than 100 ms.
     void update(unsigned long elapsedMs);
+    /// The facing arrow goes until the next update (the game is paused).
+    void hideFacingArrow();
     /// What the view does between the two halves of the rules' frame: the
     /// model turns and flattens, and the animation is chosen.
     void halfway(unsigned long elapsedMs);

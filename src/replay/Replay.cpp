@@ -32,7 +32,7 @@ std::string ReplayResult::firstDifference(const ReplayResult& replayed) const
 std::string Replay::toText() const
 {
     std::ostringstream out;
-    out << "delvora-replay " << kFormat << "\n"
+    out << "delvora-replay " << format << "\n"
         << "game " << gameVersion << "\n"
         << "play " << play << "\n"
         << "table " << tableMode << " " << tableLevel << "\n"
@@ -158,10 +158,12 @@ bool readHeader(LineReader& in, Replay& r, size_t& frameCount, std::string& erro
         error = "not a Delvora replay (it must start with \"delvora-replay\")";
         return false;
     }
-    if (line != "delvora-replay " + std::to_string(Replay::kFormat))
+    long long format = 0;
+    if (!parseNumber(line.substr(15), Replay::kOldestFormat, Replay::kFormat, format) ||
+        line != "delvora-replay " + std::to_string(format))
     {
-        error = "replay format \"" + line.substr(15, 20) + "\" is not the one this game plays (" +
-                std::to_string(Replay::kFormat) + ")";
+        error = "replay format \"" + line.substr(15, 20) + "\" is not one this game plays (" +
+                std::to_string(Replay::kOldestFormat) + " to " + std::to_string(Replay::kFormat) + ")";
         return false;
     }
     const char* keys[] = {"game", "play", "table", "model", "seed", "result", "frames"};
@@ -172,6 +174,7 @@ bool readHeader(LineReader& in, Replay& r, size_t& frameCount, std::string& erro
             error = "line " + std::to_string(in.line()) + ": expected \"" + keys[i] + " ...\"";
             return false;
         }
+    r.format = static_cast<int>(format);
     r.gameVersion = values[0];
     r.play = values[1];
     std::vector<std::string> result = words(values[5]);

@@ -49,7 +49,7 @@ struct ReplayFrame
 ///
 /// The file is plain text, one item a line:
 ///
-///     delvora-replay 1            format version; other versions are refused
+///     delvora-replay 2            format version: 1 and 2 play, others are refused
 ///     game 0.7.2                  the game's version that recorded it
 ///     play infinite:easy          what was played, as for --play
 ///     table Infinite Easy         the high-score table: its mode, then its level
@@ -68,13 +68,19 @@ struct ReplayFrame
 /// B/C (pad button down/up), A (pad axis, position) and L (the window lost
 /// the focus at the end of the pass before: "L 0 0"). A stick already held as
 /// the game began is in A lines of the first pass; every axis starts centred.
+///
+/// Format 2 came with the pause screen's question before Quit: a game of
+/// format 1 left at once on Quit, and is played back so.
 struct Replay
 {
-    static constexpr int kFormat = 1;
+    static constexpr int kFormat = 2;            // the format the game writes
+    static constexpr int kOldestFormat = 1;      // and the oldest it plays
+    static constexpr int kFormatQuitAsks = 2;    // the first whose pause Quit asks first
     static constexpr size_t kMaxFrames = 20000000; // over three days at 60 frames a second
     static constexpr size_t kMaxEventsPerFrame = 256;
     static constexpr size_t kMaxHeaderValue = 1 << 17; // bytes: past any name a level's files could have
 
+    int format = kFormat;
     std::string gameVersion;
     std::string play;       // "infinite:easy", "adventure:burrow"
     std::string tableMode;  // "Infinite", "Adventure"

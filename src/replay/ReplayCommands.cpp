@@ -73,6 +73,7 @@ bool ReplayCommands::next(Frame& out)
         if (mPauseRequest && pass.elapsedMs != 0)
         {
             mPaused = true;
+            mAsking = false;
             mPauseSelection = 0;
         }
         return true;
@@ -130,17 +131,35 @@ void ReplayCommands::actionPressed(GameAction action)
         mBlows += action == GameAction::Dig;
     else if (action == GameAction::FaceDown || action == GameAction::FaceUp)
         mPauseSelection = (mPauseSelection + 1) % kPauseButtons;
-    else if (action == GameAction::Choose && mPauseSelection == 0)
+    else if (action != GameAction::Choose)
+        return;
+    else if (!mAsking && mPauseSelection == 0)
         mPaused = mPauseRequest = false;
-    else if (action == GameAction::Choose)
+    else if (!mAsking && mReplay.format >= Replay::kFormatQuitAsks)
+    {
+        mAsking = true; // "No" first
+        mPauseSelection = 0;
+    }
+    else if (mAsking && mPauseSelection == 0)
+        backToPause();
+    else
         mQuit = true;
+}
+
+/// From the question back to the pause menu, on Quit.
+void ReplayCommands::backToPause()
+{
+    mAsking = false;
+    mPauseSelection = 1;
 }
 
 void ReplayCommands::actionReleased(GameAction action)
 {
     if (action != GameAction::Pause && action != GameAction::Back)
         return;
-    if (mPaused)
+    if (mPaused && mAsking)
+        backToPause();
+    else if (mPaused)
         mPaused = mPauseRequest = false;
     else
         mPauseRequest = true;

@@ -16,7 +16,8 @@
 /// The keys, pad buttons, stick moves and focus losses reach the play screen
 /// and the pause screen here as the main loop hands them over, as the actions
 /// they are bound to: dig strikes, pause or back let go pauses, the pause
-/// screen's Continue, pause or back comes back, its Quit ends the game.
+/// screen's Continue, pause or back comes back, its Quit ends the game (once
+/// its question is answered yes, in replays of the format that asks).
 class ReplayCommands
 {
 public:
@@ -41,6 +42,7 @@ private:
     void released(int key);
     void actionPressed(GameAction action);
     void actionReleased(GameAction action);
+    void backToPause();
     void stickMoved(int axis, long position);
     GameCommand command() const;
 
@@ -53,6 +55,7 @@ private:
     bool mPauseRequest = false;
     bool mPaused = false; // the pause screen is on top
     int mPauseSelection = 0;
+    bool mAsking = false; // the pause screen asks whether to quit
     bool mQuit = false;
     // A stick direction presses its arrow once, then waits for the centre.
     bool mLeftClosed = false, mRightClosed = false, mUpClosed = false, mDownClosed = false;

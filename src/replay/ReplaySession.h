@@ -46,6 +46,9 @@ public:
     /// The watched game runs: begun, and not yet played to its end.
     bool isWatching() const { return mPlayback && mPlaybackStarted && !mPlaybackOver; }
     const Replay* getPlayback() const { return mPlayback.get(); }
+    /// Whether Quit on the pause screen asks first: always, but while a game
+    /// recorded before it asked is played back (its Quit then left at once).
+    bool pauseQuitAsks() const { return !mPlayback || mPlayback->format >= Replay::kFormatQuitAsks; }
     /// True while recorded events are being delivered: the screens then take
     /// them, and everything from the real devices is ignored.
     bool isInjecting() const { return mInjecting; }

@@ -3,9 +3,11 @@
 #include "base/ScreenHost.h"
 #include "base/TextUtilities.h"
 #include "audio/SoundManager.h"
+#include "widgets/TextOutline.h"
 
 #include <Ogre.h>
 #include <OgreOverlay.h>
+#include <OgreOverlayContainer.h>
 #include <OgreOverlayElement.h>
 #include <OgreOverlayManager.h>
 #include <OgreRectangle2D.h>
@@ -27,6 +29,11 @@ const float kLaneStep = kFrontLane - kBackLane;
 const float kLaneEnd = 20; // |x| past which the mascot turns into the other lane
 
 const char* const kTexts[] = {"CreditsOverlay/Text", "CreditsOverlay/Text2"};
+// The mascot walks behind the texts, and pink letters vanish on its purple
+// fur: the pink title text gets a dark rim, the dark blue one a light rim.
+// A function, not a table: the outline's colour is another file's constant,
+// not yet made while this file's tables are.
+Ogre::ColourValue rimOf(size_t text) { return text == 0 ? TextOutline::kColour : Ogre::ColourValue(1, 1, 1, 0.9f); }
 }
 
 CreditsState* CreditsState::getInstance() { return madeOnFirstUse(); }
@@ -103,11 +110,14 @@ void CreditsState::showTexts()
                     "CreditsState");
     // The script marks its line breaks, since a caption is one line of the script.
     mTextsHeight = 0;
-    for (const char* name : kTexts)
+    auto* panel = static_cast<Ogre::OverlayContainer*>(mOverlayMgr->getOverlayElement("CreditsOverlay/MobilePanel"));
+    for (size_t i = 0; i < 2; ++i)
     {
-        Ogre::OverlayElement* text = mOverlayMgr->getOverlayElement(name);
+        Ogre::OverlayElement* text = mOverlayMgr->getOverlayElement(kTexts[i]);
         std::string caption = replaceAll(text->getCaption(), "</br>", "\n");
         text->setCaption(caption);
+        if (auto* area = dynamic_cast<Ogre::TextAreaOverlayElement*>(text))
+            TextOutline::add(mOverlayMgr, area, panel, rimOf(i));
         // A text area steps one character height a line.
         float lines = 1.0f + static_cast<float>(std::count(caption.begin(), caption.end(), '\n'));
         float charHeight = text->getHeight();
@@ -115,7 +125,7 @@ void CreditsState::showTexts()
             charHeight = area->getCharHeight();
         mTextsHeight = std::max(mTextsHeight, text->getTop() + lines * charHeight);
     }
-    mOverlayMgr->getOverlayElement("CreditsOverlay/MobilePanel")->setTop(1); // just below the screen
+    panel->setTop(1); // just below the screen
     mOverlay->setZOrder(100);
     mOverlay->show();
 }
@@ -126,6 +136,9 @@ void CreditsState::exit()
     unhookDump();
     if (mOverlay)
         mOverlay->hide(); // it stays defined for the next visit
+    for (const char* name : kTexts)
+        if (mOverlayMgr)
+            TextOutline::destroy(mOverlayMgr, name);
     if (mSceneMgr)
     {
         mSceneMgr->destroyAllCameras();

@@ -139,9 +139,10 @@ until [ "$(boxes)" -gt 0 ]; do
     i=$((i + 1)); [ $i -gt 600 ] && { echo "no box" > box; break; }; sleep 0.1
 done
 kill -SIGNAL $game
-# The game has 5 s to close its box and end.
-i=0
-while running && [ $i -lt 50 ]; do i=$((i + 1)); sleep 0.1; done
+# The game closes its box and ends (it kills a box that outlives 2 s); a
+# minute tells a hung game from a slow machine.
+give_up=$(( $(date +%s) + 60 ))
+while running && [ "$(date +%s)" -lt $give_up ]; do sleep 0.1; done
 if running; then
     echo hung > status
     for p in $(ps -o pid= --ppid $game); do kill -KILL -- -$p $p 2>/dev/null; done

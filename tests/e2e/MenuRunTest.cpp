@@ -202,12 +202,12 @@ TEST(MenuRun, GamesStartFromTheMenuAndComeBackToIt)
     s.toMenu()
         .key("RETURN").key("RETURN").key("RETURN") // Play Game, Infinite, Medium
         .wait(40).dump()
-        .key("P").wait(4).key("DOWN").key("RETURN") // the pause screen's Quit
+        .key("P").wait(4).key("DOWN").key("RETURN").key("DOWN").key("RETURN") // the pause screen's Quit, and yes
         .wait(50).dump()
         .key("RETURN").key("LEFT").key("RETURN")   // Play Game, Adventure
         .dump().key("RIGHT", 2).dump().key("RETURN") // from the last level on to the second
         .wait(40).dump()
-        .key("P").wait(4).key("DOWN").key("RETURN")
+        .key("P").wait(4).key("DOWN").key("RETURN").key("DOWN").key("RETURN")
         .wait(50).dump().screenshot("back.png");
     GameRun r = GameRun::run("menu_games", kArgs, s.lines());
     ASSERT_EQ(0, r.status) << r.err;

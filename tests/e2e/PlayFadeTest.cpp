@@ -48,11 +48,11 @@ TEST(PlayFade, KeysWhileThePlayScreenFadesOutChangeNothing)
     const FadeCase cases[] = {
         // Quit from the pause screen, then Escape in the fade: the pause screen came back.
         {"escape_after_quit", "--play infinite:easy --seed 7 --frame-ms 20",
-         {"50 key ESCAPE", "60 key DOWN", "64 key RETURN", "70 key ESCAPE", "150 dump", "200 quit"}, false, "quit"},
+         {"50 key ESCAPE", "60 key DOWN", "64 key RETURN", "66 key DOWN", "68 key RETURN", "74 key ESCAPE", "150 dump", "200 quit"}, false, "quit"},
         // P in the fade after the end floor: the record was lost with the game.
         {"p_after_the_finish", kAdventure, digging(1800, {"1630 key P", "1700 dump", "1701 quit"}), true, "floor"},
         // Quit from the pause screen just before the end floor: the game fell on to it in the fade.
-        {"quit_before_the_finish", kAdventure, digging(1502, {"1495 key P", "1500 key DOWN", "1502 key RETURN", "1600 dump", "1601 quit"}),
+        {"quit_before_the_finish", kAdventure, digging(1502, {"1495 key P", "1500 key DOWN", "1502 key RETURN", "1504 key DOWN", "1506 key RETURN", "1600 dump", "1601 quit"}),
          false, "quit"},
     };
     for (const FadeCase& c : cases)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace
@@ -37,12 +38,64 @@ TEST(PlayScreen, PPausesOnReleaseTheGameStandsStillAndContinueGoesOn)
 TEST(PlayScreen, QuitOnThePauseScreenFadesBackToTheMenu)
 {
     GameRun r = GameRun::run("quit", "--play adventure:burrow --frame-ms 20",
-                             {"40 keyup ESCAPE", "45 key DOWN", "50 key RETURN", "60 dump", "120 dump", "121 quit"});
+                             {"40 keyup ESCAPE", "45 key DOWN", "50 key RETURN", "52 key DOWN", "54 key RETURN", "60 dump", "120 dump", "121 quit"});
     ASSERT_EQ(0, r.status) << r.err;
     std::vector<std::string> dumps = r.logLines({"DUMP player", "DUMP menu"});
     ASSERT_EQ(2u, dumps.size());
     EXPECT_EQ(0u, dumps[0].find("DUMP player")) << "still behind the veil";
     EXPECT_EQ(0u, dumps[1].find("DUMP menu page=0")) << dumps[1];
+}
+
+// Quit asks "Quit this game?" with "No" selected. Yes (by Down or round by Up)
+// fades to the menu; No, Escape and P come back to the pause screen, where
+// the game still stands still and Escape then lets it go on.
+TEST(PlayScreen, QuitOnThePauseScreenAsksFirst)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> answer; // from frame 55, the question being shown
+        int asked;
+        bool quits;
+    };
+    const Case cases[] = {
+        {"yes", {"55 key DOWN", "60 key RETURN"}, 1, true},
+        {"up_round_to_yes", {"55 key UP", "60 key RETURN"}, 1, true},
+        {"no", {"60 key RETURN"}, 1, false},
+        {"no_then_quit_and_no_again", {"56 key RETURN", "58 key RETURN", "60 key RETURN"}, 2, false},
+        {"escape", {"60 key ESCAPE"}, 1, false},
+        {"p", {"60 key P"}, 1, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> script = {"40 keyup P", "45 key DOWN", "50 key RETURN"};
+        script.insert(script.end(), c.answer.begin(), c.answer.end());
+        for (const char* line : {"70 dump", "90 dump", "130 dump", "131 quit"})
+            script.push_back(line);
+        if (!c.quits)
+            script.push_back("95 key ESCAPE");
+        std::stable_sort(script.begin(), script.end(), [](const std::string& x, const std::string& y) {
+            return std::atoi(x.c_str()) < std::atoi(y.c_str());
+        });
+        GameRun r = GameRun::run(std::string("pause_question_") + c.name, "--play infinite:easy --seed 2 --frame-ms 20",
+                                 script);
+        ASSERT_EQ(0, r.status) << r.err;
+        EXPECT_EQ(static_cast<size_t>(c.asked), r.logLines({"Pause: asks \"Quit this game?\""}).size()) << r.log();
+        EXPECT_EQ(static_cast<size_t>(c.asked) - (c.quits ? 1 : 0), r.logLines({"Pause: back to the pause menu"}).size());
+        std::vector<std::string> dumps = r.logLines({"DUMP player", "DUMP menu"});
+        ASSERT_EQ(3u, dumps.size()) << r.log();
+        if (c.quits)
+        {
+            EXPECT_EQ(0u, dumps[2].find("DUMP menu page=0")) << dumps[2];
+            EXPECT_NE(std::string::npos, r.file("replays/last.replay").find("\nresult quit ")) << "given up";
+            continue;
+        }
+        std::vector<int> times = playTimes(r);
+        ASSERT_EQ(3u, times.size());
+        EXPECT_EQ(times[0], times[1]) << "back on the pause screen, the game stands still";
+        EXPECT_GT(times[2], times[1]) << "and Escape there lets it go on";
+    }
 }
 
 TEST(PlayScreen, AFrameNeverAdvancesTheGameMoreThanATenthOfASecond)
@@ -54,10 +107,11 @@ TEST(PlayScreen, AFrameNeverAdvancesTheGameMoreThanATenthOfASecond)
 
 TEST(PlayScreen, APadWorksThePauseScreenLikeTheKeys)
 {
-    // Stick down selects "Quit", button 1 is Return: back to the menu.
+    // Stick down selects "Quit", button 1 is Return; again for "Yes": back to the menu.
     GameRun r = GameRun::run("padquit", "--play infinite:easy --seed 2 --frame-ms 20",
                              {"40 keyup P", "45 joyaxis 1 30000", "46 joyaxis 1 0", "50 joybutton 1 down",
-                              "51 joybutton 1 up", "120 dump", "121 quit"});
+                              "51 joybutton 1 up", "55 joyaxis 1 30000", "56 joyaxis 1 0", "60 joybutton 1 down",
+                              "61 joybutton 1 up", "120 dump", "121 quit"});
     ASSERT_EQ(0, r.status) << r.err;
     std::vector<std::string> dumps = r.logLines({"DUMP player", "DUMP menu"});
     ASSERT_EQ(1u, dumps.size());

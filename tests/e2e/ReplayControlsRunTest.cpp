@@ -41,7 +41,7 @@ RecordedGame recordGame()
         for (const char* step : {" keydown DOWN", " key SPACE", " keyup DOWN"})
             script.push_back(std::to_string(frame++) + step);
     for (const char* line : {"120 keydown LEFT", "140 keyup LEFT", "200 keydown RIGHT", "215 keyup RIGHT", "310 key P",
-                             "320 key DOWN", "325 key RETURN", "480 quit"})
+                             "320 key DOWN", "325 key RETURN", "330 key DOWN", "335 key RETURN", "490 quit"})
         script.push_back(line);
     for (int frame : kDumpedFrames)
         script.push_back(std::to_string(frame) + " dump");

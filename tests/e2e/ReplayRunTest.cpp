@@ -32,7 +32,8 @@ std::vector<std::string> digThenQuitScript(int digFrames = 300)
     }
     for (const char* line : {"120 keydown LEFT", "140 keyup LEFT", "200 keydown RIGHT", "215 keyup RIGHT"})
         lines.push_back(line);
-    const std::pair<int, const char*> pauseAndQuit[] = {{10, "key P"}, {20, "key DOWN"}, {25, "key RETURN"}, {180, "quit"}};
+    const std::pair<int, const char*> pauseAndQuit[] = {{10, "key P"},       {20, "key DOWN"},   {25, "key RETURN"},
+                                                        {30, "key DOWN"},    {35, "key RETURN"}, {190, "quit"}};
     for (const auto& step : pauseAndQuit)
         lines.push_back(std::to_string(digFrames + step.first) + " " + step.second);
     std::stable_sort(lines.begin(), lines.end(), [](const std::string& x, const std::string& y) {
@@ -110,7 +111,7 @@ TEST(ReplayRun, AGameAtRealFrameTimesPlaysAgainToTheSameEnd)
     GameRun game = playUntilTheMenu("replay_record", {"--play", "infinite:easy", "--seed", "3"}, digThenQuitScript());
     ASSERT_EQ(0, game.status) << game.err;
     std::string recorded = game.file("replays/last.replay");
-    ASSERT_EQ(0u, recorded.find("delvora-replay 1\ngame ")) << recorded.substr(0, 200);
+    ASSERT_EQ(0u, recorded.find("delvora-replay 2\ngame ")) << recorded.substr(0, 200);
     EXPECT_NE(std::string::npos, recorded.find("\nplay infinite:easy\ntable Infinite Easy\nmodel tom\nseed 3\nresult quit "))
         << recorded.substr(0, 200);
     std::string replayPath = game.configDir + "/watched.replay";
@@ -139,6 +140,19 @@ TEST(ReplayRun, AGameAtRealFrameTimesPlaysAgainToTheSameEnd)
     EXPECT_NE(std::string::npos, lines[0].find(": recorded ")) << lines[0];
 }
 
+// A game recorded before Quit on the pause screen asked first (format 1: some
+// digging, P, Down, Return, then the fade) ends as it did then: its Quit
+// leaves at once, and no answer is waited for that the file never gives.
+TEST(ReplayRun, AGameRecordedBeforeThePauseAskedStillEndsWithItsQuit)
+{
+    std::string path = std::string(DELVORA_TEST_SOURCE_DIR) + "/e2e/replays/pause_quit_format1.replay";
+    ASSERT_EQ(0u, readFile(path).find("delvora-replay 1\n")) << path;
+    GameRun watch = GameRun::run("replay_format1", "--replay '" + path + "'");
+    EXPECT_EQ(0, watch.status) << watch.err;
+    EXPECT_EQ(1u, watch.logLines({"Replay matches"}).size()) << watch.log();
+    EXPECT_TRUE(watch.logLines({"Pause: asks"}).empty()) << watch.log();
+}
+
 TEST(ReplayRun, AGameSteeredByTheStickPlaysAgainTheSameWay)
 {
     // The stick faces down and walks left, then right; pad button 0 digs.
@@ -148,7 +162,7 @@ TEST(ReplayRun, AGameSteeredByTheStickPlaysAgainTheSameWay)
             script.push_back(std::to_string(frame++) + step);
     const char* steps[] = {"100 dump", "120 joyaxis 0 -32767", "140 joyaxis 0 -2000", "150 dump",
                            "200 joyaxis 0 25000", "215 joyaxis 0 0", "230 dump", "300 joyaxis 1 0",
-                           "310 key P", "320 key DOWN", "325 key RETURN", "480 quit"};
+                           "310 key P", "320 key DOWN", "325 key RETURN", "330 key DOWN", "335 key RETURN", "490 quit"};
     script.insert(script.end(), std::begin(steps), std::end(steps));
     std::stable_sort(script.begin(), script.end(), [](const std::string& x, const std::string& y) {
         return std::atoi(x.c_str()) < std::atoi(y.c_str());
@@ -264,7 +278,7 @@ TEST(ReplayRun, ADamagedOrForeignFileGetsOneLineAndStatusTwo)
         {"truncated", "delvora-replay 1\ngame 0.7.2\nplay infinite:easy\ntable Infinite Easy\nmodel tom\nseed 1\n"
                       "result quit 1 2 3 0\nframes 5\nF 20\nF 20\n", "truncated"},
         {"foreign", "<?xml version=\"1.0\"?><highscores/>", "not a Delvora replay"},
-        {"newer", "delvora-replay 9\n", "is not the one this game plays"},
+        {"newer", "delvora-replay 9\n", "is not one this game plays (1 to 2)"},
         {"unknown_level", "delvora-replay 1\ngame 0.7.2\nplay adventure:nowhere\ntable Adventure nowhere\n"
                           "model tom\nseed 1\nresult quit 1 2 3 0\nframes 0\nend\n", "unknown level"},
         {"unknown_model", "delvora-replay 1\ngame 0.7.2\nplay infinite:easy\ntable Infinite Easy\n"

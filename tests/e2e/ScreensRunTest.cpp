@@ -75,6 +75,7 @@ TEST(ScreensRun, EveryCameraHasTheShapeOfTheWindowAtEveryWindowShape)
         "61 key RETURN", "81 key RETURN", "101 key RETURN", // Play Game, Infinite, Easy
         "160 cameras", "161 key P", "175 cameras",         // the game, then its pause screen
         "176 key DOWN", "178 key RETURN",                   // Quit
+        "180 key DOWN", "182 key RETURN",                   // and yes
         "240 key DOWN", "242 key DOWN", "244 key RETURN",   // the credits
         "300 cameras", "301 quit"};
     for (const char* shape : shapes)

@@ -67,7 +67,8 @@ TEST(WholeGame, FromTheIntroThroughAGameAndThePauseScreenToTheCreditsAndOut)
         .wait(kFade).dump().screenshot("game.png")
         .key("SPACE").hold("RIGHT", 8).key("SPACE").wait(10).dump()       // a few moves
         .key("P").wait(10).dump().screenshot("paused.png").wait(10).dump() // time stands still
-        .key("DOWN").key("RETURN").wait(kFade).dump()                      // Quit: back to the menu
+        .key("DOWN").key("RETURN").wait(2).screenshot("quit.png")          // Quit asks first
+        .key("DOWN").key("RETURN").wait(kFade).dump()                      // yes: back to the menu
         .key("DOWN", 2).key("RETURN").wait(kFade).dump().screenshot("credits.png")
         .wait(100).dump()
         .key("ESCAPE").wait(kFade).dump()                                  // back to the menu
@@ -100,7 +101,8 @@ TEST(WholeGame, FromTheIntroThroughAGameAndThePauseScreenToTheCreditsAndOut)
     is(9, "DUMP credits model=-6,-7,-10");
 
     EXPECT_EQ(1u, r.logLines({"Menu: starting a game of mode 1"}).size());
-    EXPECT_EQ(4u, r.logLines({"Script: screenshot"}).size());
+    EXPECT_EQ(5u, r.logLines({"Script: screenshot"}).size());
+    EXPECT_EQ(1u, r.logLines({"Pause: asks \"Quit this game?\""}).size());
     for (const char* music : {"intro_music.ogg", "menu_music.ogg", "credits_music.ogg"})
         EXPECT_NE(std::string::npos, r.log().find(music)) << music;
     EXPECT_NE(std::string::npos, r.log().find("Everage FPS"));

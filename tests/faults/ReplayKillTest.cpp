@@ -178,7 +178,7 @@ TEST(ReplayKill, ASignalDuringAWatchEndsItAsNoMatch)
     // A short game to watch: some digging, then Quit from the pause screen.
     GameRun game = GameRun::run("replaykill_record", "--play infinite:easy --seed 3 --frame-ms 20",
                                 {"10 keydown DOWN", "11 key SPACE", "12 keyup DOWN", "200 key P", "210 key DOWN",
-                                 "215 key RETURN", "400 quit"});
+                                 "215 key RETURN", "220 key DOWN", "225 key RETURN", "410 quit"});
     ASSERT_EQ(0, game.status) << game.err;
     std::string dir = TestEngine::scratchDir("replaykill_watch");
     std::string replay = dir + "/game.replay";

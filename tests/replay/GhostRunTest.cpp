@@ -105,8 +105,18 @@ TEST(ReplayCommands, TheFramesTheGameRanComeBackFromItsInput)
          {"20 " + key('U', kP), "20 " + key('K', kDown) + " " + key('K', kUp) + " " + key('U', kDown) + " " + key('U', kUp),
           "20 " + key('K', kReturn), "20"},
          "20 N N 0, 20 N N 0, 20 N N 0", false},
-        {"Return on Quit ends the game",
-         {"20 " + key('U', kP), "20 " + key('K', kDown), "20 " + key('K', kReturn), "20"}, "20 N N 0", true},
+        {"Return on Quit asks first, and Yes ends the game",
+         {"20 " + key('U', kP), "20 " + key('K', kDown), "20 " + key('K', kReturn), "20 " + key('K', kDown),
+          "20 " + key('K', kReturn), "20"},
+         "20 N N 0", true},
+        {"No on the question comes back to the pause menu on Quit, whose Up and Return continue",
+         {"20 " + key('U', kP), "20 " + key('K', kDown), "20 " + key('K', kReturn), "20 " + key('K', kReturn),
+          "20 " + key('K', kUp), "20 " + key('K', kReturn), "20"},
+         "20 N N 0, 20 N N 0, 20 N N 0", false},
+        {"P on the question comes back to the pause menu, and P again continues",
+         {"20 " + key('U', kP), "20 " + key('K', kDown), "20 " + key('K', kReturn), "20 " + key('U', kP),
+          "20 " + key('K', kReturn), "20 " + key('K', kReturn), "20 " + key('U', kP), "20"},
+         "20 N N 0, 20 N N 0, 20 N N 0", false},
         {"a key held over the pause walks on after it",
          {"20 " + key('U', kP), "20 " + key('K', kLeft), "20 " + key('U', kP), "20"}, "20 N N 0, 20 L N 0, 20 L N 0",
          false},
@@ -119,7 +129,7 @@ TEST(ReplayCommands, TheFramesTheGameRanComeBackFromItsInput)
          "20 N L-0.92 0, 20 N N 0, 20 N R0.61 0, 20 N U 0, 20 N D 0", false},
         {"on the pause screen the stick presses an arrow once, until it comes back to the middle",
          {"20 " + key('U', kP), "20 A1:30000", "20 A1:25000 A1:30000", "20 " + key('K', kReturn), "20"}, "20 N N 0",
-         true},
+         false},
     };
     for (const CommandCase& c : cases)
     {
@@ -127,6 +137,13 @@ TEST(ReplayCommands, TheFramesTheGameRanComeBackFromItsInput)
         EXPECT_EQ(c.frames, played(passes(c.passes), InputBindings(), &quit)) << c.name;
         EXPECT_EQ(c.quit, quit) << c.name;
     }
+    // A game recorded before Quit asked left at once.
+    Replay old = passes({"20 " + key('U', kP), "20 " + key('K', kDown), "20 " + key('K', kReturn), "20"});
+    old.format = 1;
+    bool quit = false;
+    EXPECT_EQ("20 N N 0", played(old, InputBindings(), &quit));
+    EXPECT_TRUE(quit) << "format 1 quits on the first Return";
+
     // Keys count as the actions they are bound to.
     EXPECT_EQ("20 N N 1, 20 N N 0, 20 L N 0",
               played(passes({"20 " + key('K', OIS::KC_D) + " " + key('K', kSpace), "20 " + key('K', kLeft),

@@ -36,7 +36,7 @@ TEST(ReplayFile, WritesAndReadsBackEveryField)
 {
     Replay original = sampleReplay();
     std::string text = original.toText();
-    EXPECT_EQ(0u, text.find("delvora-replay 1\n")) << "the version line comes first";
+    EXPECT_EQ(0u, text.find("delvora-replay 2\n")) << "the version line comes first";
     Replay back;
     std::string error;
     ASSERT_TRUE(Replay::fromText(text, back, error)) << error;
@@ -52,6 +52,24 @@ TEST(ReplayFile, WritesAndReadsBackEveryField)
     for (char c : text)
         crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     EXPECT_TRUE(Replay::fromText(crlf, back, error)) << error;
+}
+
+// A game recorded before the pause screen asked before Quit still reads, and
+// says so: it is played back as it was played then.
+TEST(ReplayFile, AnOlderFormatReadsBackAndKeepsItsNumber)
+{
+    Replay written = sampleReplay();
+    EXPECT_EQ(Replay::kFormat, written.format) << "a new recording is of the newest format";
+    for (int format : {1, 2})
+    {
+        std::string text = written.toText();
+        text.replace(0, text.find('\n'), "delvora-replay " + std::to_string(format));
+        Replay back;
+        std::string error;
+        ASSERT_TRUE(Replay::fromText(text, back, error)) << format << ": " << error;
+        EXPECT_EQ(format, back.format);
+        EXPECT_EQ(text, back.toText()) << "written again as it was read";
+    }
 }
 
 TEST(ReplayFile, EveryLevelNameTheCatalogueTakesReadsBackAsItWasWritten)
@@ -94,7 +112,10 @@ TEST(ReplayFile, RefusesWhatIsNotAWholeReplayWithAReason)
     } cases[] = {
         {"", "not a Delvora replay"},
         {"hello\n", "not a Delvora replay"},
-        {replaced("delvora-replay 1", "delvora-replay 2"), "format \"2\""},
+        {replaced("delvora-replay 2", "delvora-replay 3"), "format \"3\""},
+        {replaced("delvora-replay 2", "delvora-replay 0"), "format \"0\""},
+        {replaced("delvora-replay 2", "delvora-replay 02"), "format \"02\""},
+        {replaced("delvora-replay 2", "delvora-replay  2"), "format \" 2\""},
         {replaced("seed 4000000000", "seed 5000000000"), "malformed"},
         {replaced("seed 4000000000", "seed -1"), "malformed"},
         {replaced("frames 3", "frames 4"), "truncated (3 of 4 frames"},

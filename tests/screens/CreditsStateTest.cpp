@@ -4,6 +4,7 @@
 #include "base/Fader.h"
 #include "base/TextUtilities.h"
 #include "screens/CreditsState.h"
+#include "support/ScreenPicture.h"
 #include "support/TestEngine.h"
 
 #include <OgreOverlay.h>
@@ -300,6 +301,74 @@ TEST_F(CreditsTest, TheCloudsFillTheScreenBehindTheMascotWhoShows)
     turnRound();
     passes(1500, 20);
     TestEngine::get().screenshot("credits_walking");
+}
+
+namespace
+{
+/// How the pink title letters stand out where they cross the mascot's fur:
+/// the contrast of their mean luminance with the median of the pixels two
+/// steps beside them that are not letters, as a reader tells a word from what
+/// is behind it. The fur is where the mascot shows (`scene` differs from
+/// `sky`, the same scene without it) and is neither its light belly nor its helmet.
+float lettersOverTheFur(const Ogre::Image& shown, const Ogre::Image& scene, const Ogre::Image& sky)
+{
+    const int w = static_cast<int>(shown.getWidth()), h = static_cast<int>(shown.getHeight());
+    auto at = [](const Ogre::Image& image, int x, int y) { return image.getColourAt(x, y, 0); };
+    auto isLetter = [&](int x, int y) {
+        Ogre::ColourValue c = at(shown, x, y);
+        return c.r > 0.6f && c.g < 0.3f && c.b < 0.5f && c.r > 2 * c.b;
+    };
+    auto isFur = [&](int x, int y) {
+        Ogre::ColourValue m = at(scene, x, y), s = at(sky, x, y);
+        float moved = std::abs(m.r - s.r) + std::abs(m.g - s.g) + std::abs(m.b - s.b);
+        return moved > 0.15f && m.b > m.g + 0.05f && ScreenPicture::luminance(m) < 0.35f;
+    };
+    double letters = 0;
+    int count = 0;
+    std::vector<float> around;
+    for (int y = 2; y < h - 2; ++y)
+        for (int x = 2; x < w - 2; ++x)
+        {
+            if (!isLetter(x, y) || !isFur(x, y))
+                continue;
+            letters += ScreenPicture::luminance(at(shown, x, y));
+            ++count;
+            const int steps[4][2] = {{2, 0}, {-2, 0}, {0, 2}, {0, -2}};
+            for (const auto& s : steps)
+                if (!isLetter(x + s[0], y + s[1]))
+                    around.push_back(ScreenPicture::luminance(at(shown, x + s[0], y + s[1])));
+        }
+    if (count < 50 || around.empty())
+        return 0;
+    std::nth_element(around.begin(), around.begin() + around.size() / 2, around.end());
+    return ScreenPicture::contrast(static_cast<float>(letters / count), around[around.size() / 2]);
+}
+}
+
+// The mascot walks behind the texts; a dark rim keeps the pink letters
+// readable where they cross its purple fur (alone they read at about 1:1).
+TEST_F(CreditsTest, TheTextsReadWhereTheyCrossTheMascot)
+{
+    if (!ScreenMedia::isReal("CreditsOverlay"))
+        GTEST_SKIP() << "the real credits are not in this build's media";
+    // On the front lane, its head behind "Programming".
+    TestEngine::get().renderFrame(); // drawn from the start, as the game draws every pass
+    turnRound();
+    mascot()->setPosition(-0.54f, -7, -2);
+    sceneMgr()->getEntity("QuimbelEnt")->getAnimationState("rotate")->setEnabled(false);
+    overlays().getOverlayElement("CreditsOverlay/MobilePanel")->setTop(0.62f);
+    TestEngine::get().renderFrame(); // the overlay takes its new place as a frame is drawn
+    Ogre::Image shown = TestEngine::get().capture();
+    TestEngine::get().screenshot("credits_over_the_mascot");
+    Ogre::Overlay* overlay = overlays().getByName("CreditsOverlay");
+    overlay->hide();
+    Ogre::Image scene = TestEngine::get().capture();
+    Ogre::Entity* entity = sceneMgr()->getEntity("QuimbelEnt");
+    entity->setVisible(false);
+    Ogre::Image sky = TestEngine::get().capture();
+    entity->setVisible(true);
+    overlay->show();
+    EXPECT_GE(lettersOverTheFur(shown, scene, sky), 3.0f) << "large letters read from 3:1 on";
 }
 
 TEST_F(CreditsTest, EscapeAndQActOnReleaseAndQEndsTheGame)
