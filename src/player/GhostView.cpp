@@ -19,8 +19,8 @@ namespace
 const int kFallingMs = 700; // in the air before the fall shows, as the player's own
 const float kFlattest = 0.2f;
 const float kStillSpeed = 0.001f; // units per ms
-const Ogre::ColourValue kPale(0.78f, 0.88f, 1.0f);
-const Ogre::ColourValue kGlow(0.42f, 0.5f, 0.62f);
+const Ogre::ColourValue kPale(0.5f, 0.72f, 0.95f);
+const Ogre::ColourValue kGlow(0.24f, 0.42f, 0.62f);
 }
 
 GhostView::GhostView(Ogre::SceneManager* sceneMgr, const std::string& meshName) : mSceneMgr(sceneMgr)
@@ -63,7 +63,7 @@ std::string GhostView::ghostMaterial(const std::string& material)
         {
             Ogre::Pass* pass = ghost->getTechnique(t)->getPass(p);
             pass->setLightingEnabled(true);
-            pass->setAmbient(kPale);
+            pass->setAmbient(kPale * 0.85f);
             pass->setDiffuse(Ogre::ColourValue(kPale.r, kPale.g, kPale.b, kOpacity));
             pass->setSpecular(Ogre::ColourValue(0.3f, 0.3f, 0.35f));
             pass->setSelfIllumination(kGlow);
@@ -73,7 +73,7 @@ std::string GhostView::ghostMaterial(const std::string& material)
             for (unsigned short u = 0; u < pass->getNumTextureUnitStates(); ++u)
                 pass->getTextureUnitState(u)->setColourOperationEx(Ogre::LBX_BLEND_MANUAL, Ogre::LBS_TEXTURE,
                                                                    Ogre::LBS_CURRENT, Ogre::ColourValue::White,
-                                                                   Ogre::ColourValue::White, 0.35f);
+                                                                   Ogre::ColourValue::White, 0.3f);
             pass->setCullingMode(Ogre::CULL_CLOCKWISE);
         }
     return name;

@@ -31,8 +31,8 @@ public:
 
     /// The see-through copy of a model's material, made on first use.
     static std::string ghostMaterial(const std::string& material);
-    // How it looks: mostly see-through, lit pale blue.
-    static constexpr float kOpacity = 0.45f;
+    // How it looks: half see-through, lit pale blue.
+    static constexpr float kOpacity = 0.55f;
 
 private:
     void play(const std::string& animation);

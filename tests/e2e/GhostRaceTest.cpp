@@ -123,8 +123,8 @@ TEST(GhostRace, TheSecondGameOfALevelRacesTheFirstFrameForFrame)
     // The raced game was recorded as any other and plays back the same, without a ghost.
     std::string raced = second.configDir + "/raced.replay";
     writeFile(raced, second.file("replays/last.replay"));
-    GameRun watch = GameRun::run("ghost_watch", "--replay '" + raced + "' --replay-speed 8 --config-dir '" + second.configDir + "'",
-                                 {});
+    GameRun watch = GameRun::run(
+        "ghost_watch", "--replay '" + raced + "' --replay-speed 8 --config-dir '" + second.configDir + "'", {});
     EXPECT_EQ(0, watch.status) << watch.err;
     EXPECT_EQ(1u, second.logLines({"Replay matches"}).size()) << second.log();
 

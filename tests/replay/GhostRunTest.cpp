@@ -42,6 +42,8 @@ Replay passes(const std::vector<std::string>& lines)
 }
 
 std::string key(char kind, int code) { return std::string(1, kind) + std::to_string(code); }
+/// A key pressed and let go in one pass.
+std::string tap(int code) { return key('K', code) + " " + key('U', code); }
 
 char moveLetter(GameCommand::Move m) { return "NLRUD"[m]; }
 
@@ -110,11 +112,11 @@ TEST(ReplayCommands, TheFramesTheGameRanComeBackFromItsInput)
           "20 " + key('K', kReturn), "20"},
          "20 N N 0", true},
         {"No on the question comes back to the pause menu on Quit, whose Up and Return continue",
-         {"20 " + key('U', kP), "20 " + key('K', kDown), "20 " + key('K', kReturn), "20 " + key('K', kReturn),
-          "20 " + key('K', kUp), "20 " + key('K', kReturn), "20"},
+         {"20 " + key('U', kP), "20 " + tap(kDown), "20 " + key('K', kReturn), "20 " + key('K', kReturn),
+          "20 " + tap(kUp), "20 " + key('K', kReturn), "20"},
          "20 N N 0, 20 N N 0, 20 N N 0", false},
         {"P on the question comes back to the pause menu, and P again continues",
-         {"20 " + key('U', kP), "20 " + key('K', kDown), "20 " + key('K', kReturn), "20 " + key('U', kP),
+         {"20 " + key('U', kP), "20 " + tap(kDown), "20 " + key('K', kReturn), "20 " + key('U', kP),
           "20 " + key('K', kReturn), "20 " + key('K', kReturn), "20 " + key('U', kP), "20"},
          "20 N N 0, 20 N N 0, 20 N N 0", false},
         {"a key held over the pause walks on after it",
