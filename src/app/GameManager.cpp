@@ -18,6 +18,7 @@
 #include "board/LevelLoader.h"
 #include "input/InputBindings.h"
 #include "input/InputManager.h"
+#include "input/PadButton.h"
 #include "input/RumbleManager.h"
 #include "menu/MenuState.h"
 #include "play/PauseState.h"
@@ -606,6 +607,8 @@ bool GameManager::keyPressed(const OIS::KeyEvent& e)
         return true;
     }
     recordInput(ReplayEvent::KeyDown, e.key, static_cast<long>(e.text));
+    if (mInputManager)
+        mInputManager->setPadInUse(false);
     if (GameState* top = topState())
         top->keyPressed(e);
     return true;
@@ -637,6 +640,8 @@ bool GameManager::mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id)
     if (isDeviceInputDuringPlayback())
         return true;
     recordInput(ReplayEvent::MouseDown, id, 0);
+    if (mInputManager)
+        mInputManager->setPadInUse(false);
     if (GameState* top = topState())
         top->mousePressed(e, id);
     return true;
@@ -654,7 +659,7 @@ bool GameManager::mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id)
 
 namespace
 {
-/// Pad buttons 0, 1 and 2 act as space, return and escape.
+/// A pad without a mapping: buttons 0, 1 and 2 act as space, return and escape.
 bool buttonKey(int button, OIS::KeyCode& key)
 {
     static const OIS::KeyCode keys[] = {OIS::KC_SPACE, OIS::KC_RETURN, OIS::KC_ESCAPE};
@@ -663,45 +668,82 @@ bool buttonKey(int button, OIS::KeyCode& key)
     key = keys[button];
     return true;
 }
+
+/// The keys a watched game's controls know, from the buttons bound to the same actions.
+bool watchingKey(int button, OIS::KeyCode& key)
+{
+    const InputBindings& bindings = InputBindings::current();
+    for (GameAction action : {GameAction::Back, GameAction::Dig, GameAction::WalkLeft, GameAction::WalkRight,
+                              GameAction::FaceUp, GameAction::FaceDown, GameAction::Pause, GameAction::Choose})
+        if (bindings.pad(action) == button)
+        {
+            key = bindings.key(action);
+            return true;
+        }
+    return false;
+}
 }
 
-bool GameManager::buttonPressed(const OIS::JoyStickEvent&, int button)
+void GameManager::padButton(int button, bool down)
+{
+    if (isDeviceInputDuringPlayback())
+    {
+        // While a game is watched the pad works its controls, as the keys do.
+        OIS::KeyCode key;
+        if (down && watchingKey(button, key))
+            controlReplay(key);
+        return;
+    }
+    recordInput(down ? ReplayEvent::PadButtonDown : ReplayEvent::PadButtonUp, button, 0);
+    if (mInputManager)
+        mInputManager->setPadInUse(true);
+    if (mInputManager)
+        mInputManager->setPadButton(button, down);
+    GameState* top = topState();
+    if (top && down)
+        top->padPressed(button);
+    else if (top)
+        top->padReleased(button);
+}
+
+void GameManager::padAxis(int axis, int position)
+{
+    // Only the left stick steers; the others' drift would only fill the replays.
+    if (axis == PadLeftX || axis == PadLeftY)
+        joystickAxis(axis, position);
+}
+
+void GameManager::joystickButton(int button, bool down)
 {
     OIS::KeyCode key;
     if (isDeviceInputDuringPlayback())
     {
-        if (buttonKey(button, key))
+        if (down && buttonKey(button, key))
             controlReplay(key);
-        return true;
+        return;
     }
-    recordInput(ReplayEvent::PadDown, button, 0);
-    if (buttonKey(button, key) && topState())
+    recordInput(down ? ReplayEvent::PadDown : ReplayEvent::PadUp, button, 0);
+    if (mInputManager)
+        mInputManager->setPadInUse(true);
+    if (!buttonKey(button, key) || !topState())
+        return;
+    if (down)
         topState()->keyPressed(madeKeyEvent(key));
-    return true;
-}
-
-bool GameManager::buttonReleased(const OIS::JoyStickEvent&, int button)
-{
-    if (isDeviceInputDuringPlayback())
-        return true;
-    recordInput(ReplayEvent::PadUp, button, 0);
-    OIS::KeyCode key;
-    if (buttonKey(button, key) && topState())
+    else
         topState()->keyReleased(madeKeyEvent(key));
-    return true;
 }
 
 /// The stick as arrow keys: past 0.6 of its travel it presses once; inside
 /// 0.3 it opens both directions of its axis again.
-bool GameManager::axisMoved(const OIS::JoyStickEvent& e, int axis)
+void GameManager::joystickAxis(int axis, int position)
 {
-    if (axis < 0 || static_cast<size_t>(axis) >= e.state.mAxes.size() || isDeviceInputDuringPlayback())
-        return true;
-    recordInput(ReplayEvent::PadAxis, axis, e.state.mAxes[static_cast<size_t>(axis)].abs);
+    if (axis < 0 || axis >= InputManager::kStickAxes || isDeviceInputDuringPlayback())
+        return;
+    recordInput(ReplayEvent::PadAxis, axis, position);
     if (mInputManager)
-        mInputManager->setStickAxis(axis, e.state.mAxes[static_cast<size_t>(axis)].abs);
+        mInputManager->setStickAxis(axis, position);
     const double press = InputBindings::kStickPress, release = InputBindings::kStickRelease;
-    double v = e.state.mAxes[static_cast<size_t>(axis)].abs;
+    double v = position;
     OIS::KeyCode key = OIS::KC_UNASSIGNED;
     if (axis == 0 && v < 0 && v <= -press && !mLeftClosed)
     {
@@ -727,9 +769,29 @@ bool GameManager::axisMoved(const OIS::JoyStickEvent& e, int axis)
         mLeftClosed = mRightClosed = false;
     if (axis == 1 && std::abs(v) <= release)
         mUpClosed = mDownClosed = false;
+    if (key != OIS::KC_UNASSIGNED && mInputManager)
+        mInputManager->setPadInUse(true);
     if (key != OIS::KC_UNASSIGNED && topState())
         topState()->keyPressed(madeKeyEvent(key));
-    return true;
+}
+
+void GameManager::padConnected(const std::string&, bool mapped)
+{
+    if (!isDeviceInputDuringPlayback())
+        recordInput(ReplayEvent::PadConnected, mapped ? 1 : 0, 0);
+}
+
+void GameManager::padDisconnected(const std::string&)
+{
+    if (isDeviceInputDuringPlayback())
+        return;
+    recordInput(ReplayEvent::PadDisconnected, 0, 0);
+    // Whatever the pad held goes with it: nobody walks on with nobody at the stick.
+    if (mInputManager)
+        mInputManager->centreStick();
+    mLeftClosed = mRightClosed = mUpClosed = mDownClosed = false;
+    if (GameState* top = topState())
+        top->padLost();
 }
 
 void GameManager::windowClosed(Ogre::RenderWindow*)

@@ -10,9 +10,9 @@
 #include "app/ScriptPlayer.h"
 #include "base/ScreenHost.h"
 #include "base/Singleton.h"
+#include "input/PadListener.h"
 #include "replay/Replay.h"
 
-#include <OISJoyStick.h>
 #include <OISKeyboard.h>
 #include <OISMouse.h>
 #include <OgreTexture.h>
@@ -40,7 +40,7 @@ class ReplaySession;
 /// holds the stack of screens and hands every input event to the one on top.
 class GameManager : public OIS::KeyListener,
                     public OIS::MouseListener,
-                    public OIS::JoyStickListener,
+                    public PadListener,
                     public OgreBites::WindowEventListener,
                     public ScreenHost,
                     public Singleton<GameManager>
@@ -95,9 +95,18 @@ public:
     bool mouseMoved(const OIS::MouseEvent& e) override;
     bool mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id) override;
     bool mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id) override;
-    bool buttonPressed(const OIS::JoyStickEvent& e, int button) override;
-    bool buttonReleased(const OIS::JoyStickEvent& e, int button) override;
-    bool axisMoved(const OIS::JoyStickEvent& e, int axis) override;
+    /// A pad's button, to the screen on top (which asks the bindings what it
+    /// means) and held as the game heard it.
+    void padButton(int button, bool down) override;
+    /// The left stick, as a joystick's stick.
+    void padAxis(int axis, int position) override;
+    /// A pad without a mapping: buttons 0, 1 and 2 as Space, Return and
+    /// Escape, axes 0 and 1 as the arrows.
+    void joystickButton(int button, bool down) override;
+    void joystickAxis(int axis, int position) override;
+    void padConnected(const std::string& name, bool mapped) override;
+    /// Every button and the stick let go; in play the game pauses.
+    void padDisconnected(const std::string& name) override;
 
     void windowClosed(Ogre::RenderWindow* window) override;
 

@@ -25,16 +25,16 @@ void log(const char* text)
 }
 
 /// The input devices on the engine's window, their events to the game.
-void listen(InputManager* input)
+void listen(InputManager* input, const std::string& padMappings)
 {
     GameManager* game = GameManager::getSingletonPtr();
-    input->initialise(Ogre::Root::getSingleton().getAutoCreatedWindow());
+    input->initialise(Ogre::Root::getSingleton().getAutoCreatedWindow(), padMappings);
     log("Initializing keyboard listener...");
     input->addKeyListener(game, "GameManager");
     log("Initializing mouse listener...");
     input->addMouseListener(game, "GameManager");
     log("Initializing joystick listener...");
-    input->addJoystickListener(game, "GameManager");
+    input->setPadListener(game);
     Ogre::LogManager::getSingleton().stream() << "Number of joysticks = " << input->getNumOfJoysticks();
 }
 }
@@ -80,6 +80,7 @@ void Managers::makeOne(Kind kind)
     if (isMade(kind))
         return;
     std::string settings = mConfigFolder + "/config.cfg", scores = mConfigFolder + "/highscores.xml";
+    std::string padMappings = mConfigFolder + "/gamecontrollerdb.txt";
     switch (kind)
     {
     case Settings:
@@ -89,7 +90,7 @@ void Managers::makeOne(Kind kind)
         InputBindings::setCurrent(InputBindings::fromSettings(*config));
         break;
     }
-    case Input: listen(keep(kind, "Initializing Input Manager...", [] { return new InputManager(); })); break;
+    case Input: listen(keep(kind, "Initializing Input Manager...", [] { return new InputManager(); }), padMappings); break;
     case Sound: keep(kind, "", [] { return new SoundManager(); })->loadSounds(); break;
     case Scenery: keep(kind, "Creating BackgroundSceneManager...", [] { return new BackgroundSceneManager(); }); break;
     case Levels: keep(kind, "Creating LevelLoader...", [] { return new LevelLoader(); }); break;

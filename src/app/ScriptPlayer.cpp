@@ -5,6 +5,7 @@
 #include "app/Screenshots.h"
 #include "base/FileUtilities.h"
 #include "input/InputManager.h"
+#include "input/VirtualPads.h"
 
 #include <OgreLogManager.h>
 #include <OgreCamera.h>
@@ -76,7 +77,38 @@ unsigned int textOf(OIS::KeyCode key)
     return 0;
 }
 
-OIS::JoyStickEvent joyEvent(OIS::JoyStickState& state) { return OIS::JoyStickEvent(nullptr, state); }
+/// "pad ID attach MAKE", "pad ID button N down", ...: whether the words can be played.
+bool padLineOk(const std::vector<std::string>& args)
+{
+    auto number = [](const std::string& text) {
+        return !text.empty() && text.size() < 7 && text.find_first_not_of("-0123456789") == std::string::npos;
+    };
+    if (args.size() < 2 || !number(args[0]))
+        return false;
+    const std::string& what = args[1];
+    if (what == "attach")
+        return args.size() == 3 && VirtualPads::isMake(args[2]);
+    if (what == "detach")
+        return args.size() == 2;
+    if (what == "button")
+        return args.size() == 4 && number(args[2]) && (args[3] == "down" || args[3] == "up");
+    return (what == "axis" || what == "hat") && args.size() == 4 && number(args[2]) && number(args[3]);
+}
+
+void playPadLine(const std::vector<std::string>& args)
+{
+    VirtualPads& pads = InputManager::getSingletonPtr()->getVirtualPads();
+    int id = std::atoi(args[0].c_str());
+    int n = args.size() > 2 ? std::atoi(args[2].c_str()) : 0;
+    std::string error;
+    bool done = args[1] == "attach" ? pads.attach(id, args[2], error)
+              : args[1] == "detach" ? pads.detach(id, error)
+              : args[1] == "button" ? pads.setButton(id, n, args[3] == "down", error)
+              : args[1] == "axis"   ? pads.setAxis(id, n, std::atoi(args[3].c_str()), error)
+                                    : pads.setHat(id, n, std::atoi(args[3].c_str()), error);
+    if (!done)
+        Ogre::LogManager::getSingleton().logMessage("Script: " + error);
+}
 }
 
 bool ScriptPlayer::parseKey(const std::string& name, OIS::KeyCode& key)
@@ -139,7 +171,7 @@ bool ScriptPlayer::read(std::istream& in, const std::string& path, std::string& 
 {
     static const std::map<std::string, size_t> arity = {
         {"keydown", 1}, {"keyup", 1}, {"key", 1}, {"type", 1}, {"joybutton", 2}, {"joyaxis", 2},
-        {"mouse", 2}, {"screenshot", 1}, {"dump", 0}, {"cameras", 0}, {"log", 0}, {"stats", 0}, {"quit", 0}};
+        {"pad", 2}, {"mouse", 2}, {"screenshot", 1}, {"dump", 0}, {"cameras", 0}, {"log", 0}, {"stats", 0}, {"quit", 0}};
     std::string text;
     for (int line = 1; std::getline(in, text); ++line)
     {
@@ -159,6 +191,8 @@ bool ScriptPlayer::read(std::istream& in, const std::string& path, std::string& 
         bool ok = frameOk && verb != arity.end() && c.args.size() >= verb->second;
         if (ok && (c.verb == "keydown" || c.verb == "keyup" || c.verb == "key"))
             ok = parseKey(c.args[0], key);
+        if (ok && c.verb == "pad")
+            ok = padLineOk(c.args);
         if (!ok)
         {
             // A line of megabytes is not echoed whole.
@@ -266,24 +300,14 @@ void ScriptPlayer::run(const Command& c)
     }
     else if (c.verb == "joybutton" || c.verb == "joyaxis")
     {
-        // With no pad plugged in nothing is registered for joystick events, so
-        // scripted pad input goes straight to the game's own listener.
-        OIS::JoyStickListener* target = input->getNumOfJoysticks() > 0
-            ? static_cast<OIS::JoyStickListener*>(input) : static_cast<OIS::JoyStickListener*>(game);
-        OIS::JoyStickState state;
-        state.mAxes.resize(8);
-        state.mButtons.resize(16, false);
         int index = std::atoi(c.args[0].c_str());
-        if (c.verb == "joyaxis" && index >= 0 && index < 8)
-        {
-            state.mAxes[static_cast<size_t>(index)].abs = std::atoi(c.args[1].c_str());
-            target->axisMoved(joyEvent(state), index);
-        }
-        else if (c.verb == "joybutton" && c.args[1] == "down")
-            target->buttonPressed(joyEvent(state), index);
-        else if (c.verb == "joybutton")
-            target->buttonReleased(joyEvent(state), index);
+        if (c.verb == "joyaxis")
+            game->joystickAxis(index, std::atoi(c.args[1].c_str()));
+        else
+            game->joystickButton(index, c.args[1] == "down");
     }
+    else if (c.verb == "pad")
+        playPadLine(c.args);
     else if (c.verb == "mouse")
     {
         OIS::MouseButtonID id = c.args[0] == "right" ? OIS::MB_Right

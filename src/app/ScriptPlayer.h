@@ -18,7 +18,11 @@ class ScreenDumps;
 /// comment):
 ///   keydown KEY [TEXT] / keyup KEY [TEXT] / key KEY [TEXT] (down now, up next frame)
 ///   type WORD             presses and releases one key per character
-///   joybutton N down|up   joyaxis AXIS VALUE
+///   joybutton N down|up   joyaxis AXIS VALUE  (a pad without a mapping, straight to the game)
+///   pad ID attach MAKE    plugs in a software pad (VirtualPads: pad, other or plain)
+///   pad ID button N down|up / pad ID axis N VALUE / pad ID hat N VALUE
+///                         the pad's own numbers, read by the game as a real pad's
+///   pad ID detach         unplugs it
 ///   mouse left|right|middle down|up
 ///   screenshot FILE.png   the window after this frame is drawn
 ///   dump                  writes what the screen on top can tell into the log

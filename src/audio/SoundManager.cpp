@@ -82,12 +82,13 @@ SoundManager::SoundManager()
     bool opened;
     {
         QuietStandardError quiet;
-        opened = SDL_Init(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(frequency, AUDIO_S16LSB, channels, chunkSize) == 0;
+        opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(frequency, AUDIO_S16LSB, channels, chunkSize) == 0;
         if (!opened)
         {
             log(std::string("SoundManager: ERROR, unable to open audio: ") + SDL_GetError());
             Mix_CloseAudio();
-            SDL_Quit();
+            // Only the sound goes: the pads live in the same library.
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
     }
     if (!opened)

@@ -46,6 +46,8 @@ public:
 
     /// Another window took the keyboard focus. Most screens carry on.
     virtual void focusLost() {}
+    /// A pad was unplugged: a screen that pauses on a lost focus pauses here too.
+    virtual void padLost() {}
     /// The window has a new size; viewports and cameras have followed already.
     virtual void windowResized() {}
 

@@ -1,5 +1,7 @@
 #include "input/InputManager.h"
 
+#include "input/PadListener.h"
+
 #include <OgreRenderWindow.h>
 
 #include <sstream>
@@ -36,16 +38,13 @@ InputManager::~InputManager()
             mInputSystem->destroyInputObject(mMouse);
         if (mKeyboard)
             mInputSystem->destroyInputObject(mKeyboard);
-        for (OIS::JoyStick* joystick : mJoysticks)
-            mInputSystem->destroyInputObject(joystick);
-        mJoysticks.clear();
         OIS::InputManager::destroyInputSystem(mInputSystem);
         mInputSystem = nullptr;
     }
     removeAllListeners();
 }
 
-void InputManager::initialise(Ogre::RenderWindow* window)
+void InputManager::initialise(Ogre::RenderWindow* window, const std::string& padMappingFile)
 {
     if (mInputSystem)
         return;
@@ -76,13 +75,9 @@ void InputManager::initialise(Ogre::RenderWindow* window)
         window->getMetrics(width, height, depth, left, top);
         setWindowExtents(static_cast<int>(width), static_cast<int>(height));
     }
-    int joysticks = mInputSystem->getNumberOfDevices(OIS::OISJoyStick);
-    mJoysticks.resize(static_cast<size_t>(std::max(joysticks, 0)));
-    for (OIS::JoyStick*& joystick : mJoysticks)
-    {
-        joystick = static_cast<OIS::JoyStick*>(mInputSystem->createInputObject(OIS::OISJoyStick, true));
-        joystick->setEventCallback(this);
-    }
+    // The pads are the game-controller layer's alone: OIS opens none, so no
+    // press arrives twice.
+    mPads.initialise(padMappingFile);
 }
 
 void InputManager::capture()
@@ -91,8 +86,8 @@ void InputManager::capture()
         mMouse->capture();
     if (mKeyboard)
         mKeyboard->capture();
-    for (OIS::JoyStick* joystick : mJoysticks)
-        joystick->capture();
+    if (mPadListener)
+        mPads.poll(*mPadListener);
 }
 
 void InputManager::addKeyListener(OIS::KeyListener* listener, const std::string& name)
@@ -107,29 +102,20 @@ void InputManager::addMouseListener(OIS::MouseListener* listener, const std::str
         mMouseListeners.insert(std::make_pair(name, listener));
 }
 
-void InputManager::addJoystickListener(OIS::JoyStickListener* listener, const std::string& name)
-{
-    if (!mJoysticks.empty())
-        mJoystickListeners.insert(std::make_pair(name, listener));
-}
-
 void InputManager::removeKeyListener(const std::string& name) { mKeyListeners.erase(name); }
 void InputManager::removeMouseListener(const std::string& name) { mMouseListeners.erase(name); }
-void InputManager::removeJoystickListener(const std::string& name) { mJoystickListeners.erase(name); }
 void InputManager::removeKeyListener(OIS::KeyListener* listener) { removeFirst(mKeyListeners, listener); }
 void InputManager::removeMouseListener(OIS::MouseListener* listener) { removeFirst(mMouseListeners, listener); }
-void InputManager::removeJoystickListener(OIS::JoyStickListener* listener) { removeFirst(mJoystickListeners, listener); }
 
 void InputManager::removeAllListeners()
 {
     removeAllKeyListeners();
     removeAllMouseListeners();
-    removeAllJoystickListeners();
+    mPadListener = nullptr;
 }
 
 void InputManager::removeAllKeyListeners() { mKeyListeners.clear(); }
 void InputManager::removeAllMouseListeners() { mMouseListeners.clear(); }
-void InputManager::removeAllJoystickListeners() { mJoystickListeners.clear(); }
 
 void InputManager::setWindowExtents(int width, int height)
 {
@@ -138,11 +124,6 @@ void InputManager::setWindowExtents(int width, int height)
     const OIS::MouseState& state = mMouse->getMouseState();
     state.width = width;
     state.height = height;
-}
-
-OIS::JoyStick* InputManager::getJoystick(unsigned int index)
-{
-    return index < mJoysticks.size() ? mJoysticks[index] : nullptr;
 }
 
 bool InputManager::isKeyDown(OIS::KeyCode key) const
@@ -167,6 +148,12 @@ void InputManager::setPadButton(int button, bool down)
         mPadButtons.insert(button);
     else
         mPadButtons.erase(button);
+}
+
+void InputManager::centreStick()
+{
+    mStick.fill(0);
+    mPadButtons.clear();
 }
 
 void InputManager::injectKeyDown(OIS::KeyCode key, unsigned int text, bool recorded)
@@ -206,29 +193,4 @@ bool InputManager::mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id)
 bool InputManager::mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id)
 {
     return fanOut(mMouseListeners, [&](OIS::MouseListener* l) { return l->mouseReleased(e, id); });
-}
-
-bool InputManager::buttonPressed(const OIS::JoyStickEvent& e, int button)
-{
-    return fanOut(mJoystickListeners, [&](OIS::JoyStickListener* l) { return l->buttonPressed(e, button); });
-}
-
-bool InputManager::buttonReleased(const OIS::JoyStickEvent& e, int button)
-{
-    return fanOut(mJoystickListeners, [&](OIS::JoyStickListener* l) { return l->buttonReleased(e, button); });
-}
-
-bool InputManager::axisMoved(const OIS::JoyStickEvent& e, int axis)
-{
-    return fanOut(mJoystickListeners, [&](OIS::JoyStickListener* l) { return l->axisMoved(e, axis); });
-}
-
-bool InputManager::sliderMoved(const OIS::JoyStickEvent& e, int index)
-{
-    return fanOut(mJoystickListeners, [&](OIS::JoyStickListener* l) { return l->sliderMoved(e, index); });
-}
-
-bool InputManager::povMoved(const OIS::JoyStickEvent& e, int index)
-{
-    return fanOut(mJoystickListeners, [&](OIS::JoyStickListener* l) { return l->povMoved(e, index); });
 }

@@ -2,10 +2,11 @@
 #define DELVORA_INPUT_MANAGER_H
 
 #include "base/Singleton.h"
+#include "input/GamePads.h"
+#include "input/VirtualPads.h"
 
 #include <OISEvents.h>
 #include <OISInputManager.h>
-#include <OISJoyStick.h>
 #include <OISKeyboard.h>
 #include <OISMouse.h>
 
@@ -20,41 +21,47 @@ namespace Ogre
 class RenderWindow;
 }
 
-/// Owns the keyboard, the mouse and the joysticks, polls them once per pass
-/// and fans every event out to the listeners registered under a name, in name
-/// order. Scripted input enters through the same listener operations.
+class PadListener;
+
+/// Owns the keyboard and the mouse (through OIS) and the pads (through SDL's
+/// game-controller layer, GamePads), polls them once per pass and fans every
+/// key and mouse event out to the listeners registered under a name, in name
+/// order; the pads' events go to the one pad listener. Scripted input enters
+/// through the same listener operations.
 class InputManager : public OIS::KeyListener,
                      public OIS::MouseListener,
-                     public OIS::JoyStickListener,
                      public Singleton<InputManager>
 {
 public:
     InputManager() = default;
     ~InputManager() override;
 
-    void initialise(Ogre::RenderWindow* window);
+    /// The keyboard and the mouse of the window, and the pads, with the
+    /// mappings of `padMappingFile` when it exists.
+    void initialise(Ogre::RenderWindow* window, const std::string& padMappingFile = "");
     void capture();
 
     void addKeyListener(OIS::KeyListener* listener, const std::string& name);
     void addMouseListener(OIS::MouseListener* listener, const std::string& name);
-    void addJoystickListener(OIS::JoyStickListener* listener, const std::string& name);
+    /// Who hears the pads (nobody until set).
+    void setPadListener(PadListener* listener) { mPadListener = listener; }
     void removeKeyListener(const std::string& name);
     void removeMouseListener(const std::string& name);
-    void removeJoystickListener(const std::string& name);
     void removeKeyListener(OIS::KeyListener* listener);
     void removeMouseListener(OIS::MouseListener* listener);
-    void removeJoystickListener(OIS::JoyStickListener* listener);
     void removeAllListeners();
     void removeAllKeyListeners();
     void removeAllMouseListeners();
-    void removeAllJoystickListeners();
 
     void setWindowExtents(int width, int height);
 
     OIS::Mouse* getMouse() { return mMouse; }
     OIS::Keyboard* getKeyboard() { return mKeyboard; }
-    OIS::JoyStick* getJoystick(unsigned int index);
-    int getNumOfJoysticks() const { return static_cast<int>(mJoysticks.size()); }
+    /// The pads the game-controller layer sees.
+    int getNumOfJoysticks() const { return mPads.count(); }
+    GamePads& getPads() { return mPads; }
+    /// The input script's pads; they go before the layer does.
+    VirtualPads& getVirtualPads() { return mVirtualPads; }
 
     /// Whether a key is held, on the keyboard or by a scripted key-down. Code
     /// that polls held keys asks here so that scripted games play like real ones.
@@ -68,6 +75,10 @@ public:
     /// last heard them (from the pad, a script or a replay alike).
     bool isPadDown(int button) const { return mPadButtons.count(button) != 0; }
     void setPadButton(int button, bool down);
+    /// Whether the last thing the player pressed was on a pad (a key or a
+    /// mouse button since says no): the screens then offer what a pad needs.
+    bool isPadInUse() const { return mPadInUse; }
+    void setPadInUse(bool inUse) { mPadInUse = inUse; }
     /// While a recorded game is played back, held keys are the recorded ones only.
     void setDevicesIgnored(bool ignored) { mDevicesIgnored = ignored; }
     /// Every held scripted or recorded key and pad button lets go (a watched
@@ -83,8 +94,9 @@ public:
     /// steered by the stick plays again the same. 0 for an axis never moved.
     int getStickAxis(int axis) const;
     void setStickAxis(int axis, int position);
-    /// Every axis back to the middle (a watched game begins and ends so).
-    void centreStick() { mStick.fill(0); }
+    /// Every axis back to the middle and every pad button up (a watched game
+    /// begins and ends so, and so does the game when a pad is unplugged).
+    void centreStick();
     static constexpr int kStickAxes = 8;
 
     bool keyPressed(const OIS::KeyEvent& e) override;
@@ -92,25 +104,22 @@ public:
     bool mouseMoved(const OIS::MouseEvent& e) override;
     bool mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id) override;
     bool mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id) override;
-    bool buttonPressed(const OIS::JoyStickEvent& e, int button) override;
-    bool buttonReleased(const OIS::JoyStickEvent& e, int button) override;
-    bool axisMoved(const OIS::JoyStickEvent& e, int axis) override;
-    bool sliderMoved(const OIS::JoyStickEvent& e, int index) override;
-    bool povMoved(const OIS::JoyStickEvent& e, int index) override;
 
 private:
     OIS::InputManager* mInputSystem = nullptr;
     OIS::Mouse* mMouse = nullptr;
     OIS::Keyboard* mKeyboard = nullptr;
-    std::vector<OIS::JoyStick*> mJoysticks;
+    GamePads mPads;
+    VirtualPads mVirtualPads;
+    PadListener* mPadListener = nullptr;
     std::set<OIS::KeyCode> mScriptedKeys;
     std::set<int> mPadButtons;
+    bool mPadInUse = false;
     std::array<int, kStickAxes> mStick{};
     bool mDevicesIgnored = false;
 
     std::map<std::string, OIS::KeyListener*> mKeyListeners;
     std::map<std::string, OIS::MouseListener*> mMouseListeners;
-    std::map<std::string, OIS::JoyStickListener*> mJoystickListeners;
 };
 
 #endif

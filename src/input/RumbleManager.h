@@ -3,17 +3,25 @@
 
 #include "base/Singleton.h"
 
-/// Force feedback for pads that have it. No pad we support rumbles yet, so
-/// every effect is refused; the sound manager already asks at the right moments.
+/// Shakes the pads that can, through the game-controller layer, at the
+/// moments the sound manager asks for.
 class RumbleManager : public Singleton<RumbleManager>
 {
 public:
     RumbleManager();
 
-    /// Starts an effect (0 air and life, 1 kick, 2 resurrect, 3 squash); false when not played.
-    bool rumble(int effect);
+    /// How each effect shakes: the low and the high motor (0 to 1) and how long.
+    struct Effect
+    {
+        float low;
+        float high;
+        unsigned int ms;
+    };
+    static const Effect kEffects[4];
 
-private:
+    /// Starts an effect (0 air and life, 1 kick, 2 resurrect, 3 squash) on
+    /// every pad; false when no pad played it.
+    bool rumble(int effect);
 };
 
 #endif

@@ -2,6 +2,8 @@
 // again, the selection and its arrows, and the keys looked up in the table.
 #include "menu/MenuState.h"
 
+#include "input/InputBindings.h"
+#include "input/PadButton.h"
 #include "menu/MenuStateShared.h"
 #include "scores/HighScoreTable.h"
 #include "scores/TextInput.h"
@@ -180,6 +182,9 @@ void MenuState::padPressed(int button)
     mIdleMs = 0;
     if (mLeaving)
         return;
+    // Y is the browser's R, unless the player bound it to something else.
+    if (button == PadY && InputBindings::current().ofPad(button).empty())
+        return run(pageSpec(mPage).onReplayKey);
     GameState::padPressed(button);
 }
 

@@ -610,6 +610,14 @@ void PlayState::focusLost()
     requestPause();
 }
 
+void PlayState::padLost()
+{
+    if (mPilot == PilotDemo || isLeaving())
+        return;
+    Ogre::LogManager::getSingleton().logMessage("Pausing the game: a pad was unplugged");
+    requestPause();
+}
+
 void PlayState::requestPause()
 {
     freezePicture();

@@ -75,6 +75,7 @@ public:
     void mouseReleased(const OIS::MouseEvent&, OIS::MouseButtonID) override {}
     /// Pauses as if P had been released, so coming back never finds the game running.
     void focusLost() override;
+    void padLost() override;
 
     /// Draws the game once into the picture the pause screen shows behind its menu.
     void freezePicture();

@@ -147,7 +147,8 @@ bool isEvent(char c)
 {
     return c == ReplayEvent::KeyDown || c == ReplayEvent::KeyUp || c == ReplayEvent::MouseDown ||
            c == ReplayEvent::MouseUp || c == ReplayEvent::PadDown || c == ReplayEvent::PadUp ||
-           c == ReplayEvent::PadAxis || c == ReplayEvent::FocusLost;
+           c == ReplayEvent::PadAxis || c == ReplayEvent::FocusLost || c == ReplayEvent::PadButtonDown ||
+           c == ReplayEvent::PadButtonUp || c == ReplayEvent::PadConnected || c == ReplayEvent::PadDisconnected;
 }
 
 bool readHeader(LineReader& in, Replay& r, size_t& frameCount, std::string& error)

@@ -31,6 +31,10 @@ struct ReplayEvent
         PadUp = 'C',
         PadAxis = 'A',
         FocusLost = 'L', // the window lost the keyboard focus (the game pauses)
+        PadButtonDown = 'D', // a mapped pad's button, by the game-controller layer's number
+        PadButtonUp = 'E',
+        PadConnected = 'P',    // code 1 for a pad with a mapping
+        PadDisconnected = 'R', // the game pauses
     };
     Kind kind = KeyDown;
     int code = 0;   // key code, mouse button, pad button or axis
@@ -65,8 +69,11 @@ struct ReplayFrame
 ///     end
 ///
 /// Event lines are K/U (key down/up: code, text), M/N (mouse button down/up),
-/// B/C (pad button down/up), A (pad axis, position) and L (the window lost
-/// the focus at the end of the pass before: "L 0 0"). A stick already held as
+/// B/C (a button of a pad without a mapping down/up), A (pad axis, position),
+/// D/E (a button of a pad with a mapping down/up, by the game-controller
+/// layer's number: 0 is A), P (a pad plugged in: 1 when it has a mapping),
+/// R (a pad unplugged: "R 0 0") and L (the window lost the focus at the end
+/// of the pass before: "L 0 0"). A stick already held as
 /// the game began is in A lines of the first pass; every axis starts centred.
 ///
 /// Format 2 came with the pause screen's question before Quit: a game of

@@ -2,6 +2,8 @@
 
 #include "base/GameConfig.h"
 #include "input/InputManager.h"
+#include "input/PadButton.h"
+#include "input/PadListener.h"
 #include "scores/HighScoreManager.h"
 #include "widgets/PlayerModelSelector.h"
 
@@ -20,8 +22,6 @@ bool isPlayerModel(const std::string& model)
             return true;
     return false;
 }
-
-OIS::JoyStickEvent padEvent(OIS::JoyStickState& state) { return OIS::JoyStickEvent(nullptr, state); }
 
 const std::chrono::microseconds kPausedFrame(16000); // a paused watch still draws (its caption, its keys) at 60 a second
 }
@@ -110,6 +110,10 @@ unsigned int ReplaySession::beginGame(const Replay& setup, unsigned int seed, st
         for (int axis = 0; axis < InputManager::kStickAxes; ++axis)
             if (input->getStickAxis(axis) != 0)
                 mStickAtStart.push_back({ReplayEvent::PadAxis, axis, input->getStickAxis(axis)});
+        // So does a D-pad held down (its other buttons count only as pressed).
+        for (int button : {PadDpUp, PadDpDown, PadDpLeft, PadDpRight})
+            if (input->isPadDown(button))
+                mStickAtStart.push_back({ReplayEvent::PadButtonDown, button, 0});
     }
     mTablePlace = -1;
     return seed;
@@ -270,7 +274,7 @@ std::string ReplaySession::findWatchedEntry() const
     return "1st, " + best.name;
 }
 
-void ReplaySession::injectInput(InputManager& input, OIS::JoyStickListener& pad, OIS::MouseListener& mouse,
+void ReplaySession::injectInput(InputManager& input, PadListener& pad, OIS::MouseListener& mouse,
                                 const std::function<void()>& focusLost)
 {
     if (!mPlayback || !mPlaybackStarted || mPlaybackOver || mNextFrame >= mPlayback->frames.size())
@@ -278,9 +282,6 @@ void ReplaySession::injectInput(InputManager& input, OIS::JoyStickListener& pad,
     mInjecting = true;
     for (const ReplayEvent& e : mPlayback->frames[mNextFrame].events)
     {
-        OIS::JoyStickState state;
-        state.mAxes.resize(8);
-        state.mButtons.resize(16, false);
         OIS::MouseState mouseState;
         auto key = static_cast<OIS::KeyCode>(e.code);
         auto text = static_cast<unsigned int>(e.value);
@@ -294,16 +295,14 @@ void ReplaySession::injectInput(InputManager& input, OIS::JoyStickListener& pad,
         case ReplayEvent::MouseUp:
             mouse.mouseReleased(OIS::MouseEvent(input.getMouse(), mouseState), static_cast<OIS::MouseButtonID>(e.code));
             break;
-        case ReplayEvent::PadDown: pad.buttonPressed(padEvent(state), e.code); break;
-        case ReplayEvent::PadUp: pad.buttonReleased(padEvent(state), e.code); break;
+        case ReplayEvent::PadDown: pad.joystickButton(e.code, true); break;
+        case ReplayEvent::PadUp: pad.joystickButton(e.code, false); break;
         case ReplayEvent::FocusLost: focusLost(); break;
-        case ReplayEvent::PadAxis:
-            if (e.code < 8)
-            {
-                state.mAxes[static_cast<size_t>(e.code)].abs = static_cast<int>(e.value);
-                pad.axisMoved(padEvent(state), e.code);
-            }
-            break;
+        case ReplayEvent::PadAxis: pad.joystickAxis(e.code, static_cast<int>(e.value)); break;
+        case ReplayEvent::PadButtonDown: pad.padButton(e.code, true); break;
+        case ReplayEvent::PadButtonUp: pad.padButton(e.code, false); break;
+        case ReplayEvent::PadConnected: pad.padConnected("", e.code != 0); break;
+        case ReplayEvent::PadDisconnected: pad.padDisconnected(""); break;
         }
     }
     mInjecting = false;

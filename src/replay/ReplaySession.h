@@ -12,10 +12,10 @@
 
 namespace OIS
 {
-class JoyStickListener;
 class MouseListener;
 }
 class InputManager;
+class PadListener;
 
 /// Records every game from its first pass to its end, and plays one back.
 ///
@@ -67,7 +67,7 @@ public:
     void endGame(const ReplayResult& result);
 
     unsigned long passElapsed(unsigned long realMs);
-    void injectInput(InputManager& input, OIS::JoyStickListener& pad, OIS::MouseListener& mouse,
+    void injectInput(InputManager& input, PadListener& pad, OIS::MouseListener& mouse,
                      const std::function<void()>& focusLost);
     void record(ReplayEvent::Kind kind, int code, long value);
     /// The focus went after this pass's update: the next pass begins with it.

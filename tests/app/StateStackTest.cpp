@@ -38,13 +38,6 @@ protected:
     RecordingState a{"a", log}, b{"b", log}, c{"c", log};
 };
 
-OIS::JoyStickEvent stick(int axis, int value)
-{
-    static OIS::JoyStickState state;
-    state.mAxes.resize(3);
-    state.mAxes[static_cast<size_t>(axis)].abs = value;
-    return OIS::JoyStickEvent(nullptr, state);
-}
 }
 
 TEST_F(StateStackTest, ChangePushAndPopCallTheStatesInOrder)
@@ -77,11 +70,10 @@ TEST_F(StateStackTest, PadButtonsAreSpaceReturnAndEscapeWithNoText)
 {
     game->changeState(&a);
     log.clear();
-    OIS::JoyStickState state;
     for (int button = 0; button < 5; ++button)
     {
-        game->buttonPressed(OIS::JoyStickEvent(nullptr, state), button);
-        game->buttonReleased(OIS::JoyStickEvent(nullptr, state), button);
+        game->joystickButton(button, true);
+        game->joystickButton(button, false);
     }
     EXPECT_EQ((Log{"a:key+57", "a:key-57", "a:key+28", "a:key-28", "a:key+1", "a:key-1"}), log);
     EXPECT_EQ((std::vector<unsigned int>{1, 1, 1}), a.texts);
@@ -98,7 +90,7 @@ TEST_F(StateStackTest, TheStickPressesOnceAndWaitsForTheCentre)
                           {1, -19661}, {1, 19661}, {1, 0}, {1, 19661}, {2, 30000}};
     log.clear();
     for (const Move& m : moves)
-        game->axisMoved(stick(m.axis, m.value), m.axis);
+        game->joystickAxis(m.axis, m.value);
     EXPECT_EQ((Log{"a:key+203", "a:key+203", "a:key+205", "a:key+203", "a:key+200", "a:key+208", "a:key+208"}), log);
 }
 
