@@ -43,7 +43,7 @@ GameCommand ReplayCommands::command() const
     command.blows = mBlows;
     command.pause = mPauseRequest;
     for (GameAction a : kDirections)
-        if (mHeld.count(mBindings.key(a)) != 0)
+        if (mHeld.count(mBindings.key(a)) != 0 || mPadHeld.count(mBindings.pad(a)) != 0)
         {
             command.keys.move = moveOf(a);
             break;
@@ -96,6 +96,16 @@ void ReplayCommands::deliver(const ReplayEvent& e)
     case ReplayEvent::PadDown: pressed(buttonKey(e.code)); break;
     case ReplayEvent::PadUp: released(buttonKey(e.code)); break;
     case ReplayEvent::PadAxis: stickMoved(e.code, e.value); break;
+    case ReplayEvent::PadButtonDown:
+        mPadHeld.insert(e.code);
+        actionsPressed(mBindings.ofPad(e.code));
+        break;
+    case ReplayEvent::PadButtonUp:
+        mPadHeld.erase(e.code);
+        actionsReleased(mBindings.ofPad(e.code));
+        break;
+    case ReplayEvent::PadDisconnected: padUnplugged(); break;
+    case ReplayEvent::PadConnected: break;
     case ReplayEvent::FocusLost:
         if (!mPaused)
             mPauseRequest = true;
@@ -107,22 +117,39 @@ void ReplayCommands::deliver(const ReplayEvent& e)
 
 void ReplayCommands::pressed(int key)
 {
-    if (key == OIS::KC_UNASSIGNED)
-        return;
-    GameActions actions = mBindings.ofKey(static_cast<OIS::KeyCode>(key));
+    if (key != OIS::KC_UNASSIGNED)
+        actionsPressed(mBindings.ofKey(static_cast<OIS::KeyCode>(key)));
+}
+
+void ReplayCommands::released(int key)
+{
+    if (key != OIS::KC_UNASSIGNED)
+        actionsReleased(mBindings.ofKey(static_cast<OIS::KeyCode>(key)));
+}
+
+/// Each action of the set, in the order of GameAction, as the screens take them.
+void ReplayCommands::actionsPressed(const GameActions& actions)
+{
     for (std::size_t i = 0; i < kGameActions; ++i)
         if (actions.has(static_cast<GameAction>(i)))
             actionPressed(static_cast<GameAction>(i));
 }
 
-void ReplayCommands::released(int key)
+void ReplayCommands::actionsReleased(const GameActions& actions)
 {
-    if (key == OIS::KC_UNASSIGNED)
-        return;
-    GameActions actions = mBindings.ofKey(static_cast<OIS::KeyCode>(key));
     for (std::size_t i = 0; i < kGameActions; ++i)
         if (actions.has(static_cast<GameAction>(i)))
             actionReleased(static_cast<GameAction>(i));
+}
+
+/// What the pad held goes with it, and the game pauses.
+void ReplayCommands::padUnplugged()
+{
+    mStick = {};
+    mPadHeld.clear();
+    mLeftClosed = mRightClosed = mUpClosed = mDownClosed = false;
+    if (!mPaused)
+        mPauseRequest = true;
 }
 
 void ReplayCommands::actionPressed(GameAction action)

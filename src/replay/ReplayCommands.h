@@ -15,7 +15,8 @@
 /// command the game took then, and the passes on the pause screen run none.
 /// The keys, pad buttons, stick moves and focus losses reach the play screen
 /// and the pause screen here as the main loop hands them over, as the actions
-/// they are bound to: dig strikes, pause or back let go pauses, the pause
+/// they are bound to: dig strikes, pause or back let go (or a pad unplugged)
+/// pauses, the pause
 /// screen's Continue, pause or back comes back, its Quit ends the game (once
 /// its question is answered yes, in replays of the format that asks).
 class ReplayCommands
@@ -40,6 +41,9 @@ private:
     void deliver(const ReplayEvent& e);
     void pressed(int key);
     void released(int key);
+    void actionsPressed(const GameActions& actions);
+    void actionsReleased(const GameActions& actions);
+    void padUnplugged();
     void actionPressed(GameAction action);
     void actionReleased(GameAction action);
     void backToPause();
@@ -50,6 +54,7 @@ private:
     InputBindings mBindings;
     size_t mPass = 0;
     std::set<int> mHeld; // key codes down
+    std::set<int> mPadHeld; // a mapped pad's buttons down
     std::array<int, 2> mStick{}; // the two axes that steer
     int mBlows = 0;
     bool mPauseRequest = false;

@@ -1,5 +1,6 @@
 // A recorded game read back as the frames its play screen ran, and the ghost
 // that plays them on a game of its own, in step with the player's play time.
+#include "input/PadButton.h"
 #include "replay/GhostRun.h"
 #include "replay/ReplayCommands.h"
 
@@ -126,6 +127,14 @@ TEST(ReplayCommands, TheFramesTheGameRanComeBackFromItsInput)
          {"20 L", "20", "20 " + key('U', kEscape), "20"}, "20 N N 0, 20 N N 0, 20 N N 0", false},
         {"pad button 0 digs, button 2 let go pauses and comes back",
          {"20 B0 C0", "20 B2 C2", "20 B0", "20 C2", "20"}, "20 N N 1, 20 N N 0, 20 N N 0, 20 N N 0", false},
+        {"a mapped pad's D-pad walks while held, its A digs, Start let go pauses and comes back",
+         {"20 D" + std::to_string(PadDpLeft), "20 D" + std::to_string(PadA) + " E" + std::to_string(PadA),
+          "20 E" + std::to_string(PadDpLeft), "20 D" + std::to_string(PadStart) + " E" + std::to_string(PadStart),
+          "20", "20 E" + std::to_string(PadStart), "20"},
+         "20 L N 0, 20 L N 1, 20 N N 0, 20 N N 0, 20 N N 0, 20 N N 0", false},
+        {"a pad unplugged pauses, and lets go of what it held",
+         {"20 A0:-30000 D" + std::to_string(PadDpRight), "20 R0", "20", "20 " + key('U', kP), "20"},
+         "20 R L-0.92 0, 20 N N 0, 20 N N 0, 20 N N 0", false},
         {"the stick walks past a third of its travel, as fast as it leans",
          {"20 A0:-30000", "20 A0:-10000", "20 A0:20000 A1:-32767", "20 A0:0", "20 A1:15000"},
          "20 N L-0.92 0, 20 N N 0, 20 N R0.61 0, 20 N U 0, 20 N D 0", false},
