@@ -1,6 +1,7 @@
 #include "app/ScriptPlayer.h"
 
 #include "app/GameManager.h"
+#include "app/OverlayTexts.h"
 #include "base/ScreenDumps.h"
 #include "app/Screenshots.h"
 #include "base/FileUtilities.h"
@@ -171,7 +172,7 @@ bool ScriptPlayer::read(std::istream& in, const std::string& path, std::string& 
 {
     static const std::map<std::string, size_t> arity = {
         {"keydown", 1}, {"keyup", 1}, {"key", 1}, {"type", 1}, {"joybutton", 2}, {"joyaxis", 2},
-        {"pad", 2}, {"mouse", 2}, {"screenshot", 1}, {"dump", 0}, {"cameras", 0}, {"log", 0}, {"stats", 0}, {"quit", 0}};
+        {"pad", 2}, {"mouse", 2}, {"screenshot", 1}, {"dump", 0}, {"texts", 0}, {"cameras", 0}, {"log", 0}, {"stats", 0}, {"quit", 0}};
     std::string text;
     for (int line = 1; std::getline(in, text); ++line)
     {
@@ -227,8 +228,8 @@ void ScriptPlayer::playInput(unsigned long frame)
     for (; mNextInput < mCommands.size() && mCommands[mNextInput].frame <= frame; ++mNextInput)
     {
         const Command& c = mCommands[mNextInput];
-        if (c.verb != "screenshot" && c.verb != "dump" && c.verb != "cameras" && c.verb != "stats" &&
-            c.verb != "quit")
+        if (c.verb != "screenshot" && c.verb != "dump" && c.verb != "texts" && c.verb != "cameras" &&
+            c.verb != "stats" && c.verb != "quit")
             run(c);
     }
 }
@@ -261,6 +262,12 @@ void ScriptPlayer::afterRender(unsigned long frame, Ogre::RenderWindow* window, 
             std::istringstream lines(out.str());
             for (std::string line; std::getline(lines, line);)
                 Ogre::LogManager::getSingleton().logMessage("DUMP " + line);
+        }
+        else if (c.verb == "texts" && window)
+        {
+            Ogre::LogManager::getSingleton().stream() << "TEXTS " << window->getWidth() << " x " << window->getHeight();
+            for (const OverlayTexts::Text& text : OverlayTexts::shown(window->getWidth(), window->getHeight()))
+                Ogre::LogManager::getSingleton().logMessage(OverlayTexts::line(text));
         }
         else if (c.verb == "cameras")
             logCameras(window);

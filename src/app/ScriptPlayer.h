@@ -26,6 +26,8 @@ class ScreenDumps;
 ///   mouse left|right|middle down|up
 ///   screenshot FILE.png   the window after this frame is drawn
 ///   dump                  writes what the screen on top can tell into the log
+///   texts                 logs every text the overlays show: its place, size and
+///                         letter height in pixels (OverlayTexts)
 ///   cameras               logs every picture in the window: its camera's shape
 ///                         and the picture's own
 ///   log TEXT              a marker line in the log

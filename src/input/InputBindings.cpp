@@ -80,7 +80,7 @@ const InputBindings::Action InputBindings::kActions[kGameActions] = {
     {GameAction::FaceDown, Key::KeyFaceDown, Key::PadFaceDown, "Face down"},
     {GameAction::Dig, Key::KeyDig, Key::PadDig, "Dig"},
     {GameAction::Pause, Key::KeyPause, Key::PadPause, "Pause"},
-    {GameAction::Back, Key::KeyBack, Key::PadBack, "Back"},
+    {GameAction::Back, Key::KeyBack, Key::PadBack, "Go back"},
     {GameAction::Choose, Key::KeyChoose, Key::PadChoose, "Choose"},
 };
 
@@ -113,6 +113,16 @@ bool InputBindings::keyFromName(const std::string& name, OIS::KeyCode& key)
 std::string InputBindings::padName(int button)
 {
     return button >= 0 && button < kPadButtons ? kPadNames[button] : "";
+}
+
+std::string InputBindings::padLabel(int button)
+{
+    static const char* const labels[kPadButtons] = {
+        "A",       "B",        "X",       "Y",       "Back",      "Guide",      "Start",
+        "L stick", "R stick",  "L shoulder", "R shoulder", "D-pad up", "D-pad down", "D-pad left",
+        "D-pad right", "Misc", "Paddle 1", "Paddle 2", "Paddle 3", "Paddle 4", "Touchpad",
+    };
+    return button >= 0 && button < kPadButtons ? labels[button] : "";
 }
 
 int InputBindings::padFromName(const std::string& name)

@@ -47,6 +47,8 @@ public:
     /// The key of a name, whatever its letters' case; false for an unknown name.
     static bool keyFromName(const std::string& name, OIS::KeyCode& key);
     static std::string padName(int button);
+    /// How the screens name a pad button: "A", "Start", "D-pad left".
+    static std::string padLabel(int button);
     static int padFromName(const std::string& name); // kNoButton when unknown
 
     /// Whether the two actions can be asked for on one screen, and so may

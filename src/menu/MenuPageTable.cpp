@@ -18,6 +18,10 @@ const unsigned ValueOnly = MenuButton::WithValue; // typed into, so no arrows
 const unsigned Arrows = MenuButton::WithArrows;
 
 MenuAction chosen(MenuPage page) { return MenuAction::open(page, SoundMenu2); }
+MenuText bound(GameAction action) { return MenuText::ofBinding(action); }
+/// The rows of the bindings page: ten under the title, closer than elsewhere
+/// but never closer than the buttons' letters are tall.
+float bindingRow(int row) { return -0.34f + 0.071f * static_cast<float>(row); }
 MenuAction back(MenuPage page) { return MenuAction::open(page, SoundMenu4); }
 const MenuAction nothing;
 }
@@ -91,9 +95,33 @@ const std::vector<MenuPageSpec>& MenuState::pageTable()
            &S::changeCarousel}},
          nullptr, back(PageMain), nothing},
 
+        // The picture under the button shows the keys and buttons as they are bound now.
         {PageControls, nullptr, "Controls",
-         {{"Not configurable", Centre, Plain, 0, -0.05f, {}, nothing}},
+         {{"Change keys and buttons", Centre, Plain, 0, -0.05f, {}, chosen(PageBindings)}},
          &S::showKeyboard, back(PageOptions), nothing},
+
+        // Return on an action waits for the next key or pad button; Escape
+        // cancels that wait and stays the back key.
+        {PageBindings, nullptr, "Keys and Buttons",
+         {{"Walk left", Left, ValueOnly, kValueColumn, bindingRow(0), bound(GameAction::WalkLeft),
+           MenuAction::run(&S::captureBinding)},
+          {"Walk right", Left, ValueOnly, kValueColumn, bindingRow(1), bound(GameAction::WalkRight),
+           MenuAction::run(&S::captureBinding)},
+          {"Face up", Left, ValueOnly, kValueColumn, bindingRow(2), bound(GameAction::FaceUp),
+           MenuAction::run(&S::captureBinding)},
+          {"Face down", Left, ValueOnly, kValueColumn, bindingRow(3), bound(GameAction::FaceDown),
+           MenuAction::run(&S::captureBinding)},
+          {"Dig", Left, ValueOnly, kValueColumn, bindingRow(4), bound(GameAction::Dig),
+           MenuAction::run(&S::captureBinding)},
+          {"Pause", Left, ValueOnly, kValueColumn, bindingRow(5), bound(GameAction::Pause),
+           MenuAction::run(&S::captureBinding)},
+          {"Go back", Left, ValueOnly, kValueColumn, bindingRow(6), bound(GameAction::Back),
+           MenuAction::run(&S::captureBinding)},
+          {"Choose", Left, ValueOnly, kValueColumn, bindingRow(7), bound(GameAction::Choose),
+           MenuAction::run(&S::captureBinding)},
+          {"Defaults", Left, Plain, kValueColumn, bindingRow(8), {}, MenuAction::run(&S::restoreDefaultBindings)},
+          {"Back", Left, Plain, kValueColumn, bindingRow(9), {}, back(PageControls)}},
+         nullptr, back(PageControls), nothing},
 
         {PageHighScores, &S::selectFirstLevel, "HighScores",
          {{"Mode", Left, Value, kValueColumn, -0.35f, "Adventure", nothing, &S::changeScoreMode},

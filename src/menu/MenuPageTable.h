@@ -8,6 +8,7 @@
 
 #include "base/GameConfig.h"
 #include "audio/SoundManager.h"
+#include "base/GameAction.h"
 #include "widgets/MenuButton.h"
 
 #include <optional>
@@ -27,7 +28,8 @@ enum MenuPage
     PageMode = 8,
     PageControls = 9,
     PageHighScores = 10,
-    PageDifficulty = 11
+    PageDifficulty = 11,
+    PageBindings = 12 // the keys and pad buttons of every action, changed one by one
 };
 
 class MenuState;
@@ -57,6 +59,7 @@ struct MenuText
     const char* fixed = nullptr;
     std::optional<GameConfig::Key> setting;
     Source source = nullptr;
+    std::optional<GameAction> binding; // its key and pad button as bound now
 
     MenuText() = default;
     MenuText(const char* text) : fixed(text) {}
@@ -66,13 +69,19 @@ struct MenuText
         text.setting = key;
         return text;
     }
+    static MenuText ofBinding(GameAction action)
+    {
+        MenuText text;
+        text.binding = action;
+        return text;
+    }
     static MenuText from(Source source)
     {
         MenuText text;
         text.source = source;
         return text;
     }
-    bool empty() const { return !fixed && !setting && !source; }
+    bool empty() const { return !fixed && !setting && !source && !binding; }
 };
 
 /// One selectable button of a page.

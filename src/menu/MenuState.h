@@ -34,6 +34,8 @@ class TextInput;
 /// player starts a game, changes the settings, browses the high scores,
 /// watches the credits or quits.
 class OverlayCaption;
+class BindingsPicture;
+class InputBindings;
 class MenuState : public GameState, public Singleton<MenuState>
 {
 public:
@@ -84,6 +86,9 @@ public:
     PlayerModelSelector* getModelSelector() const { return mModelSelector; }
     HighScoreTable* getHighScoreTable() const { return mHighScoreTable; }
     TextInput* getNameInput() const { return mNameInput; }
+    BindingsPicture* getBindingsPicture() const { return mBindingsPicture; }
+    /// The action the bindings page waits for a key for; GameAction::Count when none.
+    GameAction getCapturing() const { return mCapturing; }
     MenuButton* getNameHint() const { return mNameHint; }
     MenuButton* getModeHint() const { return mModeHint; }
     Ogre::Camera* getCamera() const { return mCamera; }
@@ -132,6 +137,15 @@ private:
     void showModeHint();
     void storePlayerName();
     void showKeyboard();
+    // The bindings page (MenuStateBindings.cpp).
+    void showBindings();
+    static std::string bindingText(GameAction action);
+    void captureBinding();
+    void restoreDefaultBindings();
+    /// The key or button pressed while an action waits for one.
+    void takeCapturedKey(OIS::KeyCode key);
+    void takeCapturedPad(int button);
+    void storeBindings(const InputBindings& bindings, const std::string& logLine);
     void applyWindowSettings();
 
     // Choosing a game: the carousels and the level page (MenuStateSelection.cpp).
@@ -189,6 +203,8 @@ private:
     TextInput* mNameInput;
     MenuButton* mNameHint; // the player page's word on an empty name; made last, so deleted first
     MenuButton* mModeHint = nullptr; // the mode page's word on a mode that cannot be played yet
+    BindingsPicture* mBindingsPicture = nullptr; // the keys on the controls picture
+    GameAction mCapturing = GameAction::Count;   // the action waiting for a key, or Count
     MenuPage mPage;
     int mSelected;
     bool mLeaving = false; // a change of screen is under way

@@ -4,6 +4,8 @@
 #include "base/DesktopWindow.h"
 #include "base/VideoMode.h"
 #include "base/WindowMode.h"
+#include "input/InputBindings.h"
+#include "menu/BindingsPicture.h"
 #include "menu/MenuStateShared.h"
 #include "menu/MenuValues.h"
 #include "scores/HighScoreEntry.h"
@@ -58,6 +60,8 @@ void MenuState::showKeyboard()
 {
     mBigImage->setMaterialName("keyboard_layout");
     mBigImage->show();
+    Ogre::RenderWindow* window = mRoot->getAutoCreatedWindow();
+    mBindingsPicture = new BindingsPicture(mBigImage, InputBindings::current(), window->getWidth(), window->getHeight());
 }
 
 /// The selected button shows the setting as stored, which is the value it steps from next.

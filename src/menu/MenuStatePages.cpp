@@ -4,6 +4,7 @@
 
 #include "input/InputBindings.h"
 #include "input/PadButton.h"
+#include "menu/BindingsPicture.h"
 #include "menu/MenuStateShared.h"
 #include "scores/HighScoreTable.h"
 #include "scores/TextInput.h"
@@ -59,6 +60,9 @@ void MenuState::clearPage()
     mWatchHint = nullptr;
     delete mNameInput;
     mNameInput = nullptr;
+    delete mBindingsPicture;
+    mBindingsPicture = nullptr;
+    mCapturing = GameAction::Count;
 }
 
 MenuButton* MenuState::addButton(const std::string& caption, int alignment, unsigned features, float x, float y)
@@ -101,6 +105,8 @@ std::string MenuState::textOf(const MenuText& text) const
         return config()->text(*text.setting);
     if (text.source)
         return (this->*text.source)();
+    if (text.binding)
+        return bindingText(*text.binding);
     return text.fixed ? text.fixed : "";
 }
 
@@ -164,6 +170,8 @@ void MenuState::keyPressed(const OIS::KeyEvent& e)
     // The fade to another screen takes a second; a key then would choose again.
     if (mLeaving)
         return;
+    if (mCapturing != GameAction::Count)
+        return takeCapturedKey(e.key);
     if (mNameInput && mSelected == 0 && mNameInput->processKey(e))
     {
         mItems[0]->setOptionText(mNameInput->getText());
@@ -182,6 +190,8 @@ void MenuState::padPressed(int button)
     mIdleMs = 0;
     if (mLeaving)
         return;
+    if (mCapturing != GameAction::Count)
+        return takeCapturedPad(button);
     // Y is the browser's R, unless the player bound it to something else.
     if (button == PadY && InputBindings::current().ofPad(button).empty())
         return run(pageSpec(mPage).onReplayKey);

@@ -197,6 +197,7 @@ Replay PlayState::gameSetup() const
         setup.play = "adventure:" + setup.tableLevel;
     }
     setup.model = GameConfig::getSingletonPtr()->playerModel();
+    setup.bindings = InputBindings::current().changes();
     return setup;
 }
 

@@ -37,6 +37,7 @@ std::string Replay::toText() const
         << "play " << play << "\n"
         << "table " << tableMode << " " << tableLevel << "\n"
         << "model " << model << "\n"
+        << (bindings.empty() ? std::string() : "bindings " + bindings + "\n")
         << "seed " << seed << "\n"
         << "result " << result.ending << " " << result.time << " " << result.depth << " " << result.lives << " "
         << result.board << "\n"
@@ -170,11 +171,17 @@ bool readHeader(LineReader& in, Replay& r, size_t& frameCount, std::string& erro
     const char* keys[] = {"game", "play", "table", "model", "seed", "result", "frames"};
     std::string values[7];
     for (int i = 0; i < 7; ++i)
-        if (!in.next(line) || !field(line, keys[i], values[i]))
+    {
+        bool read = in.next(line);
+        // A game played with keys of the player's own says so before its seed.
+        if (read && i == 4 && field(line, "bindings", r.bindings))
+            read = in.next(line);
+        if (!read || !field(line, keys[i], values[i]))
         {
             error = "line " + std::to_string(in.line()) + ": expected \"" + keys[i] + " ...\"";
             return false;
         }
+    }
     r.format = static_cast<int>(format);
     r.gameVersion = values[0];
     r.play = values[1];

@@ -59,6 +59,9 @@ struct ReplayFrame
 ///     table Infinite Easy         the high-score table: its mode, then its level
 ///                                 (all the rest of the line, spaces and all)
 ///     model tom                   the player model
+///     bindings key_dig=D          the keys and buttons the player had bound
+///                                 otherwise than the defaults (the line is
+///                                 left out when there are none)
 ///     seed 123456                 the random seed the game was dealt with
 ///     result over 83 41 0 3       ending, seconds, depth, lives, boards
 ///     frames 2
@@ -93,6 +96,7 @@ struct Replay
     std::string tableMode;  // "Infinite", "Adventure"
     std::string tableLevel; // "Easy", "burrow"
     std::string model;
+    std::string bindings; // InputBindings::changes(): "" for the defaults
     unsigned int seed = 0;
     ReplayResult result;
     std::vector<ReplayFrame> frames;

@@ -1,6 +1,7 @@
 #include "replay/ReplaySession.h"
 
 #include "base/GameConfig.h"
+#include "input/InputBindings.h"
 #include "input/InputManager.h"
 #include "input/PadButton.h"
 #include "input/PadListener.h"
@@ -42,6 +43,13 @@ bool ReplaySession::startPlayback(const std::string& path, bool backToBrowser, s
         error = "replay \"" + path + "\": unknown player model \"" + replay->model + "\"";
         return false;
     }
+    // The keys the game was played with are the ones it is played back with.
+    InputBindings bindings;
+    if (!InputBindings::fromChanges(replay->bindings, bindings, error))
+    {
+        error = "replay \"" + path + "\": " + error;
+        return false;
+    }
     mPlayback = std::move(replay);
     mNextFrame = 0;
     mPlayedMs = mTotalMs = 0;
@@ -56,6 +64,8 @@ bool ReplaySession::startPlayback(const std::string& path, bool backToBrowser, s
     GameConfig* config = GameConfig::getSingletonPtr();
     mModelBefore = config->playerModel();
     config->setPlayerModel(mPlayback->model);
+    mBindingsBefore = InputBindings::current();
+    InputBindings::setCurrent(bindings);
     InputManager::getSingletonPtr()->setDevicesIgnored(true);
     return true;
 }
@@ -72,6 +82,7 @@ void ReplaySession::stopPlayback()
         input->releaseInjectedKeys();
     }
     GameConfig::getSingletonPtr()->setPlayerModel(mModelBefore);
+    InputBindings::setCurrent(mBindingsBefore);
 }
 
 bool ReplaySession::takeBrowserReturn(std::string& mode, std::string& level)

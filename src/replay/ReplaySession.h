@@ -1,6 +1,7 @@
 #ifndef DELVORA_REPLAY_SESSION_H
 #define DELVORA_REPLAY_SESSION_H
 
+#include "input/InputBindings.h"
 #include "replay/Replay.h"
 #include "replay/ReplayControls.h"
 #include "replay/ReplayStore.h"
@@ -119,6 +120,7 @@ private:
 
     std::unique_ptr<Replay> mPlayback;
     std::string mModelBefore;
+    InputBindings mBindingsBefore; // the player's own, back after a watched game
     bool mBackToBrowser = false;
     bool mBrowserReturnPending = false;
     std::string mBrowserMode, mBrowserLevel;

@@ -16,7 +16,8 @@ enum Direction
     Done = 4
 };
 
-int truncated(float v) { return static_cast<int>(std::trunc(v)); }
+// The same as truncating first: the conversion rounds toward zero.
+int truncated(float v) { return static_cast<int>(v); }
 
 // Positions become cells by truncation toward zero, except where a row above
 // the board must stay above it: there -0.5 is row -1, not row 0.
@@ -40,6 +41,9 @@ BoardRules::BoardRules(const BoardLayout& layout) : mRows(layout.rows), mColumns
     mGridRow.assign(static_cast<size_t>(count), -1);
     mCellCount.assign(static_cast<size_t>(count), 0);
     mIsGridPending.assign(static_cast<size_t>(count), 0);
+    mBelow.resize(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        mBelow[i] = i + mColumns;
     mPassStamp.assign(static_cast<size_t>(count), 0);
     mPassMotion.assign(static_cast<size_t>(count), MotionStill);
     mFallLabel.assign(static_cast<size_t>(count), -1);
@@ -195,41 +199,19 @@ void BoardRules::step(unsigned long elapsedMs)
 void BoardRules::updateBricks(unsigned long elapsedMs)
 {
     mStepped.clear();
-    if (mFullScans)
+    if (!mFullScans)
     {
-        // As the rules are written: every brick, broken ones included.
-        for (int i = 0; i < brickCount(); ++i)
-        {
-            BrickRules::update(mBricks[i], i, elapsedMs, mEvents);
-            mStepped.push_back(i);
-        }
+        stepActive(elapsedMs);
+        return;
     }
-    else
+    // As the rules are written: every brick, broken ones included.
+    for (int i = 0; i < brickCount(); ++i)
     {
-        // The others would not change: still on a whole row, faded out, nothing scheduled.
-        // What stayed active is still in order; only what joined it since is sorted in.
-        const auto sorted = mActive.begin() + static_cast<std::ptrdiff_t>(std::min(mActiveSorted, mActive.size()));
-        std::sort(sorted, mActive.end());
-        std::inplace_merge(mActive.begin(), sorted, mActive.end());
-        for (int i : mActive)
-        {
-            const BrickState& b = mBricks[i];
-            const int motion = b.motion;
-            const bool present = b.present, scheduled = b.breakDelay > 0;
-            BrickRules::update(mBricks[i], i, elapsedMs, mEvents);
-            // The passes read a brick's cell, motion, presence and whether a
-            // join has it; its way down within a cell or its timers are no news.
-            if (b.motion != motion || b.present != present || (b.breakDelay > 0) != scheduled)
-                stampRow(mGridRow[i]);
-            mStepped.push_back(i);
-            if (!mIsGridPending[i])
-            {
-                mIsGridPending[i] = 1;
-                mGridPending.push_back(i);
-            }
-        }
+        BrickRules::update(mBricks[i], i, elapsedMs, mEvents);
+        mStepped.push_back(i);
     }
-    keepApart();
+    for (auto it = mStepped.rbegin(); it != mStepped.rend(); ++it)
+        keepApart(*it);
     size_t kept = 0;
     for (int i : mActive)
     {
@@ -239,52 +221,132 @@ void BoardRules::updateBricks(unsigned long elapsedMs)
             mIsActive[i] = 0;
     }
     mActive.resize(kept);
-    mActiveSorted = mFullScans ? 0 : kept;
+    mActiveSorted = 0;
 }
 
-void BoardRules::keepApart()
+void BoardRules::stepActive(unsigned long elapsedMs)
+{
+    // The others would not change: still on a whole row, faded out, nothing scheduled.
+    // What stayed active is still in order; only what joined it since is sorted in.
+    const auto sorted = mActive.begin() + static_cast<std::ptrdiff_t>(std::min(mActiveSorted, mActive.size()));
+    std::sort(sorted, mActive.end());
+    std::inplace_merge(mActive.begin(), sorted, mActive.end());
+    mStepped = mActive;
+    // One walk from the bottom up over a falling mass of tens of thousands of
+    // bricks, not one per task: a brick's update reads only itself, keeping
+    // it apart reads the bricks under it (already final), and then it is
+    // final itself. Its news is put back in array order at the end.
+    const size_t firstEvent = mEvents.size();
+    size_t kept = mActive.size();
+    for (size_t k = mActive.size(); k-- > 0;)
+    {
+        const int i = mActive[k];
+        BrickState& b = mBricks[i];
+        const int motion = b.motion;
+        const bool present = b.present, scheduled = b.breakDelay > 0;
+        BrickRules::update(b, i, elapsedMs, mEvents);
+        // The passes read a brick's cell, motion, presence and whether a
+        // join has it; its way down within a cell or its timers are no news.
+        if (b.motion != motion || b.present != present || (b.breakDelay > 0) != scheduled)
+            stampRow(mGridRow[i]);
+        keepApart(i);
+        if (!mIsGridPending[i] && !staysInItsCell(i))
+        {
+            mIsGridPending[i] = 1;
+            mGridPending.push_back(i);
+        }
+        if (BrickRules::needsUpdate(b))
+            mActive[--kept] = i;
+        else
+            mIsActive[i] = 0;
+    }
+    mActive.erase(mActive.begin(), mActive.begin() + static_cast<std::ptrdiff_t>(kept));
+    mActiveSorted = mActive.size();
+    inArrayOrder(firstEvent);
+}
+
+bool BoardRules::staysInItsCell(int index)
+{
+    // The grid's work for a brick that keeps its cell, and the cell still names it.
+    const int row = gridRowOf(index);
+    if (row != mGridRow[index])
+        return false;
+    if (row < 0)
+        return true;
+    // Its column from where it stands, which is where it was made: no division.
+    const BrickState& b = mBricks[index];
+    if (cellAt(truncated(b.x + 4.0f), row) != index)
+        return false;
+    if (b.isMoving())
+        raiseDeepestRow(row);
+    return true;
+}
+
+void BoardRules::inArrayOrder(size_t firstEvent)
+{
+    // Each brick's own news is in order and together; the bricks are not.
+    const auto first = mEvents.begin() + static_cast<std::ptrdiff_t>(firstEvent);
+    std::reverse(first, mEvents.end());
+    for (auto run = first; run != mEvents.end();)
+    {
+        auto end = std::find_if(run, mEvents.end(), [run](const BoardEvent& e) { return e.brick != run->brick; });
+        std::reverse(run, end);
+        run = end;
+    }
+}
+
+void BoardRules::keepApart(int index)
 {
     // A falling brick gathers speed: one that started earlier would catch up
     // with the brick under it (or pass one whose shaking ended this frame)
     // and land in its cell. It rides on it instead. Bottom bricks first, so a
     // stack closes up from below; bricks never pass one another in a column.
-    for (auto it = mStepped.rbegin(); it != mStepped.rend(); ++it)
+    BrickState& upper = mBricks[index];
+    if (!upper.present || upper.motion != MotionFalling)
+        return;
+    const int below = brickBelow(index);
+    if (below >= brickCount())
+        return;
+    const BrickState& lower = mBricks[below];
+    if (upper.y < lower.y + 1.0f)
     {
-        BrickState& upper = mBricks[*it];
-        if (!upper.present || upper.motion != MotionFalling)
-            continue;
-        for (int below = *it + mColumns; below < brickCount(); below += mColumns)
-        {
-            const BrickState& lower = mBricks[below];
-            if (!lower.present || lower.type == BrickEmpty)
-                continue;
-            if (upper.y < lower.y + 1.0f)
-            {
-                upper.y = lower.y + 1.0f;
-                upper.velocityY = std::max(upper.velocityY, lower.velocityY);
-            }
-            break;
-        }
+        upper.y = lower.y + 1.0f;
+        upper.velocityY = std::max(upper.velocityY, lower.velocityY);
     }
+}
+
+int BoardRules::brickBelow(int index)
+{
+    // The first present brick made lower in the column. Bricks only ever
+    // leave the board, so every brick skipped once stays skipped: the walk
+    // keeps where it got to, and a tall column's broken bricks are passed
+    // over once, not every frame.
+    int below = mBelow[index];
+    while (below < brickCount() && (!mBricks[below].present || mBricks[below].type == BrickEmpty))
+        below = mBelow[below];
+    mBelow[index] = below;
+    return below;
+}
+
+int BoardRules::gridRowOf(int index) const
+{
+    const BrickState& b = mBricks[index];
+    if (!b.present)
+        return -1;
+    // A brick between two rows occupies the upper one.
+    int r = truncated(-b.y);
+    int c = truncated(b.x + 4.0f);
+    return inside(c, r) ? r : -1;
 }
 
 void BoardRules::placeInGrid(int index)
 {
-    const BrickState& b = mBricks[index];
     const int column = index % mColumns;
-    int row = -1;
-    if (b.present)
-    {
-        // A brick between two rows occupies the upper one.
-        int r = truncated(-b.y);
-        int c = truncated(b.x + 4.0f);
-        if (inside(c, r))
-            row = r;
-        // A brick can fall into a hole of the level image below every row the
-        // rules touched; the support pass must reach it or it never lands.
-        if (row >= 0 && b.isMoving())
-            raiseDeepestRow(row);
-    }
+    const int row = gridRowOf(index);
+    // A brick can fall into a hole of the level image below every row the
+    // rules touched; the support pass must reach it or it never lands.
+    if (row >= 0 && mBricks[index].isMoving())
+        raiseDeepestRow(row);
     const int old = mGridRow[index];
     if (row == old)
         return;
@@ -358,7 +420,10 @@ void BoardRules::updateGrid()
     }
     // Only the bricks that moved or broke change cells: take them out of
     // their old cells, then enter them in their new ones.
-    std::vector<int> left, entered;
+    std::vector<int>& left = mGridLeft;
+    std::vector<int>& entered = mGridEntered;
+    left.clear();
+    entered.clear();
     for (int i : mGridPending)
     {
         mIsGridPending[i] = 0;
@@ -807,6 +872,8 @@ bool BoardRules::canFall(int column, int row)
         int id = memoOf(mFallLabel, b);
         if (id >= 0 && mFallAnswers[id] >= 0)
             return mFallAnswers[id] != 0;
+        if (standsAlone(column, row))
+            return aloneCanFall(column, row);
     }
     mWalked.clear();
     mCollect = memo;
@@ -819,6 +886,35 @@ bool BoardRules::canFall(int column, int row)
         mFallAnswers.push_back(free ? 1 : 0);
     }
     return free;
+}
+
+// Most bricks of a mixed board are a group of one; their walk's answer
+// needs only the brick under them. (Air capsules are left to the walk,
+// which never enters them sideways or upwards but does downwards.)
+bool BoardRules::standsAlone(int column, int row) const
+{
+    const int type = mBricks[cellAt(column, row)].type;
+    if (type == BrickAir)
+        return false;
+    auto sameType = [this, type](int c, int r) {
+        if (!inside(c, r))
+            return false;
+        const int b = cellAt(c, r);
+        return b >= 0 && mBricks[b].type == type;
+    };
+    return !sameType(column - 1, row) && !sameType(column + 1, row) && !sameType(column, row - 1) &&
+           !sameType(column, row + 1);
+}
+
+// What groupCanFall answers for a brick that stands alone over the bottom
+// row: held by a still brick under it (whatever its type, the bottom row's
+// too), free over a hole or a moving brick off the bottom row.
+bool BoardRules::aloneCanFall(int column, int row) const
+{
+    const int below = cellAt(column, row + 1);
+    if (below < 0)
+        return true;
+    return movingInPass(below, row + 1) && row + 1 < mRows - 1;
 }
 
 bool BoardRules::groupCanFall(int column, int row, int type)

@@ -94,6 +94,8 @@ public:
     void shakeGroup(int column, int row, bool on);
     bool canFall(int column, int row);
     bool groupCanFall(int column, int row, int type);
+    bool standsAlone(int column, int row) const;
+    bool aloneCanFall(int column, int row) const;
     int groupSize(int column, int row);
 
 private:
@@ -121,7 +123,12 @@ private:
     void touch(int index);
     void setMotion(int index, bool on);
     void updateBricks(unsigned long elapsedMs);
-    void keepApart();
+    void stepActive(unsigned long elapsedMs);
+    void keepApart(int index);
+    int brickBelow(int index);
+    bool staysInItsCell(int index);
+    void inArrayOrder(size_t firstEvent);
+    int gridRowOf(int index) const;
     void updateGrid();
     void placeInGrid(int index);
     void recomputeCell(int column, int row);
@@ -174,6 +181,10 @@ private:
     std::vector<int> mCellCount;
     std::vector<int> mGridPending;
     std::vector<char> mIsGridPending;
+    // Where each brick's search for the brick under it got to: every brick
+    // before that one in its column has left the board.
+    std::vector<int> mBelow;
+    std::vector<int> mGridLeft, mGridEntered; // one step's cells left and bricks entered, kept for their room
     // Whether anything changed since the last hole scan and support pass.
     bool mDirty = true;
     bool mScanned = false;

@@ -2,20 +2,6 @@
 
 #include "rules/BrickKinds.h"
 
-#include <cmath>
-
-namespace
-{
-float fraction(float row) { return row - std::trunc(row); }
-
-void accelerate(float& velocityY, unsigned long elapsedMs)
-{
-    velocityY += BrickRules::kGravity * elapsedMs;
-    if (velocityY < BrickRules::kFallSpeed)
-        velocityY = BrickRules::kFallSpeed;
-}
-}
-
 namespace BrickRules
 {
 BrickState make(int type, float x, float y, int index, BoardEvents& events)
@@ -87,70 +73,5 @@ void breakNow(BrickState& brick, int index, int cause, BoardEvents& events)
     broke.type = brick.type;
     broke.cause = cause;
     events.push_back(broke);
-}
-
-float settle(float y, float& velocityY, unsigned long elapsedMs)
-{
-    float p = y;
-    if (fraction(-p) >= 0.5f)
-    {
-        accelerate(velocityY, elapsedMs);
-        p = p + velocityY * static_cast<float>(elapsedMs);
-        float row = -p;
-        if (fraction(row) < 0.5f) // crossed onto the next row
-            p = -std::trunc(row);
-    }
-    return std::trunc(p);
-}
-
-float fall(float y, float& velocityY, unsigned long elapsedMs)
-{
-    accelerate(velocityY, elapsedMs);
-    return y + velocityY * static_cast<float>(elapsedMs);
-}
-
-bool needsUpdate(const BrickState& brick)
-{
-    if (brick.type == BrickEmpty)
-        return false;
-    if (brick.breakDelay > 0 || brick.fadeFrom > 0)
-        return true;
-    if (!brick.present)
-        return brick.vanishTimer > 0;
-    return brick.motion != MotionStill || brick.y != std::trunc(brick.y);
-}
-
-void update(BrickState& brick, int index, unsigned long elapsedMs, BoardEvents& events)
-{
-    brick.fadeFrom = 0;
-    if (elapsedMs == 0 || brick.type == BrickEmpty)
-        return;
-    if (brick.present)
-    {
-        if (brick.motion == MotionStill)
-            brick.y = settle(brick.y, brick.velocityY, elapsedMs);
-        else if (brick.motion == MotionShaking)
-        {
-            brick.shakeTimer -= static_cast<int>(elapsedMs);
-            if (brick.shakeTimer <= 0)
-            {
-                brick.motion = MotionFalling;
-                events.push_back(BoardEvent{EventFallStarted, index});
-            }
-        }
-        else
-            brick.y = fall(brick.y, brick.velocityY, elapsedMs);
-    }
-    else if (brick.vanishTimer > 0)
-    {
-        brick.fadeFrom = brick.vanishTimer;
-        brick.vanishTimer -= static_cast<int>(elapsedMs);
-    }
-    if (brick.breakDelay > 0)
-    {
-        brick.breakDelay -= static_cast<int>(elapsedMs);
-        if (brick.breakDelay <= 0)
-            breakNow(brick, index, CauseJoin, events);
-    }
 }
 }

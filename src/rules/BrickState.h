@@ -51,16 +51,19 @@ void hit(BrickState& brick, int index, BoardEvents& events);
 /// Takes the brick out of play; a brick already broken stays as it is.
 void breakNow(BrickState& brick, int index, int cause, BoardEvents& events);
 /// One frame: shaking, falling, settling, fading and the delayed break.
-void update(BrickState& brick, int index, unsigned long elapsedMs, BoardEvents& events);
+inline void update(BrickState& brick, int index, unsigned long elapsedMs, BoardEvents& events);
 /// Whether an update would change anything.
-bool needsUpdate(const BrickState& brick);
+inline bool needsUpdate(const BrickState& brick);
 
 /// Where a still brick at height y ends a frame, with its speed carried
 /// along: one settling step when it stopped at least halfway to the next
 /// row, then snapped to a whole row.
-float settle(float y, float& velocityY, unsigned long elapsedMs);
+inline float settle(float y, float& velocityY, unsigned long elapsedMs);
 /// One frame of falling; the speed builds up to kFallSpeed.
-float fall(float y, float& velocityY, unsigned long elapsedMs);
+inline float fall(float y, float& velocityY, unsigned long elapsedMs);
 }
+
+// A tall board steps tens of thousands of bricks a frame: their update is inline.
+#include "rules/BrickUpdate.h"
 
 #endif

@@ -65,3 +65,19 @@ TEST(Readme, NamesThePackagesMakeDebBuildsAndWhereTheyPutTheGame)
     for (const char* path : {"`/usr/games/delvora`", "`/usr/share/games/delvora`", "`apt install ./build/delvora*.deb`"})
         EXPECT_NE(std::string::npos, text.find(path)) << path;
 }
+
+// The controls as the README and the man page tell them: the pad's buttons,
+// the bindings and the fullscreen key, as the game has them by default.
+TEST(Readme, TheControlsNameThePadButtonsTheBindingsAndTheFullscreenKey)
+{
+    const std::string text = readme();
+    const std::string man = readFile(DELVORA_TEST_SOURCE_DIR "/../packaging/delvora.6.in");
+    for (const char* needle : {"F11", "Alt+Enter", "Change keys and buttons", "key_dig = Space", "D-pad", "Start"})
+        EXPECT_NE(std::string::npos, text.find(needle)) << "README: " << needle;
+    for (const char* needle : {"F11, Alt+Enter", "Change keys", "key_dig = Space", "pad_dig = a", "D\\-pad", "Start"})
+        EXPECT_NE(std::string::npos, man.find(needle)) << "man page: " << needle;
+    // The lines the README shows are the defaults the game writes.
+    const std::string defaults = readFile(DELVORA_TEST_BUILD_DIR "/default_config/config.cfg");
+    for (const char* line : {"key_dig = Space\n", "pad_dig = a\n"})
+        EXPECT_NE(std::string::npos, defaults.find(line)) << line;
+}

@@ -136,6 +136,7 @@ void MenuTest::openPage(MenuPage page)
     case PageGraphics: via(1, PageOptions), via(0, PageGraphics); break;
     case PageAudio: via(1, PageOptions), via(1, PageAudio); break;
     case PageControls: via(1, PageOptions), via(2, PageControls); break;
+    case PageBindings: via(1, PageOptions), via(2, PageControls), via(0, PageBindings); break;
     case PagePlayer: via(1, PageOptions), via(3, PagePlayer); break;
     }
     for (const Step& step : route)

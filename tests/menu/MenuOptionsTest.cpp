@@ -1,6 +1,9 @@
 // The options pages: the value cycles, what each change stores, "Apply", the
 // volumes, the name field and the model preview.
 #include "MenuFixture.h"
+#include "base/TextUtilities.h"
+#include "menu/BindingsPicture.h"
+#include "input/InputBindings.h"
 
 #include "base/GameConfig.h"
 #include "scores/TextInput.h"
@@ -302,14 +305,83 @@ TEST_F(MenuTest, TheModelPreviewTurnsIdlesAndGetsBored)
     EXPECT_EQ(sceneMgr()->getShadowTechnique(), Ogre::SHADOWTYPE_NONE);
 }
 
-TEST_F(MenuTest, ControlsPageChangesNothing)
+// The controls picture shows the keys and buttons as they are bound; its one
+// button opens the bindings page, and left and right change nothing.
+TEST_F(MenuTest, TheControlsPageShowsTheBindingsAndLeadsToTheirPage)
 {
     openPage(PageControls);
-    for (OIS::KeyCode key : {OIS::KC_LEFT, OIS::KC_RIGHT, OIS::KC_RETURN})
+    for (OIS::KeyCode key : {OIS::KC_LEFT, OIS::KC_RIGHT})
         EXPECT_TRUE(soundsOfKey(key).empty());
     EXPECT_EQ(menu()->getPage(), PageControls);
     Ogre::OverlayElement* picture = Ogre::OverlayManager::getSingleton().getOverlayElement("mBigImage");
     EXPECT_EQ(picture->getMaterialName(), "keyboard_layout");
+    ASSERT_NE(menu()->getBindingsPicture(), nullptr);
+    EXPECT_EQ((std::vector<std::string>{"Left|D-pad left", "Right|D-pad right", "Space|A", "Up|D-pad up",
+                                        "Down|D-pad down", "P|Start", "Escape|B"}),
+              menu()->getBindingsPicture()->captions());
+    EXPECT_EQ(soundsOfKey(OIS::KC_RETURN), std::set<SoundId>{SoundMenu2});
+    EXPECT_EQ(menu()->getPage(), PageBindings);
+    EXPECT_EQ(menu()->getBindingsPicture(), nullptr);
+}
+
+// The bindings page takes a pad button as it takes a key; Escape never binds.
+TEST_F(MenuTest, TheBindingsPageTakesTheNextKeyOrPadButton)
+{
+    const InputBindings before = InputBindings::current();
+    openPage(PageBindings);
+    pressTimes(OIS::KC_DOWN, 4); // Dig
+    EXPECT_EQ(soundsOfKey(OIS::KC_RETURN), std::set<SoundId>{SoundMenu2});
+    EXPECT_EQ(menu()->getCapturing(), GameAction::Dig);
+    menu()->padPressed(InputBindings::padFromName("x"));
+    EXPECT_EQ(menu()->getCapturing(), GameAction::Count);
+    EXPECT_EQ(optionText(4), "Space / X");
+    EXPECT_EQ(config()->getValue("pad_dig"), "x");
+    // Go back takes no key but a button: a key is refused and it waits on.
+    pressTimes(OIS::KC_DOWN, 2);
+    press(OIS::KC_RETURN);
+    EXPECT_EQ(soundsOfKey(OIS::KC_Q), std::set<SoundId>{SoundMenu4});
+    EXPECT_EQ(menu()->getCapturing(), GameAction::Back);
+    press(OIS::KC_ESCAPE);
+    EXPECT_EQ(menu()->getCapturing(), GameAction::Count);
+    EXPECT_EQ(menu()->getPage(), PageBindings) << "Escape only cancelled the wait";
+    EXPECT_EQ(optionText(6), "Escape / B");
+    // Defaults puts everything back.
+    pressTimes(OIS::KC_DOWN, 2);
+    EXPECT_EQ(soundsOfKey(OIS::KC_RETURN), std::set<SoundId>{SoundMenu3});
+    EXPECT_EQ(optionText(4), "Space / A");
+    EXPECT_EQ(config()->getValue("pad_dig"), "a");
+    InputBindings::setCurrent(before);
+    before.toSettings(*config());
+}
+
+// Every word on the picture stays on its key cap at the sizes the window takes.
+TEST_F(MenuTest, TheBindingsOnThePictureFitTheirCaps)
+{
+    InputBindings before = InputBindings::current();
+    InputBindings wide;
+    ASSERT_TRUE(wide.bindKey(GameAction::WalkLeft, OIS::KC_BACK));
+    ASSERT_TRUE(wide.bindPad(GameAction::WalkRight, InputBindings::padFromName("rightshoulder")));
+    InputBindings::setCurrent(wide);
+    openPage(PageControls);
+    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+    const float aspect = static_cast<float>(window()->getWidth()) / static_cast<float>(window()->getHeight());
+    for (const BindingsPicture::Cap& cap : BindingsPicture::caps())
+        for (const char* part : {"/Key", "/Pad"})
+        {
+            auto* text = static_cast<Ogre::TextAreaOverlayElement*>(
+                overlays.getOverlayElement("BindingsPicture/" + std::to_string(cap.action) + part));
+            SCOPED_TRACE(std::string(text->getCaption()));
+            const float capLeft = cap.x / 1024 * 0.9f, capWidth = cap.width / 1024 * 0.9f;
+            const float width = textWidth(text->getCaption(), "SmallFont", text->getCharHeight()) / aspect * (4.0f / 3.0f);
+            EXPECT_LE(width, capWidth + 1e-3f);
+            EXPECT_GE(text->getLeft() - width / 2, capLeft - 1e-3f);
+            const float capTop = cap.y / 360 * 0.42f, capHeight = cap.height / 360 * 0.42f;
+            EXPECT_GE(text->getTop(), capTop);
+            EXPECT_LE(text->getTop() + text->getCharHeight(), capTop + capHeight);
+            // Letters of at least 9 pixels at the window's height.
+            EXPECT_GE(text->getCharHeight() * static_cast<float>(window()->getHeight()), 9.0f);
+        }
+    InputBindings::setCurrent(before);
 }
 
 TEST_F(MenuTest, AnEmptyNameIsShownToPlayAsPlayer)

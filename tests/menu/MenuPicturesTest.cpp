@@ -79,7 +79,7 @@ TEST_F(MenuPictures, EveryPageIsDrawn)
     } pages[] = {{PageMain, "main"},         {PageOptions, "options"},       {PageQuit, "quit"},
                  {PageMode, "mode"},         {PageDifficulty, "difficulty"}, {PageLevel, "level"},
                  {PageGraphics, "graphics"}, {PageAudio, "audio"},           {PagePlayer, "player"},
-                 {PageControls, "controls"}, {PageHighScores, "highscores"}};
+                 {PageControls, "controls"}, {PageBindings, "bindings"}, {PageHighScores, "highscores"}};
     for (const auto& p : pages)
         picture(p.page, p.name);
 }

@@ -54,6 +54,29 @@ TEST(ReplayFile, WritesAndReadsBackEveryField)
     EXPECT_TRUE(Replay::fromText(crlf, back, error)) << error;
 }
 
+// A game played with keys of the player's own names them before its seed; one
+// played with the defaults has no such line, as every replay before them.
+TEST(ReplayFile, TheBindingsLineIsThereOnlyForKeysOtherThanTheDefaults)
+{
+    Replay plain = sampleReplay();
+    EXPECT_EQ(std::string::npos, plain.toText().find("bindings"));
+    Replay rebound = sampleReplay();
+    rebound.bindings = "key_dig=D pad_pause=back";
+    const std::string text = rebound.toText();
+    EXPECT_NE(std::string::npos, text.find("\nmodel tom\nbindings key_dig=D pad_pause=back\nseed 4000000000\n"));
+    Replay back;
+    std::string error;
+    ASSERT_TRUE(Replay::fromText(text, back, error)) << error;
+    EXPECT_EQ("key_dig=D pad_pause=back", back.bindings);
+    EXPECT_EQ(text, back.toText());
+    ASSERT_TRUE(Replay::fromText(plain.toText(), back, error)) << error;
+    EXPECT_EQ("", back.bindings);
+    // Anywhere else the line is no part of a replay.
+    std::string misplaced = plain.toText();
+    misplaced.insert(misplaced.find("result "), "bindings key_dig=D\n");
+    EXPECT_FALSE(Replay::fromText(misplaced, back, error));
+}
+
 // A game recorded before the pause screen asked before Quit still reads, and
 // says so: it is played back as it was played then.
 TEST(ReplayFile, AnOlderFormatReadsBackAndKeepsItsNumber)

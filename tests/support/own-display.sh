@@ -1,6 +1,7 @@
 #!/bin/sh
 # Runs a command on an X server of its own, which it starts and stops:
 #   own-display.sh COMMAND [ARGUMENT ...]
+# The screen is 1024 x 768 unless DELVORA_SCREEN names another ("1280x800x24").
 # The server picks a free display number itself (-displayfd), so that any
 # number of these start at once without racing for one, and it asks for no
 # authorization, so that a test may run a program there as another user.
@@ -12,7 +13,7 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$here/display" 2>"$here/xvfb.txt" &
+Xvfb -displayfd 3 -screen 0 "${DELVORA_SCREEN:-1024x768x24}" -nolisten tcp -noreset 3>"$here/display" 2>"$here/xvfb.txt" &
 server=$!
 # The number is written once the server accepts clients.
 i=0

@@ -1,4 +1,5 @@
-// The controls picture: the fixed keys of the game on a white card.
+// The controls picture: the game's actions on a white card, their key caps
+// blank: the menu writes the keys and buttons as they are bound onto them.
 #include "Art.h"
 
 #include <cmath>
@@ -64,14 +65,15 @@ void leftLabel(Canvas& c, const std::string& font, double size, const std::strin
     label(c, font, size, text, x + c.textWidth(font, size, text) / 2, baseline, fill, 0);
 }
 
-// Two walking keys or two facing keys side by side, their arrows at the given angles.
+// Two walking keys or two facing keys side by side, with a small arrow over
+// each for the way it goes.
 void keyPair(Canvas& c, double x, double y, const Rgba& colour, double first, double second)
 {
-    const double w = 84, h = 80;
+    const double w = 110, h = 80;
     keyCap(c, x, y, w, h, colour);
     keyCap(c, x + w + 10, y, w, h, colour);
-    keyArrow(c, x + w / 2, y + h / 2 - 2, first);
-    keyArrow(c, x + w * 1.5 + 10, y + h / 2 - 2, second);
+    keyArrow(c, x + 12, y - 4, first);
+    keyArrow(c, x + w + 22, y - 4, second);
 }
 
 // A little step of two bricks and a hop onto it: pushing into a step climbs it.
@@ -119,28 +121,25 @@ void paintKeyboard(Media& media, const Fonts& fonts)
 
     // Walk, and climb by pushing into a step.
     keyPair(c, 34, top, green, -M_PI / 2, M_PI / 2);
-    leftLabel(c, f, 58, "walk", 232, top + 58, ink, 160);
+    leftLabel(c, f, 58, "walk", 280, top + 58, ink, 115);
     climbPicture(c, 400, top + 86);
     leftLabel(c, f, 36, "push into a step to climb", 36, top + 136, rgb(0x1f9e3a), 500);
 
     // Dig the way you face.
     keyCap(c, 584, top, 220, 80, yellow);
-    label(c, f, 38, "SPACE", 694, top + 51, white, 7);
     label(c, f, 64, "dig!", 900, top + 62, red, 9);
     leftLabel(c, f, 36, "the way you face", 590, top + 136, rgb(0xd63031), 400);
 
     // Face up or down, which also turns the view.
     keyPair(c, 34, bottom, blue, 0, M_PI);
-    leftLabel(c, f, 46, "face up / down", 232, bottom + 54, ink, 310);
+    leftLabel(c, f, 46, "face up / down", 280, bottom + 54, ink, 270);
     leftLabel(c, f, 36, "to dig up or down, and look", 36, bottom + 124, rgb(0x2e86de), 500);
 
     // Pause.
-    keyCap(c, 584, bottom, 70, 80, orange);
-    label(c, f, 44, "P", 619, bottom + 54, white, 7);
-    label(c, f, 30, "or", 682, bottom + 50, ink, 0);
-    keyCap(c, 710, bottom, 90, 80, orange);
-    label(c, f, 30, "Esc", 755, bottom + 50, white, 6);
-    label(c, f, 60, "pause", 900, bottom + 60, rgb(0xff7f00), 9);
+    keyCap(c, 584, bottom, 84, 80, orange);
+    label(c, f, 30, "or", 690, bottom + 50, ink, 0);
+    keyCap(c, 712, bottom, 96, 80, orange);
+    label(c, f, 60, "pause", 910, bottom + 60, rgb(0xff7f00), 9);
     leftLabel(c, f, 36, "and carry on", 590, bottom + 124, rgb(0xe17000), 400);
 
     c.dropShadow(5, 7, 12, 0.5);
