@@ -139,9 +139,15 @@ std::unique_ptr<GhostRun> PlayState::makeGhost() const
         boards.push_back(Board::levelLayout());
     }
     levels->setBoardIndex(0);
-    // Replays keep no bindings of their own yet: the player's are the ones it was played with.
-    std::unique_ptr<GhostRun> ghost(new GhostRun(best, InputBindings::current(),
-                                                 GameSession::levelBoards(std::move(boards)), levels->getBoardCount()));
+    // The keys the best game was played with, whatever the player has bound since.
+    InputBindings bindings;
+    if (!InputBindings::fromChanges(best.bindings, bindings, error))
+    {
+        Ogre::LogManager::getSingleton().logMessage("Ghost: none, the best game's keys cannot be read: " + error);
+        return nullptr;
+    }
+    std::unique_ptr<GhostRun> ghost(
+        new GhostRun(best, bindings, GameSession::levelBoards(std::move(boards)), levels->getBoardCount()));
     std::string difference = ghost->rehearse();
     if (!difference.empty())
     {
