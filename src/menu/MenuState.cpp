@@ -9,6 +9,7 @@
 #include "rules/GameModes.h"
 #include "scenery/BackgroundSceneManager.h"
 #include "scores/HighScoreTable.h"
+#include "scores/LetterPicker.h"
 #include "scores/TextInput.h"
 #include "widgets/OverlayCaption.h"
 #include "widgets/ArrowsOverlay.h"
@@ -299,6 +300,8 @@ void MenuState::dump(std::ostream& out) const
         out << " hint=\"" << mNameHint->getCaption() << "\"";
     if (mModeHint && !mModeHint->getCaption().empty())
         out << " hint=\"" << mModeHint->getCaption() << "\"";
+    if (isPicking())
+        out << " picker=\"" << mPicker->grid().cellName() << "\"";
     out << " arrows=" << (mArrows->isShown() ? "shown" : "hidden");
     if (mRing)
         out << " ring=\"" << mRing->getSelectedName() << "\"";

@@ -26,6 +26,7 @@ class HighScoreTable;
 class MenuButton;
 class PlayerModelSelector;
 class RingSwitcher;
+class LetterPicker;
 class TextInput;
 
 /// The main menu: a column of buttons over the background scene of the last
@@ -86,6 +87,8 @@ public:
     PlayerModelSelector* getModelSelector() const { return mModelSelector; }
     HighScoreTable* getHighScoreTable() const { return mHighScoreTable; }
     TextInput* getNameInput() const { return mNameInput; }
+    /// The player page's letters for a pad; null on the other pages.
+    LetterPicker* getLetterPicker() const { return mPicker; }
     BindingsPicture* getBindingsPicture() const { return mBindingsPicture; }
     /// The action the bindings page waits for a key for; GameAction::Count when none.
     GameAction getCapturing() const { return mCapturing; }
@@ -133,6 +136,13 @@ private:
     void changeModel(bool right);
     void createNameField();
     void showNameHint();
+
+    // The letter picker on the player page (MenuStatePicker.cpp).
+    void createLetterPicker();
+    bool isPicking() const;
+    /// Whether the picker took the action (it opens on choose over the name).
+    bool pickerTakes(GameAction action);
+    void pickLetter();
     void showModeHint();
     void storePlayerName();
     void showKeyboard();
@@ -200,6 +210,7 @@ private:
     bool mDemoAsked = false;
     void startDemo();
     TextInput* mNameInput;
+    LetterPicker* mPicker = nullptr;
     MenuButton* mNameHint; // the player page's word on an empty name; made last, so deleted first
     MenuButton* mModeHint = nullptr; // the mode page's word on a mode that cannot be played yet
     BindingsPicture* mBindingsPicture = nullptr; // the keys on the controls picture

@@ -43,6 +43,7 @@ void MenuState::createNameField()
     mNameHint->setPosition(0, kNameHintRow);
     mNameHint->setColour(kNameHintColour);
     showNameHint();
+    createLetterPicker();
 }
 
 /// Results are never kept under an empty name; the page says what happens instead.

@@ -7,6 +7,7 @@
 #include "menu/BindingsPicture.h"
 #include "menu/MenuStateShared.h"
 #include "scores/HighScoreTable.h"
+#include "scores/LetterPicker.h"
 #include "scores/TextInput.h"
 #include "screens/CreditsState.h"
 #include "widgets/OverlayCaption.h"
@@ -58,6 +59,8 @@ void MenuState::clearPage()
     mHighScoreTable = nullptr;
     delete mWatchHint;
     mWatchHint = nullptr;
+    delete mPicker;
+    mPicker = nullptr;
     delete mNameInput;
     mNameInput = nullptr;
     delete mBindingsPicture;
@@ -172,7 +175,9 @@ void MenuState::keyPressed(const OIS::KeyEvent& e)
         return;
     if (mCapturing != GameAction::Count)
         return takeCapturedKey(e.key);
-    if (mNameInput && mSelected == 0 && mNameInput->processKey(e))
+    // Over the picker only letters are typed: the other keys move it, choose and close it.
+    const bool letter = (e.text > ' ' && e.text != 0x7F) || e.key == OIS::KC_BACK;
+    if (mNameInput && mSelected == 0 && (letter || !isPicking()) && mNameInput->processKey(e))
     {
         mItems[0]->setOptionText(mNameInput->getText());
         showNameHint();
@@ -200,6 +205,8 @@ void MenuState::padPressed(int button)
 
 void MenuState::actionPressed(GameAction action)
 {
+    if (pickerTakes(action))
+        return;
     const MenuPageSpec& spec = pageSpec(mPage);
     switch (action)
     {

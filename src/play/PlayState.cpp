@@ -98,7 +98,7 @@ void PlayState::enter()
         mDemoCaption->setVisible(true);
         Ogre::LogManager::getSingleton().logMessage("PlayState: caption \"Demo\"");
     }
-    PlayWarmUp::run(mSceneMgr, mCamera, mViewport); // no first-time looks once play starts
+    mWarmUp = PlayWarmUp::begin(mSceneMgr, mCamera, mViewport); // no first-time looks once play starts
     hookDump([this](std::ostream& out) { dump(out); });
 }
 
@@ -212,6 +212,7 @@ void PlayState::update(unsigned long elapsedMs)
         });
     else
         mSession->frame(elapsedMs, command);
+    drawMoreLooks();
     // Asked again every frame until the fader takes it, but not over a pause
     // screen pushed this frame: the change of screen would take only that.
     if (mSession->isEndingOver() && !mPauseRequest)
@@ -595,8 +596,30 @@ void PlayState::dropHint()
 }
 
 /// Also safe after an enter() or a board change that an engine error cut short.
+/// A stage of the looks still to draw, before this frame is drawn: first
+/// what the first frame shows, then the rest a stage a frame while the digger
+/// drops onto the first board, where nothing but what the first frame showed
+/// can appear. Once the board moves (a blow, a brick that shakes), the rest is
+/// drawn at once. Not under a pause screen pushed this frame: its blur is on
+/// the window then.
+void PlayState::drawMoreLooks()
+{
+    if (!mWarmUp || mPauseRequest)
+        return;
+    if (!mBoard->history().empty())
+    {
+        Ogre::LogManager::getSingleton().logMessage("Play: the board moves before every look was drawn");
+        mWarmUp->finish();
+    }
+    else
+        mWarmUp->step();
+    if (mWarmUp->done())
+        mWarmUp.reset();
+}
+
 void PlayState::exit()
 {
+    mWarmUp.reset(); // what is left is drawn by the next game
     if (mReplays && mSession)
         mReplays->endGame(result());
     delete mAutoPlayer;

@@ -5,6 +5,7 @@
 #include "base/Singleton.h"
 #include "audio/SoundManager.h"
 #include "play/AirWarning.h"
+#include "play/PlayWarmUp.h"
 #include "rules/GameSession.h"
 
 #include <memory>
@@ -131,6 +132,8 @@ private:
     Ogre::OverlayManager* mOverlayMgr = nullptr;
 
     std::unique_ptr<GameSession> mSession;
+    std::unique_ptr<PlayWarmUp> mWarmUp; // looks still to draw before they first show
+    void drawMoreLooks();
     bool mPauseRequest = false;
     int mBlows = 0; // dig presses since the last frame
     int mShownSeconds = 0; // on the HUD

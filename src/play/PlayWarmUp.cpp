@@ -17,7 +17,6 @@
 #include <OgreRectangle2D.h>
 
 #include <chrono>
-#include <memory>
 #include <set>
 
 namespace
@@ -31,45 +30,130 @@ const float kHalfFaded = 0.5f;  // of the diffuse alpha
 // Overlay materials that only show later in a game.
 const char* const kLateOverlays[] = {"skull", "bottle_warning"};
 
+
 std::set<int> gFogModesDrawn;
+bool gDrawing = false;
 
 void log(const std::string& line) { Ogre::LogManager::getSingleton().logMessage(line); }
 }
 
 void PlayWarmUp::reset() { gFogModesDrawn.clear(); }
 
-int PlayWarmUp::run(Ogre::SceneManager* sceneMgr, Ogre::Camera* camera, Ogre::Viewport* viewport)
+bool PlayWarmUp::isDrawing() { return gDrawing; }
+
+std::unique_ptr<PlayWarmUp> PlayWarmUp::begin(Ogre::SceneManager* sceneMgr, Ogre::Camera* camera,
+                                              Ogre::Viewport* viewport)
 {
-    if (!gFogModesDrawn.insert(sceneMgr->getFogMode()).second)
-        return 0;
-    auto start = std::chrono::steady_clock::now();
-    int looks = 0;
-    {
-        PlayWarmUp warmUp(sceneMgr, camera);
-        warmUp.addBricks();
-        warmUp.addEndPieces();
-        warmUp.addPlayer();
-        warmUp.addParticles();
-        ChainLabel label(sceneMgr, camera->getDerivedPosition() + camera->getDerivedDirection() * kDistance, 2);
-        ++warmUp.mLooks;
-        warmUp.drawOverlays(viewport);
-        warmUp.drawPausePicture(viewport);
-        looks = warmUp.mLooks;
-    }
-    // Scaled pictures load by drawing behind the render system's back.
-    TextureUnits::resync();
-    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    log("Play: drew " + std::to_string(looks) + " looks before the game, in " + std::to_string(static_cast<int>(ms)) +
-        " ms");
-    return looks;
+    if (gFogModesDrawn.count(sceneMgr->getFogMode()))
+        return nullptr;
+    return std::unique_ptr<PlayWarmUp>(new PlayWarmUp(sceneMgr, camera, viewport));
 }
 
-PlayWarmUp::PlayWarmUp(Ogre::SceneManager* sceneMgr, Ogre::Camera* camera) : mSceneMgr(sceneMgr), mCamera(camera)
+PlayWarmUp::PlayWarmUp(Ogre::SceneManager* sceneMgr, Ogre::Camera* camera, Ogre::Viewport* viewport)
+    : mSceneMgr(sceneMgr), mCamera(camera), mViewport(viewport), mFogMode(sceneMgr->getFogMode()), mStages(stages())
 {
-    mRoot = mSceneMgr->getRootSceneNode()->createChildSceneNode();
+}
+
+/// The first frame's looks and the particles'; the pause screen, which may come at once; then
+/// each brick kind still (its pictures and damaged looks each make programs
+/// of their own), the looks of a blow, the end pieces and the player, and
+/// what shows only late in a game.
+std::vector<PlayWarmUp::Stage> PlayWarmUp::stages()
+{
+    auto nothing = [](PlayWarmUp&) {};
+    // The backdrop's particles start at once: their looks come with the first frame's.
+    std::vector<Stage> list = {{"the first frame", [](PlayWarmUp& w) { w.addParticles(); }, false, false, false},
+                               {"the pause screen", nothing, true, true, false}};
+    // The first kinds make most of the still programs; the others add a few each.
+    const int half = (BrickEmpty + 1 + BrickKinds::kCount) / 2;
+    list.push_back({"still bricks", [half](PlayWarmUp& w) { w.addBricks(LookStill, BrickEmpty + 1, half); }, true, false, false});
+    list.push_back({"more still bricks", [half](PlayWarmUp& w) { w.addBricks(LookStill, half, BrickKinds::kCount); }, true, false, false});
+    list.push_back({"fading", [](PlayWarmUp& w) { w.addBricks(LookFading); }, true, false, false});
+    list.push_back({"fading shrunk and shaking", [](PlayWarmUp& w) {
+                        w.addBricks(LookShrunk);
+                        w.addBricks(LookShaking);
+                    },
+                    true, false, false});
+    list.push_back({"the end pieces", [](PlayWarmUp& w) { w.addEndPieces(false); }, true, false, false});
+    list.push_back({"the end pieces fading", [](PlayWarmUp& w) { w.addEndPieces(true); }, true, false, false});
+    list.push_back({"the player", [](PlayWarmUp& w) { w.addPlayer(); }, true, false, false});
+    list.push_back({"the rest", [](PlayWarmUp& w) { w.addParticles(); }, true, false, true}); // particles in the picture
+    return list;
 }
 
 PlayWarmUp::~PlayWarmUp()
+{
+    clearSpecimens();
+    for (const std::string& name : mCopies)
+        Ogre::MaterialManager::getSingleton().remove(name, Ogre::RGN_DEFAULT);
+}
+
+bool PlayWarmUp::done() const { return mNextStage >= mStages.size(); }
+
+bool PlayWarmUp::step()
+{
+    if (done())
+        return false;
+    auto start = std::chrono::steady_clock::now();
+    int before = mLooks;
+    const Stage& stage = mStages[mNextStage++];
+    gDrawing = true;
+    draw(stage);
+    gDrawing = false;
+    // Scaled pictures load by drawing behind the render system's back.
+    TextureUnits::resync();
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    std::string what = mNextStage == 1 ? " looks for the first frame" : " more looks (" + stage.name + ")";
+    log("Play: drew " + std::to_string(mLooks - before) + what + ", in " + std::to_string(static_cast<int>(ms)) + " ms");
+    if (done())
+    {
+        // Once a process for each fog mode: a later game finds the programs made.
+        gFogModesDrawn.insert(mFogMode);
+        log("Play: every look of the game drawn (" + std::to_string(mLooks) + ")");
+    }
+    return !done();
+}
+
+void PlayWarmUp::finish()
+{
+    while (step())
+    {
+    }
+}
+
+void PlayWarmUp::draw(const Stage& stage)
+{
+    mRoot = mSceneMgr->getRootSceneNode()->createChildSceneNode();
+    mPlaced = 0;
+    int before = mLooks;
+    stage.addSpecimens(*this);
+    std::unique_ptr<ChainLabel> label;
+    if (stage.overlays)
+    {
+        label.reset(new ChainLabel(mSceneMgr, mCamera->getDerivedPosition() + mCamera->getDerivedDirection() * kDistance, 2));
+        ++mLooks;
+        drawOverlays();
+    }
+    else if (!stage.pauseScreen)
+    {
+        mViewport->getTarget()->update(false); // the back buffer only: the next frame clears it
+        if (mLooks == before)
+            ++mLooks; // the scene as it is
+    }
+    ScreenHost* host = ScreenHost::get();
+    Ogre::RenderTarget* picture = host ? host->getScreenShotTarget() : nullptr;
+    if (picture && stage.picture)
+    {
+        FrozenPicture::take(mCamera, mViewport, picture);
+        ++mLooks;
+    }
+    label.reset();
+    clearSpecimens();
+    if (stage.pauseScreen)
+        drawPauseScreen();
+}
+
+void PlayWarmUp::clearSpecimens()
 {
     for (Ogre::Entity* e : mEntities)
     {
@@ -77,22 +161,27 @@ PlayWarmUp::~PlayWarmUp()
             e->getParentSceneNode()->detachObject(e);
         mSceneMgr->destroyEntity(e);
     }
-    while (mRoot->numChildren() > 0)
+    mEntities.clear();
+    if (mRoot)
     {
-        auto* child = static_cast<Ogre::SceneNode*>(mRoot->getChild(0));
-        child->detachAllObjects();
-        mRoot->removeAndDestroyChild(child);
+        while (mRoot->numChildren() > 0)
+        {
+            auto* child = static_cast<Ogre::SceneNode*>(mRoot->getChild(0));
+            child->detachAllObjects();
+            mRoot->removeAndDestroyChild(child);
+        }
+        mSceneMgr->destroySceneNode(mRoot);
+        mRoot = nullptr;
     }
-    mSceneMgr->destroySceneNode(mRoot);
     for (Ogre::BillboardSet* set : mBillboards)
         mSceneMgr->destroyBillboardSet(set);
-    for (const std::string& name : mCopies)
-        Ogre::MaterialManager::getSingleton().remove(name, Ogre::RGN_DEFAULT);
+    mBillboards.clear();
 }
 
 Ogre::SceneNode* PlayWarmUp::place(Ogre::Entity* entity, float scale)
 {
-    int column = mLooks % kColumns, row = mLooks / kColumns;
+    int column = mPlaced % kColumns, row = mPlaced / kColumns;
+    ++mPlaced;
     ++mLooks;
     Ogre::Vector3 offset((column - (kColumns - 1) / 2.0f) * kSpacing, ((row % 7) - 3.0f) * kSpacing,
                          -kDistance - (row / 7) * kSpacing);
@@ -137,9 +226,14 @@ std::string PlayWarmUp::fadingCopy(const std::string& material)
     return name;
 }
 
-void PlayWarmUp::addBricks()
+void PlayWarmUp::addBricks(BrickLook look, int firstType, int endType)
 {
-    for (int type = BrickEmpty + 1; type < BrickKinds::kCount; ++type)
+    if (firstType < 0)
+    {
+        firstType = BrickEmpty + 1;
+        endType = BrickKinds::kCount;
+    }
+    for (int type = firstType; type < endType; ++type)
     {
         const BrickKind& kind = BrickKinds::of(type);
         if (!kind.mesh || !kind.material)
@@ -150,13 +244,18 @@ void PlayWarmUp::addBricks()
                 materials.push_back(damaged);
         for (const std::string& material : materials)
         {
-            place(entity(kind.mesh, material));
+            if (look == LookStill)
+                place(entity(kind.mesh, material));
             // Fading: at full size on its first frame, then shrinking.
-            place(entity(kind.mesh, fadingCopy(material)));
-            place(entity(kind.mesh, fadingCopy(material)), kShrunk);
+            if (look == LookFading)
+                place(entity(kind.mesh, fadingCopy(material)));
+            if (look == LookShrunk)
+                place(entity(kind.mesh, fadingCopy(material)), kShrunk);
             // Shaking, its skin moved by the "Shake" bones, whole and fading.
             for (bool fading : {false, true})
             {
+                if (look != LookShaking)
+                    break;
                 Ogre::Entity* e = entity(kind.mesh, fading ? fadingCopy(material) : material);
                 if (!e->hasSkeleton() || !e->hasAnimationState("Shake"))
                     break;
@@ -169,18 +268,16 @@ void PlayWarmUp::addBricks()
     }
 }
 
-void PlayWarmUp::addEndPieces()
+void PlayWarmUp::addEndPieces(bool fading)
 {
     for (const char* mesh : {"endsupercube.mesh", "finalbase.mesh"})
     {
         if (!Ogre::ResourceGroupManager::getSingleton().resourceExistsInAnyGroup(mesh))
             continue;
-        Ogre::Entity* whole = entity(mesh);
-        place(whole);
-        Ogre::Entity* fading = entity(mesh);
-        for (size_t i = 0; i < fading->getNumSubEntities(); ++i)
-            fading->getSubEntity(i)->setMaterialName(fadingCopy(fading->getSubEntity(i)->getMaterialName()));
-        place(fading);
+        Ogre::Entity* piece = entity(mesh);
+        for (size_t i = 0; fading && i < piece->getNumSubEntities(); ++i)
+            piece->getSubEntity(i)->setMaterialName(fadingCopy(piece->getSubEntity(i)->getMaterialName()));
+        place(piece);
     }
 }
 
@@ -219,7 +316,8 @@ void PlayWarmUp::addParticles()
     }
 }
 
-void PlayWarmUp::drawOverlays(Ogre::Viewport* viewport)
+/// With the specimens of the stage: one drawing of the window for all.
+void PlayWarmUp::drawOverlays()
 {
     Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
     Ogre::Overlay* overlay = overlays.create("WarmUpOverlay");
@@ -240,7 +338,7 @@ void PlayWarmUp::drawOverlays(Ogre::Viewport* viewport)
     overlay->show();
     std::unique_ptr<ResultCard> card(new ResultCard(ResultCard::Result()));
     ++mLooks;
-    viewport->getTarget()->update(false); // the back buffer only: the first frame clears it
+    mViewport->getTarget()->update(false); // the back buffer only: the next frame clears it
     card.reset();
     overlay->hide();
     for (Ogre::OverlayElement* panel : panels)
@@ -248,15 +346,10 @@ void PlayWarmUp::drawOverlays(Ogre::Viewport* viewport)
     overlays.destroy(overlay);
 }
 
-void PlayWarmUp::drawPausePicture(Ogre::Viewport* viewport)
+/// The pause screen: the pause picture behind the blurred game.
+void PlayWarmUp::drawPauseScreen()
 {
-    ScreenHost* game = ScreenHost::get();
-    if (Ogre::RenderTarget* picture = game ? game->getScreenShotTarget() : nullptr)
-    {
-        FrozenPicture::take(mCamera, viewport, picture);
-        ++mLooks;
-    }
-    // The pause screen: that picture behind the blurred game.
+    mRoot = mSceneMgr->getRootSceneNode()->createChildSceneNode();
     Ogre::Rectangle2D quad(true);
     quad.setCorners(-1, 1, 1, -1);
     quad.setMaterial(Ogre::MaterialManager::getSingleton().getByName("ScreenShot"));
@@ -266,12 +359,13 @@ void PlayWarmUp::drawPausePicture(Ogre::Viewport* viewport)
     quad.setBoundingBox(everywhere);
     Ogre::SceneNode* node = mRoot->createChildSceneNode();
     node->attachObject(&quad);
-    ScreenBlur::enable(viewport);
-    viewport->getTarget()->update(false);
+    ScreenBlur::enable(mViewport);
+    mViewport->getTarget()->update(false);
     ++mLooks;
-    ScreenBlur::disable(viewport);
+    ScreenBlur::disable(mViewport);
     Ogre::CompositorManager& compositors = Ogre::CompositorManager::getSingleton();
-    if (compositors.hasCompositorChain(viewport))
-        compositors.removeCompositorChain(viewport);
+    if (compositors.hasCompositorChain(mViewport))
+        compositors.removeCompositorChain(mViewport);
     node->detachObject(&quad);
+    clearSpecimens();
 }

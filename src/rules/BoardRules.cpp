@@ -877,7 +877,8 @@ bool BoardRules::canFall(int column, int row)
     }
     mWalked.clear();
     mCollect = memo;
-    bool free = groupCanFall(column, row, mBricks[b].type);
+    const int type = mBricks[b].type;
+    bool free = memo && type != BrickAir ? !groupIsHeld(column, row, type) : groupCanFall(column, row, type);
     mCollect = false;
     forgetMarks();
     if (memo)
@@ -886,6 +887,50 @@ bool BoardRules::canFall(int column, int row)
         mFallAnswers.push_back(free ? 1 : 0);
     }
     return free;
+}
+
+// The walk below finds a group held as soon as it enters one brick that is
+// held by what lies under it: one on the bottom row or over a brick there,
+// or one on a still brick of another type. It stops there, and nothing
+// else makes a group held, so its answer is whether such a brick exists in
+// the group, reached in any order. Once the walks reach the bottom row that
+// is all this asks, with a plain fill (air capsules, which the walk never
+// enters sideways or upwards, are left to it).
+bool BoardRules::groupIsHeld(int column, int row, int type)
+{
+    mFill.clear();
+    if (joinFill(column, row, type))
+        return true;
+    while (!mFill.empty())
+    {
+        const WalkStep at = mFill.back();
+        mFill.pop_back();
+        const int c = at.column, r = at.row;
+        if ((c > 0 && joinFill(c - 1, r, type)) || (c + 1 < mColumns && joinFill(c + 1, r, type)) ||
+            (r > 0 && joinFill(c, r - 1, type)))
+            return true;
+        // Under it: held there is found when it is entered.
+        const int below = cellAt(c, r + 1);
+        if (below >= 0 && !isVisited(below) && mBricks[below].type == type && joinFill(c, r + 1, type))
+            return true;
+    }
+    return false;
+}
+
+// Takes a brick of the group into the fill; true when it is held from below.
+bool BoardRules::joinFill(int column, int row, int type)
+{
+    const int b = cellAt(column, row);
+    if (b < 0 || isVisited(b) || mBricks[b].type != type)
+        return false;
+    visit(b);
+    if (mCollect)
+        mWalked.push_back(b);
+    mFill.push_back({column, row, 0});
+    const int below = cellAt(column, row + 1);
+    if (below < 0)
+        return false;
+    return row + 1 == mRows - 1 || (mBricks[below].type != type && !movingInPass(below, row + 1));
 }
 
 // Most bricks of a mixed board are a group of one; their walk's answer

@@ -94,6 +94,8 @@ public:
     void shakeGroup(int column, int row, bool on);
     bool canFall(int column, int row);
     bool groupCanFall(int column, int row, int type);
+    bool groupIsHeld(int column, int row, int type);
+    bool joinFill(int column, int row, int type);
     bool standsAlone(int column, int row) const;
     bool aloneCanFall(int column, int row) const;
     int groupSize(int column, int row);
@@ -166,6 +168,7 @@ private:
     std::vector<unsigned> mMarks;
     unsigned mGeneration = 1;
     std::vector<WalkStep> mWalkStack;
+    std::vector<WalkStep> mFill; // groupIsHeld's bricks still to look round
     std::vector<int> mWalked; // bricks marked by the walk in progress, while a memo is kept
     bool mCollect = false;
     int mJoinCount = 0;

@@ -85,6 +85,11 @@ std::string darkMaterial(const std::string& name, Ogre::uint32 width, Ogre::uint
     return cardMaterial(name, width, height, kNight, kNight, 1);
 }
 
+std::string deepMaterial(const std::string& name, Ogre::uint32 width, Ogre::uint32 height)
+{
+    return cardMaterial(name, width, height, kDeepNight, kDeepNight, 1);
+}
+
 std::string podiumMaterial(const std::string& name, Ogre::uint32 width, Ogre::uint32 height, float split)
 {
     return cardMaterial(name, width, height, kDeepNight, kCream, split);

@@ -21,6 +21,10 @@ std::string material(const std::string& name, Ogre::uint32 width, Ogre::uint32 h
 /// half see-through, with the same golden rim.
 std::string darkMaterial(const std::string& name, Ogre::uint32 width, Ogre::uint32 height);
 
+/// The night card with hardly any backdrop through it, for a card that
+/// covers a busy picture (the player page's model under the letter picker).
+std::string deepMaterial(const std::string& name, Ogre::uint32 width, Ogre::uint32 height);
+
 /// Night above `split` (a share of the height, from the top) and cream below,
 /// parted by a golden line: for bright texts over dark ones, as in the
 /// high-score table, whose headers and first three rows are coloured and the rest black.

@@ -98,6 +98,34 @@ TEST(PlayScreen, QuitOnThePauseScreenAsksFirst)
     }
 }
 
+// The looks of a game are drawn a stage a frame after the first; at the
+// longest frames (a tenth of a second of game time each) and with a blow
+// downward every frame from the first, every level's last stage still comes
+// before the board first moves.
+TEST(PlayScreen, EveryLookIsDrawnBeforeTheEarliestBlowOnEveryLevel)
+{
+    std::vector<std::string> script;
+    for (int frame = 1; frame < 80; frame += 2)
+    {
+        script.push_back(std::to_string(frame) + " keydown DOWN");
+        script.push_back(std::to_string(frame) + " key SPACE");
+    }
+    script.push_back("80 dump");
+    script.push_back("81 quit");
+    for (const char* level : {"adventure:burrow", "adventure:cavern", "adventure:dunes", "adventure:glacier",
+                              "adventure:inferno", "infinite:easy", "infinite:hard"})
+    {
+        SCOPED_TRACE(level);
+        GameRun r = GameRun::run("looks_before_blow", std::string("--play ") + level + " --seed 4 --frame-ms 100", script);
+        ASSERT_EQ(0, r.status) << r.err;
+        EXPECT_EQ(1u, r.logLines({"Play: every look of the game drawn"}).size()) << r.log();
+        EXPECT_TRUE(r.logLines({"Play: the board moves before every look was drawn"}).empty());
+        std::vector<std::string> player = r.logLines({"DUMP player"});
+        ASSERT_EQ(1u, player.size()) << r.log();
+        EXPECT_GT(std::atoi(player[0].c_str() + player[0].find(" depth ") + 7), 0) << "the blows dug: " << player[0];
+    }
+}
+
 TEST(PlayScreen, AFrameNeverAdvancesTheGameMoreThanATenthOfASecond)
 {
     GameRun r = GameRun::run("longframe", "--play infinite:easy --seed 1 --frame-ms 250", {"10 dump", "11 quit"});

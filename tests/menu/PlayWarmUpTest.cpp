@@ -63,8 +63,14 @@ public:
                     ? ""
                     : " off-window");
         seen.insert(key.str());
+        if (PlayWarmUp::isDrawing())
+            warmed.insert(key.str());
+        else if (!warmed.count(key.str()))
+            unwarmed.insert(key.str());
     }
     std::set<std::string> seen;
+    std::set<std::string> warmed;   // by the warm-up
+    std::set<std::string> unwarmed; // by the game, before the warm-up had drawn them
 
 private:
     Ogre::SceneManager* mScene;
@@ -89,32 +95,41 @@ TEST_F(MenuTest, EveryLookOfAGameIsDrawnBeforeItStarts)
     levels->setDifficulty(DifficultyEasy);
     PlayState::getInstance()->setNextPilot(PlayState::PilotAutoPlayer);
     LogLines log;
-    std::set<std::string> before;
-    {
-        Looks looks(sceneMgr());
-        game->changeState(PlayState::getInstance());
-        before = looks.seen;
-    }
+    // The still looks are drawn as the play screen is entered, the rest a
+    // stage a frame; the game itself may draw only what was drawn before.
+    Looks looks(sceneMgr());
+    game->changeState(PlayState::getInstance());
     ASSERT_EQ(game->topState(), PlayState::getInstance());
+    // The digger plays for 30 s of game time, every frame drawn.
+    int lastStageFrame = -1;
+    for (int frame = 1; frame <= 750; ++frame)
+    {
+        size_t lines = log.lines.size();
+        pass(40);
+        TestEngine::get().renderFrame();
+        for (size_t i = lines; i < log.lines.size(); ++i)
+            if (log.lines[i].compare(0, 11, "Play: drew ") == 0)
+                lastStageFrame = frame;
+    }
     int drawn = 0;
     for (const std::string& line : log.lines)
         if (line.compare(0, 11, "Play: drew ") == 0)
-            drawn = std::atoi(line.c_str() + 11);
-    EXPECT_GT(drawn, 50) << "the warm-up's log line";
+            drawn += std::atoi(line.c_str() + 11);
+    EXPECT_GT(drawn, 50) << "the warm-up's log lines";
+    EXPECT_EQ(1, log.count("Play: every look of the game drawn (" + std::to_string(drawn) + ")"));
+    EXPECT_EQ(0, log.count("Play: the board moves before every look was drawn"));
+    EXPECT_GE(lastStageFrame, 1);
+    // A stage a frame from the second: done long before the digger, dropping
+    // for about two seconds (50 of these frames), can dig.
+    EXPECT_GE(lastStageFrame, 5) << "drawn a stage a frame, not all before the first";
+    EXPECT_LE(lastStageFrame, 20) << "while the digger drops onto the board";
 
-    // The digger plays for 30 s of game time, every frame drawn.
-    Looks looks(sceneMgr());
-    for (int frame = 0; frame < 750; ++frame)
-    {
-        pass(40);
-        TestEngine::get().renderFrame();
-    }
     // What a game shows only after a while did happen: bricks faded and shook.
     EXPECT_TRUE(anyHas(looks.seen, "brick_verde.png+gloss_env.png pass 0 lit blended no-depth-write scaled"))
         << "no green brick faded";
     EXPECT_TRUE(anyHas(looks.seen, " skinned")) << "nothing shook";
-    for (const std::string& look : looks.seen)
-        EXPECT_TRUE(before.count(look)) << "first drawn in play: " << look;
+    for (const std::string& look : looks.unwarmed)
+        ADD_FAILURE() << "first drawn in play: " << look;
 
     // A second game finds every program made already.
     game->changeState(menu());
