@@ -30,6 +30,7 @@ const GameConfig::Setting GameConfig::kSettings[static_cast<std::size_t>(GameCon
     {"audio_rate", "44100", Kind::Number, Repair::UseDefault, 8000, 192000, nullptr},
     {"compositors", "1", Kind::Choice, Repair::UseDefault, 0, 0, "0|1"},
     {"fullscreen", "No", Kind::Choice, Repair::UseDefault, 0, 0, "Yes|No"},
+    {"ghost", "on", Kind::Choice, Repair::UseDefault, 0, 0, "on|off"},
     // The keys and pad buttons of the game's actions, by name; InputBindings
     // knows the names and mends a key it cannot bind.
     {"key_back", "Escape", Kind::Text, Repair::CutToFit, 0, 0, nullptr},

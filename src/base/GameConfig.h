@@ -52,6 +52,7 @@ public:
         AudioRate,
         ScreenEffects,
         Fullscreen,
+        Ghost,
         KeyBack,
         KeyChoose,
         KeyDig,
@@ -118,6 +119,8 @@ public:
     int audioRate() const { return number(Key::AudioRate); }
     bool screenEffects() const { return number(Key::ScreenEffects) != 0; }
     bool fullscreen() const { return text(Key::Fullscreen) == "Yes"; }
+    /// The best run of an Adventure table plays beside the player's game.
+    bool ghost() const { return text(Key::Ghost) == "on"; }
     std::string lastBackgroundScene() const { return text(Key::LastBackgroundScene); }
     int musicVolume() const { return number(Key::MusicVolume); }
     std::string playerModel() const { return text(Key::PlayerModel); }

@@ -1,6 +1,7 @@
 #include "input/InputBindings.h"
 
 #include "input/InputManager.h"
+#include "input/PadButton.h"
 
 #include <OgreLogManager.h>
 #include <OgreStringConverter.h>
@@ -84,11 +85,6 @@ const InputBindings::Action InputBindings::kActions[kGameActions] = {
     {GameAction::Choose, Key::KeyChoose, Key::PadChoose, "Choose"},
 };
 
-const char* const InputBindings::kPadNames[kPadButtons] = {
-    "a",          "b",           "x",    "y",      "back",    "guide",   "start",
-    "leftstick",  "rightstick",  "leftshoulder", "rightshoulder", "dpup", "dpdown", "dpleft",
-    "dpright",    "misc1",       "paddle1", "paddle2", "paddle3", "paddle4", "touchpad",
-};
 
 std::string InputBindings::keyName(OIS::KeyCode key)
 {
@@ -110,10 +106,7 @@ bool InputBindings::keyFromName(const std::string& name, OIS::KeyCode& key)
     return false;
 }
 
-std::string InputBindings::padName(int button)
-{
-    return button >= 0 && button < kPadButtons ? kPadNames[button] : "";
-}
+std::string InputBindings::padName(int button) { return padButtonName(button); }
 
 std::string InputBindings::padLabel(int button)
 {
@@ -127,11 +120,8 @@ std::string InputBindings::padLabel(int button)
 
 int InputBindings::padFromName(const std::string& name)
 {
-    const std::string wanted = lower(name);
-    for (int b = 0; b < kPadButtons; ++b)
-        if (wanted == kPadNames[b])
-            return b;
-    return kNoButton;
+    const int button = padButtonFromName(name);
+    return button < 0 ? kNoButton : button;
 }
 
 bool InputBindings::clash(GameAction a, GameAction b)

@@ -3,6 +3,7 @@
 
 #include "base/GameConfig.h"
 #include "base/GameAction.h"
+#include "input/PadButton.h"
 
 #include <OISKeyboard.h>
 
@@ -35,10 +36,9 @@ public:
     static const Action kActions[kGameActions];
     static const Action& action(GameAction a) { return kActions[static_cast<std::size_t>(a)]; }
 
-    /// The pad's buttons by the names of the game-controller layer, in its
-    /// order: the button numbers are the layer's.
-    static constexpr int kPadButtons = 21;
-    static const char* const kPadNames[kPadButtons];
+    /// The pad's buttons, numbered and named as the game-controller layer
+    /// numbers and names them (input/PadButton).
+    static constexpr int kPadButtons = PadButtonCount;
     static constexpr int kNoButton = -1;
 
     /// "Space", "D", "Left": the name a key has in the settings and on screen;

@@ -84,7 +84,9 @@ const std::vector<MenuPageSpec>& MenuState::pageTable()
         // Escape is the only way off the page, so the name is stored whenever it is left.
         {PagePlayer, &S::createModelSelector, "Player Options",
          {{"Player name", Left, ValueOnly, kValueColumn, -0.35f, MenuText::ofSetting(GameConfig::Key::PlayerName), nothing},
-          {"Model", Left, Value, kValueColumn, -0.25f, MenuText::from(&S::modelName), nothing, &S::changeModel}},
+          {"Model", Left, Value, kValueColumn, -0.25f, MenuText::from(&S::modelName), nothing, &S::changeModel},
+          {"Ghost", Left, Value, kValueColumn, -0.15f, MenuText::ofSetting(GameConfig::Key::Ghost), nothing,
+           &S::toggleGhost}},
          &S::createNameField, {&S::storePlayerName, PageOptions, SoundMenu4}, nothing},
 
         // The carousel's own double arrow marks the choice, so its caption has no arrows.

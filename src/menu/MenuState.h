@@ -128,6 +128,7 @@ private:
     void changeResolution(bool right);
     void changeAntiAliasing(bool right);
     void toggleFullscreen(bool right);
+    void toggleGhost(bool right);
     void changeMusicVolume(bool right);
     void changeSoundVolume(bool right);
     void changeVolume(bool music, bool right);

@@ -88,6 +88,11 @@ void MenuState::toggleFullscreen(bool)
     showStepped(GameConfig::Key::Fullscreen, MenuValues::toggleFullscreen(selectedButton()->getOptionText()));
 }
 
+void MenuState::toggleGhost(bool)
+{
+    showStepped(GameConfig::Key::Ghost, MenuValues::toggleGhost(selectedButton()->getOptionText()));
+}
+
 void MenuState::changeMusicVolume(bool right) { changeVolume(true, right); }
 
 void MenuState::changeSoundVolume(bool right) { changeVolume(false, right); }

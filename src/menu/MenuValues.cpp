@@ -54,6 +54,15 @@ std::string toggleFullscreen(const std::string& shown)
     return shown;
 }
 
+std::string toggleGhost(const std::string& shown)
+{
+    if (shown == "on")
+        return "off";
+    if (shown == "off")
+        return "on";
+    return shown;
+}
+
 std::string stepMode(const std::string& shown, bool right)
 {
     return stepNamed(shown, right, GameModes::kModeCount, GameModes::modeId, GameModes::modeName);

@@ -14,6 +14,8 @@ std::string stepResolution(const std::string& shown, bool right);
 std::string stepAntiAliasing(const std::string& shown, bool right);
 /// "Yes" and "No" swap; other texts stay.
 std::string toggleFullscreen(const std::string& shown);
+/// "on" and "off" in turn; anything else stays.
+std::string toggleGhost(const std::string& shown);
 
 /// The high-score browser's modes: "Adventure" -> "Infinite" -> "Time Attack" to the right.
 std::string stepMode(const std::string& shown, bool right);

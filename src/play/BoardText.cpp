@@ -43,3 +43,12 @@ std::string BoardText::describePlayer(const PlayerState& p, const Standing& s)
                   s.timeMs);
     return line;
 }
+
+std::string BoardText::describeGhost(const PlayerState* ghost)
+{
+    if (!ghost)
+        return "ghost none";
+    char line[80];
+    std::snprintf(line, sizeof(line), "ghost %.3f %.3f", ghost->x, ghost->y);
+    return line;
+}

@@ -27,6 +27,8 @@ public:
         int timeMs;
     };
     static std::string describePlayer(const PlayerState& player, const Standing& standing);
+    /// "ghost X Y" where the ghost's player stands, "ghost none" without a ghost.
+    static std::string describeGhost(const PlayerState* ghost);
 };
 
 #endif

@@ -15,11 +15,14 @@
 #include "play/ChainLabel.h"
 #include "play/ControlsHint.h"
 #include "play/FrozenPicture.h"
+#include "play/GhostHud.h"
 #include "play/PauseState.h"
 #include "play/PlayHud.h"
 #include "play/PlayWarmUp.h"
 #include "play/ResultCard.h"
+#include "player/GhostView.h"
 #include "player/Player.h"
+#include "replay/GhostRun.h"
 #include "replay/ReplaySession.h"
 #include "rules/AutoPlayer.h"
 #include "rules/GameSession.h"
@@ -66,6 +69,7 @@ void PlayState::enter()
     mPauseRequest = false;
     LevelLoader* levels = LevelLoader::getSingletonPtr();
     levels->setBoardIndex(0); // every game starts on the level's first board
+    mGhost = makeGhost();
 
     buildScene();
 
@@ -82,6 +86,12 @@ void PlayState::enter()
     SoundManager::getSingletonPtr()->loadMusic("music.ogg");
     SoundManager::getSingletonPtr()->playMusic(true);
 
+    if (mGhost)
+    {
+        mGhostView.reset(new GhostView(mSceneMgr, GameConfig::getSingletonPtr()->playerModel() + ".mesh"));
+        mGhostHud.reset(new GhostHud());
+        followGhost(0);
+    }
     mHud = new PlayHud(mPlayer->getLives());
     mCachedLives = mPlayer->getLives();
     if (ControlsHint::isForNewPlayer() && mPilot == PilotPlayer) // the demo shows how it is done
@@ -100,6 +110,66 @@ void PlayState::enter()
     }
     mWarmUp = PlayWarmUp::begin(mSceneMgr, mCamera, mViewport); // no first-time looks once play starts
     hookDump([this](std::ostream& out) { dump(out); });
+}
+
+/// In Adventure, the table's best game races beside the player's, on boards of
+/// its own, unless the player turned it off. Not in a game watched again, nor
+/// in the demo; not either when the best game no longer plays as it was
+/// recorded (the level changed since): a ghost that wanders off races nobody.
+std::unique_ptr<GhostRun> PlayState::makeGhost() const
+{
+    LevelLoader* levels = LevelLoader::getSingletonPtr();
+    if (levels->getMode() != ModeAdventure || mPilot == PilotDemo || mReplays->isPlayingBack() ||
+        !GameConfig::getSingletonPtr()->ghost())
+        return nullptr;
+    std::string level = levels->getCurrentLevelName();
+    Replay best;
+    std::string error;
+    if (!mReplays->loadBest(GameModes::modeName(ModeAdventure), level, best, error))
+    {
+        if (!error.empty())
+            Ogre::LogManager::getSingleton().logMessage("Ghost: none, the best game cannot be read: " + error);
+        return nullptr;
+    }
+    // The ghost's own copy of the boards, read now: the player's game reads each as it reaches it.
+    std::vector<BoardLayout> boards;
+    for (int i = 0; i < levels->getBoardCount(); ++i)
+    {
+        levels->setBoardIndex(i);
+        boards.push_back(Board::levelLayout());
+    }
+    levels->setBoardIndex(0);
+    // The keys the best game was played with, whatever the player has bound since.
+    InputBindings bindings;
+    if (!InputBindings::fromChanges(best.bindings, bindings, error))
+    {
+        Ogre::LogManager::getSingleton().logMessage("Ghost: none, the best game's keys cannot be read: " + error);
+        return nullptr;
+    }
+    std::unique_ptr<GhostRun> ghost(
+        new GhostRun(best, bindings, GameSession::levelBoards(std::move(boards)), levels->getBoardCount()));
+    std::string difference = ghost->rehearse();
+    if (!difference.empty())
+    {
+        Ogre::LogManager::getSingleton().logMessage("Ghost: none, the best game plays differently now (" + difference +
+                                                    ")");
+        return nullptr;
+    }
+    Ogre::LogManager::getSingleton().logMessage("Ghost: racing the best game of " + level + ", " +
+                                                std::to_string(best.result.time) + " s");
+    return ghost;
+}
+
+void PlayState::followGhost(unsigned long a)
+{
+    mGhost->catchUp(mSession->playTimeMs());
+    const GameSession& ghost = mGhost->game();
+    bool here = ghost.boardCounter() == mSession->boardCounter();
+    mGhostView->setVisible(here);
+    if (here)
+        mGhostView->follow(ghost.player(), a);
+    mGhostHud->setWhere(here ? "" : GhostHud::whereText(ghost.boardCounter(), ghost.boardCount(), ghost.isOver()));
+    mGhostHud->update(a);
 }
 
 /// The boards of the level catalogue: a level's images, or Infinite's random boards.
@@ -212,6 +282,8 @@ void PlayState::update(unsigned long elapsedMs)
         });
     else
         mSession->frame(elapsedMs, command);
+    if (mGhost)
+        followGhost(elapsedMs);
     drawMoreLooks();
     // Asked again every frame until the fader takes it, but not over a pause
     // screen pushed this frame: the change of screen would take only that.
@@ -462,6 +534,8 @@ void PlayState::endFloorReached()
 {
     dropHint();
     SuperBrick::createEndFloor(mPlayer->getPosition().y);
+    if (mGhost)
+        mGhostHud->showLead(mGhost->leadMs(mSession->boardCount(), mSession->playTimeMs()));
 }
 
 /// The session has made the next board ten units under the player: its view
@@ -491,6 +565,8 @@ void PlayState::boardChanged(float shift)
         mBigMessage->show("Board " + std::to_string(counter + 1));
     else
         mBigMessage->show(std::to_string(counter + 1) + " / " + std::to_string(levels->getBoardCount()));
+    if (mGhost)
+        mGhostHud->showLead(mGhost->leadMs(counter, mSession->playTimeMs()));
 }
 
 void PlayState::keyPressed(const OIS::KeyEvent& e)
@@ -568,6 +644,8 @@ void PlayState::pause()
         mHud->hide();
     if (mHint)
         mHint->hide();
+    if (mGhostHud)
+        mGhostHud->setVisible(false);
     if (mPlayer)
         mPlayer->hideFacingArrow();
     mSceneMgr->setShadowTechnique(Ogre::SHADOWTYPE_NONE);
@@ -580,6 +658,8 @@ void PlayState::resume()
         mHud->show();
     if (mHint)
         mHint->show();
+    if (mGhostHud)
+        mGhostHud->setVisible(true);
 }
 
 void PlayState::destroyHud()
@@ -627,6 +707,9 @@ void PlayState::exit()
     delete mDemoCaption;
     mDemoCaption = nullptr;
     mChainLabels.clear();
+    mGhostHud.reset();
+    mGhostView.reset();
+    mGhost.reset();
     delete mBoard;
     mBoard = nullptr;
     delete mPlayer;
@@ -655,7 +738,9 @@ void PlayState::dump(std::ostream& out) const
         return;
     BoardText::Standing standing{mSession->isOver(), mSession->totalDepth(), mSession->boardCounter(),
                                  SoundManager::getSingletonPtr()->getMusicVolume(), mSession->playTimeMs()};
-    out << BoardText::describePlayer(mSession->player(), standing) << "\n" << BoardText::describe(*mBoard);
+    const PlayerState* ghost = mGhost ? &mGhost->game().player() : nullptr;
+    out << BoardText::describePlayer(mSession->player(), standing) << " " << BoardText::describeGhost(ghost) << "\n"
+        << BoardText::describe(*mBoard);
 }
 
 int PlayState::getTotalDepth() const { return mSession ? mSession->totalDepth() : 0; }

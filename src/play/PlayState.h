@@ -31,6 +31,9 @@ class CameraController;
 class ChainLabel;
 struct BoardEvent;
 class ControlsHint;
+class GhostHud;
+class GhostRun;
+class GhostView;
 class PlayHud;
 class AutoPlayer;
 class OverlayCaption;
@@ -119,6 +122,10 @@ private:
     Replay gameSetup() const;
     ReplayResult result() const;
     void dropHint();
+    /// The table's best game, racing beside the player's; null when there is none to race.
+    std::unique_ptr<GhostRun> makeGhost() const;
+    /// The ghost catches up with the player's play time and shows where it is.
+    void followGhost(unsigned long a);
     void showChains(unsigned long a);
     void showChain(const BoardEvent& join);
 
@@ -156,6 +163,9 @@ private:
     OverlayCaption* mDemoCaption = nullptr;
     void endDemo();
     AirWarning mAirWarning;
+    std::unique_ptr<GhostRun> mGhost;
+    std::unique_ptr<GhostView> mGhostView;
+    std::unique_ptr<GhostHud> mGhostHud;
     std::vector<std::unique_ptr<ChainLabel>> mChainLabels;
     size_t mEventsSeen = 0; // of the board's history
     int mChainLink = 0; // of the latest break: 1 for a blow, 0 when the board stands still

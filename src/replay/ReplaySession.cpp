@@ -136,6 +136,24 @@ void ReplaySession::enteredTable(int place, int places)
     mTablePlaces = places;
 }
 
+bool ReplaySession::loadBest(const std::string& mode, const std::string& level, Replay& out,
+                             std::string& error) const
+{
+    error.clear();
+    HighScoreManager* scores = HighScoreManager::getSingletonPtr();
+    if (!mKeepsFiles || !scores)
+        return false;
+    const HighScoreEntry& best = scores->getEntry(mode, level, 0);
+    if (best.isFree())
+        return false;
+    ReplayResult entry;
+    entry.time = best.time;
+    entry.lives = best.lives;
+    entry.depth = best.depth;
+    std::string path = mStore.replayOf(mode, level, 0, HighScoreManager::kPlaces, &entry);
+    return !path.empty() && ReplayStore::load(path, out, error);
+}
+
 void ReplaySession::endGame(const ReplayResult& result)
 {
     mStanding = nullptr;

@@ -61,6 +61,9 @@ public:
     unsigned int beginGame(const Replay& setup, unsigned int seed, std::function<ReplayResult()> standing,
                            bool record = true);
     void enteredTable(int place, int places);
+    /// The replay of a table's first result, where one is kept: false when the
+    /// table has none or none is kept ("" error), or its file cannot be read (why).
+    bool loadBest(const std::string& mode, const std::string& level, Replay& out, std::string& error) const;
     /// The game ended: a recorded game is saved, a played-back one compared.
     void endGame(const ReplayResult& result);
 

@@ -26,7 +26,7 @@ void writeAll(const std::string& path, const std::string& text)
 const std::string kDefaultFile =
     "#delvora config file\n\n"
     "FSAA = 2\naudio_buffers = 4096\naudio_channels = 2\naudio_rate = 44100\n"
-    "compositors = 1\nfullscreen = No\n"
+    "compositors = 1\nfullscreen = No\nghost = on\n"
     "key_back = Escape\nkey_choose = Return\nkey_dig = Space\nkey_face_down = Down\nkey_face_up = Up\n"
     "key_pause = P\nkey_walk_left = Left\nkey_walk_right = Right\n"
     "last_bg_scene = sky\nmusic_volume = 40\n"

@@ -115,7 +115,8 @@ std::vector<std::string> headless(GameSession& game, const std::vector<std::stri
         if (!dump)
             continue;
         BoardText::Standing standing{game.isOver(), game.totalDepth(), game.boardCounter(), 0, game.playTimeMs()};
-        dumps.push_back(withoutMusic("DUMP " + BoardText::describePlayer(game.player(), standing)));
+        dumps.push_back(withoutMusic("DUMP " + BoardText::describePlayer(game.player(), standing) + " " +
+                                     BoardText::describeGhost(nullptr)));
         std::istringstream rows(BoardText::describe(game.board()));
         for (std::string row; std::getline(rows, row);)
             dumps.push_back("DUMP " + row);

@@ -87,8 +87,13 @@ TEST(WholeGame, FromTheIntroThroughAGameAndThePauseScreenToTheCreditsAndOut)
     is(2, "DUMP player");
     is(3, "DUMP player");
     is(4, "DUMP player");
-    EXPECT_EQ(d[3].substr(d[3].rfind(' ')), d[4].substr(d[4].rfind(' '))) << "the paused game stands still";
-    EXPECT_NE(d[1].substr(d[1].rfind(' ')), d[2].substr(d[2].rfind(' '))) << "the game ran before the pause";
+    // A player line's clock, wherever the line ends.
+    auto time = [](const std::string& dump) {
+        size_t at = dump.find(" time ");
+        return at == std::string::npos ? std::string() : dump.substr(at, dump.find(' ', at + 6) - at);
+    };
+    EXPECT_EQ(time(d[3]), time(d[4])) << "the paused game stands still";
+    EXPECT_NE(time(d[1]), time(d[2])) << "the game ran before the pause";
     is(5, "DUMP menu page=0");
     is(6, "DUMP credits model=-6,-7,-10 walk_speed=0 animation=on panel_top=");
     is(7, "DUMP credits");

@@ -88,7 +88,7 @@ const std::vector<PageCase>& pageCases()
           {"FX Volume", stays(), {SoundAir}},
           {"Back", opens(PageOptions, SoundMenu4), kUnchanged}},
          opens(PageOptions, SoundMenu4), stays()},
-        {PagePlayer, {{"Player name", stays(), kUnchanged}, {"Model", stays(), kChanged}},
+        {PagePlayer, {{"Player name", stays(), kUnchanged}, {"Model", stays(), kChanged}, {"Ghost", stays(), kChanged}},
          opens(PageOptions, SoundMenu4), stays()},
         {PageMode, {{"Infinite", opens(PageDifficulty, SoundMenu2), kChanged}}, opens(PageMain, SoundMenu4), stays()},
         {PageControls, {{"Change keys and buttons", opens(PageBindings, SoundMenu2), kUnchanged}},
