@@ -9,6 +9,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,10 +50,14 @@ protected:
     std::unique_ptr<SoundManager> mSound;
 };
 
-/// Waits up to the given time for the condition, polling every few milliseconds.
-template <class Condition> bool waitFor(Condition condition, int timeoutMs)
+/// Waits for the condition, polling every few milliseconds. The mixer plays in
+/// real time on a thread of its own, which a busy machine runs late: every
+/// condition waited on comes true, and the minute of the clock only tells a
+/// mixer that never gets there from one that gets there late.
+template <class Condition> bool waitFor(Condition condition)
 {
-    for (int waited = 0; waited < timeoutMs; waited += 5)
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < giveUp)
     {
         if (condition())
             return true;

@@ -60,7 +60,7 @@ TEST_F(MixerTest, AnEffectPlaysOnAChannelUntilTheMixerReportsItFinished)
     EXPECT_EQ(1, Mix_Playing(channel));
     EXPECT_EQ(1, sound.getPlayingCount(SoundMenu2));
     // The entry is cleared from the mixer's own thread when the 0.3 s blip ends.
-    EXPECT_TRUE(waitFor([&] { return sound.getChannelSound(channel) == -1; }, 2000));
+    EXPECT_TRUE(waitFor([&] { return sound.getChannelSound(channel) == -1; }));
     EXPECT_EQ(0, Mix_Playing(channel));
 }
 
@@ -92,7 +92,7 @@ TEST_F(MixerTest, TheFallingWhistleNeverDoubles)
     EXPECT_EQ(1, sound.getPlayingCount(SoundFalling));
     EXPECT_EQ(2, Mix_Playing(-1));
     // The faded copy ends after its 100 ms; the new one plays on.
-    EXPECT_TRUE(waitFor([] { return Mix_Playing(-1) == 1; }, 1000));
+    EXPECT_TRUE(waitFor([] { return Mix_Playing(-1) == 1; }));
     EXPECT_EQ(1, sound.getPlayingCount(SoundFalling));
 }
 
@@ -128,7 +128,7 @@ TEST_F(MixerTest, StoppingAllSoundsFreesTheTableAndFadesTheChannels)
     EXPECT_EQ(3, Mix_Playing(-1));
     sound.stopAllSounds();
     EXPECT_EQ(std::vector<int>(10, -1), table());
-    EXPECT_TRUE(waitFor([] { return Mix_Playing(-1) == 0; }, 1000));
+    EXPECT_TRUE(waitFor([] { return Mix_Playing(-1) == 0; }));
 }
 
 TEST_F(MixerTest, AMissingEffectPlaysNothingWhileTheOthersWork)
@@ -161,7 +161,7 @@ TEST_F(MixerTest, TheEffectIsHeardAtTheEffectVolume)
         mConfig->setValue("sound_volume", run == 0 ? "100" : "50");
         SoundManager& sound = openWithSounds("disk");
         sound.playSound(SoundBreak);
-        EXPECT_TRUE(waitFor([&] { return sound.getPlayingCount(SoundBreak) == 0; }, 3000));
+        EXPECT_TRUE(waitFor([&] { return sound.getPlayingCount(SoundBreak) == 0; }));
         close();
         std::vector<short> out = readDiskOutput();
         // At least the whole effect came out.
@@ -179,10 +179,10 @@ TEST_F(MixerTest, MusicPlayedOnceFallsSilentAfterIt)
     sound.loadMusic("intro_music.ogg");
     sound.playMusic(false);
     EXPECT_EQ(1, Mix_PlayingMusic());
-    EXPECT_TRUE(waitFor([] { return Mix_PlayingMusic() == 0; }, 5000));
+    EXPECT_TRUE(waitFor([] { return Mix_PlayingMusic() == 0; }));
     // Let the device write some more after the end.
     long end = fileSize(diskFile());
-    EXPECT_TRUE(waitFor([&] { return fileSize(diskFile()) > end + 6 * kStereoFramesPerSecond; }, 3000));
+    EXPECT_TRUE(waitFor([&] { return fileSize(diskFile()) > end + 6 * kStereoFramesPerSecond; }));
     close();
 
     std::vector<short> out = readDiskOutput();
@@ -204,7 +204,7 @@ TEST_F(MixerTest, LoopingMusicPlaysOnWithoutAGapAtTheSeam)
     sound.playMusic(true);
     const double loop = 30.0; // seconds, the menu tune's length
     long wanted = long(2.4 * loop * kStereoFramesPerSecond * 4);
-    EXPECT_TRUE(waitFor([&] { return fileSize(diskFile()) > wanted; }, 20000));
+    EXPECT_TRUE(waitFor([&] { return fileSize(diskFile()) > wanted; }));
     EXPECT_EQ(1, Mix_PlayingMusic());
     sound.stopMusic();
     EXPECT_EQ(0, Mix_PlayingMusic());

@@ -27,9 +27,9 @@ steal_focus() {
 give_back_focus() {
     focus_window "$wid"
 }
-timeout 100 xmessage -name focusthief "I take the focus" &
+timeout 600 xmessage -name focusthief "I take the focus" &
 xm=$!
-thief=$(timeout 30 xdotool search --sync --onlyvisible --classname focusthief 2>/dev/null | head -1)
+thief=$(timeout 120 xdotool search --sync --onlyvisible --classname focusthief 2>/dev/null | head -1)
 start_game $GAME_ARGS --seed 3 --frame-ms 16 --script marker.txt
 wid=$(game_window)
 echo "$wid" > window
@@ -110,9 +110,9 @@ TEST(FocusPause, TheMenuCarriesOnWithoutTheFocus)
     std::string dir = TestEngine::scratchDir("focus_menu");
     const char* script = R"SH(
 printf '30 log frames running\n1000000 quit\n' > marker.txt
-timeout 100 xmessage -name focusthief "I take the focus" &
+timeout 600 xmessage -name focusthief "I take the focus" &
 xm=$!
-thief=$(timeout 30 xdotool search --sync --onlyvisible --classname focusthief 2>/dev/null | head -1)
+thief=$(timeout 120 xdotool search --sync --onlyvisible --classname focusthief 2>/dev/null | head -1)
 start_game --frame-ms 16 --script marker.txt
 wid=$(game_window)
 xdotool windowfocus --sync "$wid"

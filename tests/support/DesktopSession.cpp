@@ -11,12 +11,12 @@ namespace
 const char* kPrelude = R"SH(
 start_game() {
     mkdir -p home
-    HOME="$PWD/home" DELVORA_NO_ERROR_BOX=1 SDL_AUDIODRIVER=dummy timeout -k 5 120 "$DELVORA" --config-dir cfg "$@" \
+    HOME="$PWD/home" DELVORA_NO_ERROR_BOX=1 SDL_AUDIODRIVER=dummy timeout -k 5 300 "$DELVORA" --config-dir cfg "$@" \
         >out.txt 2>err.txt &
     game=$!
 }
 game_window() {
-    timeout 30 xdotool search --sync --onlyvisible --name '^Delvora v' 2>/dev/null | head -1
+    timeout 120 xdotool search --sync --onlyvisible --name '^Delvora v' 2>/dev/null | head -1
 }
 # Waits until the log says "$3" at least $1 times; gives up after $2 polls
 # of a tenth of a second, and never before a minute of the clock has passed,

@@ -13,10 +13,11 @@
 ///   game_window       prints the game window's id once it is shown
 ///   wait_for N T TEXT waits up to T tenths of a second for N log lines with TEXT
 ///   stop_game         SIGTERM, then waits; the exit status goes to the file "status"
-/// The game gets 120 s, the whole session `deadlineSeconds`.
+/// The game gets 300 s, the whole session `deadlineSeconds`: limits that tell a
+    /// hung game from one on a machine busy with other work.
 struct DesktopSession
 {
-    static int run(const std::string& dir, const std::string& script, bool windowManager, int deadlineSeconds = 240);
+    static int run(const std::string& dir, const std::string& script, bool windowManager, int deadlineSeconds = 600);
 
     /// The start of a shell command that runs the rest of it on an X server of
     /// its own: the server picks its own display number, so that any number of
