@@ -138,7 +138,9 @@ TEST(InputBindings, TheSettingsFileIsReadAndMendedLineByLine)
         EXPECT_EQ(c.pad, config.text(InputBindings::action(c.action).padSetting)) << c.file;
         // Nothing else in the settings is lost.
         if (std::string(c.file).find("player_name") != std::string::npos)
+        {
             EXPECT_EQ("old", config.playerName());
+        }
     }
 }
 
@@ -177,7 +179,9 @@ TEST(InputBindings, AKeyTakenElsewhereIsSwappedNeverLost)
             defaults.insert(InputBindings().key(static_cast<A>(i)));
         }
         if (c.other != c.action && c.after != c.key)
+        {
             EXPECT_EQ(defaults, keys) << InputBindings::action(c.action).label;
+        }
     }
     // A button taken elsewhere goes the same way.
     InputBindings b;
@@ -225,8 +229,12 @@ TEST(InputBindings, TheStickSteersPastAThirdOfItsTravel)
         float speed = 0;
         EXPECT_EQ(c.steers, InputBindings::stickDirection(c.x, c.y, direction, speed)) << c.x << "," << c.y;
         if (c.steers)
+        {
             EXPECT_EQ(c.direction, direction) << c.x << "," << c.y;
+        }
         if (c.steers && c.x != 0)
+        {
             EXPECT_FLOAT_EQ(static_cast<float>(c.x) / 32767, speed);
+        }
     }
 }
