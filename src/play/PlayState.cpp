@@ -167,7 +167,9 @@ void PlayState::followGhost(unsigned long a)
     bool here = ghost.boardCounter() == mSession->boardCounter();
     mGhostView->setVisible(here);
     if (here)
-        mGhostView->follow(ghost.player(), a);
+        mGhostView->follow(ghost.player(), a, mGhost->takeBlow());
+    else
+        mGhost->takeBlow(); // a blow on another board is not seen
     mGhostHud->setWhere(here ? "" : GhostHud::whereText(ghost.boardCounter(), ghost.boardCount(), ghost.isOver()));
     mGhostHud->update(a);
 }

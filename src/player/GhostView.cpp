@@ -85,7 +85,7 @@ void GhostView::setVisible(bool visible)
     mNode->setVisible(visible);
 }
 
-void GhostView::follow(const PlayerState& p, unsigned long elapsedMs)
+void GhostView::follow(const PlayerState& p, unsigned long elapsedMs, int blowFacing)
 {
     mNode->setPosition(p.x, p.y, p.z);
     mNode->resetOrientation();
@@ -93,7 +93,11 @@ void GhostView::follow(const PlayerState& p, unsigned long elapsedMs)
     float shown = std::max(p.squash, kFlattest);
     mScaleNode->setScale(1, shown, 1);
     mScaleNode->setPosition(0, -(1 - shown) / 2, 0);
-    if (!p.alive)
+    if (blowFacing >= 0 && p.alive)
+        play(blowFacing == FacingDown ? "Break_down" : blowFacing == FacingUp ? "Break_up" : "Front_break", false);
+    else if (isSwinging())
+        ; // the blow's swing plays to its end
+    else if (!p.alive)
         play("Idle");
     else if (p.inAir && p.airTime > kFallingMs)
         play("Falling");
@@ -105,10 +109,13 @@ void GhostView::follow(const PlayerState& p, unsigned long elapsedMs)
         mAnimation->addTime(elapsedMs * 0.001f);
 }
 
-/// Switches only when the animation changes, so a loop runs on smoothly.
-void GhostView::play(const std::string& animation)
+bool GhostView::isSwinging() const { return mAnimation && !mAnimation->getLoop() && !mAnimation->hasEnded(); }
+
+/// Switches only when the animation changes, so a loop runs on smoothly; a
+/// swing starts again at every blow.
+void GhostView::play(const std::string& animation, bool loop)
 {
-    if (mAnimation && mAnimation->getAnimationName() == animation)
+    if (loop && mAnimation && mAnimation->getAnimationName() == animation)
         return;
     if (!mEntity->hasSkeleton() || !mEntity->hasAnimationState(animation))
         return;
@@ -116,6 +123,6 @@ void GhostView::play(const std::string& animation)
         mAnimation->setEnabled(false);
     mAnimation = mEntity->getAnimationState(animation);
     mAnimation->setEnabled(true);
-    mAnimation->setLoop(true);
+    mAnimation->setLoop(loop);
     mAnimation->setTimePosition(0);
 }

@@ -24,8 +24,10 @@ public:
     GhostView(const GhostView&) = delete;
     GhostView& operator=(const GhostView&) = delete;
 
-    /// Where the ghost's player stands and how it moves; `elapsedMs` runs its animation.
-    void follow(const PlayerState& player, unsigned long elapsedMs);
+    /// Where the ghost's player stands and how it moves; `elapsedMs` runs its
+    /// animation. `blowFacing` is the facing of a blow struck since the last
+    /// call (-1 for none): the ghost swings its pick as the player does.
+    void follow(const PlayerState& player, unsigned long elapsedMs, int blowFacing = -1);
     void setVisible(bool visible);
     bool isVisible() const { return mVisible; }
 
@@ -35,7 +37,8 @@ public:
     static constexpr float kOpacity = 0.55f;
 
 private:
-    void play(const std::string& animation);
+    void play(const std::string& animation, bool loop = true);
+    bool isSwinging() const;
 
     Ogre::SceneManager* mSceneMgr;
     Ogre::Entity* mEntity = nullptr;

@@ -54,7 +54,17 @@ void GhostRun::catchUp(int playTimeMs)
             return;
         mGame->frame(mPending.elapsedMs, mPending.command);
         mHasPending = false;
+        for (const PlayerEvent& e : mGame->playerEvents())
+            if (e.kind == PlayerDug)
+                mBlowFacing = e.value;
     }
+}
+
+int GhostRun::takeBlow()
+{
+    int facing = mBlowFacing;
+    mBlowFacing = -1;
+    return facing;
 }
 
 int GhostRun::arrivalMs(int index) const

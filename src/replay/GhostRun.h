@@ -26,6 +26,8 @@ public:
     std::string rehearse();
     /// Runs every recorded frame that ends by `playTimeMs` of play.
     void catchUp(int playTimeMs);
+    /// The facing of the last blow the ghost struck since it was last asked; -1 for none.
+    int takeBlow();
 
     const GameSession& game() const { return *mGame; }
     /// The play time (ms) at which the recorded game fell onto board `index`
@@ -50,6 +52,7 @@ private:
     ReplayCommands::Frame mPending;
     bool mHasPending = false;
     std::vector<int> mArrivals;
+    int mBlowFacing = -1;
 };
 
 #endif

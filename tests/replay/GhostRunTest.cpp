@@ -191,6 +191,8 @@ TEST(GhostRun, StepsEveryRecordedFrameThatEndsByThePlayersPlayTime)
     {
         ghost.catchUp(s.playerMs);
         EXPECT_EQ(s.ghostMs, ghost.game().playTimeMs()) << "at " << s.playerMs << " ms of the player's game";
+        // The blow of the 0 ms frame is told once, facing down as the player starts, for its swing.
+        EXPECT_EQ(s.playerMs == 140 ? FacingDown : -1, ghost.takeBlow()) << "at " << s.playerMs << " ms";
     }
 }
 
