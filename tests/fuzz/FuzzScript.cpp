@@ -19,7 +19,7 @@ void fail(const char* what)
 
 const std::map<std::string, size_t> kWords = {
     {"keydown", 1}, {"keyup", 1}, {"key", 1}, {"type", 1}, {"joybutton", 2}, {"joyaxis", 2},
-    {"pad", 2}, {"mouse", 2}, {"screenshot", 1}, {"dump", 0}, {"cameras", 0}, {"log", 0}, {"stats", 0}, {"quit", 0}};
+    {"pad", 2}, {"mouse", 2}, {"screenshot", 1}, {"dump", 0}, {"texts", 0}, {"cameras", 0}, {"log", 0}, {"stats", 0}, {"quit", 0}};
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
