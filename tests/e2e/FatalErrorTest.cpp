@@ -13,8 +13,6 @@
 
 namespace
 {
-bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 /// A scratch folder whose settings name the player and hold a key the game
 /// does not know: that key is gone once the shutdown has saved the settings.
 std::string folderWithSettings(const std::string& name)
@@ -28,18 +26,18 @@ std::string folderWithSettings(const std::string& name)
 void expectFatal(const GameRun& r, const std::string& message)
 {
     EXPECT_EQ(1, r.status) << r.err;
-    EXPECT_TRUE(has(r.err, "An exception has occurred!")) << r.err;
-    EXPECT_TRUE(has(r.err, message)) << r.err;
-    EXPECT_TRUE(has(r.log(), message)) << "the log tells it too";
+    EXPECT_TRUE(contains(r.err, "An exception has occurred!")) << r.err;
+    EXPECT_TRUE(contains(r.err, message)) << r.err;
+    EXPECT_TRUE(contains(r.log(), message)) << "the log tells it too";
 }
 
 void expectSavedAtShutdown(const GameRun& r)
 {
     std::string settings = r.file("config.cfg");
-    EXPECT_TRUE(has(settings, "player_name = Ada\n")) << settings;
-    EXPECT_FALSE(has(settings, "shoe_size")) << "the settings were written again";
-    EXPECT_TRUE(has(r.file("highscores.xml"), "<highscores>"));
-    EXPECT_TRUE(has(r.log(), "Everage FPS")) << "the shutdown ran to its end";
+    EXPECT_TRUE(contains(settings, "player_name = Ada\n")) << settings;
+    EXPECT_FALSE(contains(settings, "shoe_size")) << "the settings were written again";
+    EXPECT_TRUE(contains(r.file("highscores.xml"), "<highscores>"));
+    EXPECT_TRUE(contains(r.log(), "Everage FPS")) << "the shutdown ran to its end";
 }
 }
 
@@ -160,8 +158,8 @@ boxes > boxes_after
         EXPECT_EQ("1\n", readFile(dir + "/status")) << readFile(dir + "/err.txt");
         EXPECT_EQ("0\n", readFile(dir + "/boxes_after")) << "the box is closed";
         std::string err = readFile(dir + "/err.txt");
-        EXPECT_TRUE(has(err, "An exception has occurred!")) << err;
-        EXPECT_TRUE(has(err, "nowhere")) << err;
-        EXPECT_TRUE(has(readFile(dir + "/cfg/delvora.log"), "An exception has occurred!"));
+        EXPECT_TRUE(contains(err, "An exception has occurred!")) << err;
+        EXPECT_TRUE(contains(err, "nowhere")) << err;
+        EXPECT_TRUE(contains(readFile(dir + "/cfg/delvora.log"), "An exception has occurred!"));
     }
 }

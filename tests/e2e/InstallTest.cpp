@@ -13,8 +13,6 @@
 
 namespace
 {
-int shell(const std::string& cmd) { return runShell(cmd, 600); }
-
 bool isFile(const std::string& path)
 {
     struct stat st;

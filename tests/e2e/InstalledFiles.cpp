@@ -10,8 +10,6 @@
 
 namespace
 {
-int shell(const std::string& cmd) { return runShell(cmd, 600); }
-
 /// The options the manual's OPTIONS section sets in bold, as typed.
 std::set<std::string> manOptions(const std::string& roff)
 {
@@ -44,6 +42,8 @@ std::set<std::string> InstalledFiles::helpOptions(const std::string& help)
     }
     return options;
 }
+
+int shell(const std::string& command) { return runShell(command, 600); }
 
 void InstalledFiles::expectDesktopEntry(const std::string& prefix, const std::string& scratch)
 {

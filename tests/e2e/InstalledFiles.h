@@ -4,6 +4,9 @@
 #include <set>
 #include <string>
 
+/// A shell command with the ten minutes an installation or a package step may take.
+int shell(const std::string& command);
+
 /// Checks shared by an installation (cmake --install) and an unpacked Debian
 /// package: the files a desktop reads besides the game itself.
 struct InstalledFiles

@@ -15,8 +15,6 @@
 
 namespace
 {
-int shell(const std::string& cmd) { return runShell(cmd, 600); }
-
 std::string trimmed(std::string text)
 {
     while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
@@ -32,8 +30,6 @@ std::vector<std::string> lines(const std::string& text)
         out.push_back(line);
     return out;
 }
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 /// Whether the build under test has Debian's hardening flags (the sanitizer
 /// build and -DDELVORA_HARDENING=OFF have not).

@@ -31,8 +31,6 @@ std::vector<std::string> digging(int lastFrame, const std::vector<std::string>& 
     return lines;
 }
 
-bool has(const std::string& text, const std::string& needle) { return text.find(needle) != std::string::npos; }
-
 struct FadeCase
 {
     const char* name;
@@ -61,15 +59,15 @@ TEST(PlayFade, KeysWhileThePlayScreenFadesOutChangeNothing)
         GameRun r = GameRun::run(std::string("fade_") + c.name, c.args, c.script);
         EXPECT_EQ(0, r.status) << r.err;
         std::string log = r.log();
-        EXPECT_FALSE(has(log, "Can't create another viewport")) << log;
+        EXPECT_FALSE(contains(log, "Can't create another viewport")) << log;
         std::vector<std::string> dumps = r.logLines({"DUMP "});
         EXPECT_TRUE(!dumps.empty() && dumps.back().find("DUMP menu ") == 0) << "the menu is on top, alone";
         std::string scores = r.file("highscores.xml");
-        EXPECT_EQ(c.record, has(scores, "<level name=\"burrow\">") &&
-                                has(scores, "<score name=\"player\" time=\"30\" lives=\"4\" depth=\"81\""))
+        EXPECT_EQ(c.record, contains(scores, "<level name=\"burrow\">") &&
+                                contains(scores, "<score name=\"player\" time=\"30\" lives=\"4\" depth=\"81\""))
             << scores;
         EXPECT_EQ(c.record, !r.logLines({"PlayState: result"}).empty());
-        EXPECT_TRUE(has(r.file("replays/last.replay"), std::string("\nresult ") + c.ending + " "))
+        EXPECT_TRUE(contains(r.file("replays/last.replay"), std::string("\nresult ") + c.ending + " "))
             << r.file("replays/last.replay").substr(0, 300);
     }
 }
@@ -104,7 +102,7 @@ TEST(PlayFade, LosingTheFocusWhileThePlayScreenFadesOutPausesNothing)
     GameRun game = GameRun::run("fade_focus_record", kAdventure, digging(1800, {"1750 quit"}));
     ASSERT_EQ(0, game.status) << game.err;
     std::string recorded = game.file("replays/last.replay");
-    ASSERT_TRUE(has(recorded, "\nresult floor 30 81 4 ")) << recorded.substr(0, 300);
+    ASSERT_TRUE(contains(recorded, "\nresult floor 30 81 4 ")) << recorded.substr(0, 300);
     // The fade takes the last second of the game's 20 ms passes: 25 passes before its end is half-way.
     std::string path = game.configDir + "/focus.replay";
     std::ofstream(path) << withFocusLost(recorded, 25);

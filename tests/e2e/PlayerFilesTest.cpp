@@ -16,8 +16,6 @@
 
 namespace
 {
-bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 void writeText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 mode_t modeOf(const std::string& path)
@@ -52,8 +50,8 @@ TEST(PlayerFiles, AFolderWhereTheEnginesFilesBelongIsRefused)
         ASSERT_EQ(0, mkdir((config + "/" + name).c_str(), 0755));
         GameRun r = GameRun::run("folder_file", "", {"2 quit"}, false, "", 60);
         EXPECT_EQ(1, r.status) << r.err;
-        EXPECT_TRUE(has(r.err, "Cannot read " + config + "/" + name + ": it is a folder, not a file")) << r.err;
-        EXPECT_FALSE(has(r.err, "Can't open")) << "nothing is copied over it";
+        EXPECT_TRUE(contains(r.err, "Cannot read " + config + "/" + name + ": it is a folder, not a file")) << r.err;
+        EXPECT_FALSE(contains(r.err, "Can't open")) << "nothing is copied over it";
     }
 }
 
@@ -68,20 +66,20 @@ TEST(PlayerFiles, AnUnreadableFileIsKeptAndTheReasonSaid)
     chmod((config + "/config.cfg").c_str(), 0);
     GameRun r = GameRun::run(user.folder(), "", {"2 quit"}, false, player);
     EXPECT_EQ(1, r.status) << r.err;
-    EXPECT_TRUE(has(r.err, "Cannot read " + config + "/config.cfg: Permission denied")) << r.err;
+    EXPECT_TRUE(contains(r.err, "Cannot read " + config + "/config.cfg: Permission denied")) << r.err;
     EXPECT_EQ(settings, readFile(config + "/config.cfg")) << "the settings file is as it was";
 
     chmod((config + "/config.cfg").c_str(), 0644);
     std::string scores = readFile(config + "/highscores.xml");
-    ASSERT_TRUE(has(scores, "<highscores>"));
+    ASSERT_TRUE(contains(scores, "<highscores>"));
     chmod((config + "/highscores.xml").c_str(), 0);
     r = GameRun::run(user.folder(), "", {"2 quit"}, false, player);
     EXPECT_EQ(0, r.status) << r.err;
-    EXPECT_TRUE(has(r.log(), "highscores.xml: Permission denied")) << r.log();
-    EXPECT_TRUE(has(r.log(), "The unreadable file is kept as " + config + "/highscores.xml.unreadable"));
+    EXPECT_TRUE(contains(r.log(), "highscores.xml: Permission denied")) << r.log();
+    EXPECT_TRUE(contains(r.log(), "The unreadable file is kept as " + config + "/highscores.xml.unreadable"));
     chmod((config + "/highscores.xml.unreadable").c_str(), 0644);
     EXPECT_EQ(scores, readFile(config + "/highscores.xml.unreadable"));
-    EXPECT_TRUE(has(readFile(config + "/highscores.xml"), "<highscores>")) << "a new file for the new scores";
+    EXPECT_TRUE(contains(readFile(config + "/highscores.xml"), "<highscores>")) << "a new file for the new scores";
 }
 
 // Scores of a level the current catalogue lacks (another data folder, a
@@ -99,7 +97,7 @@ TEST(PlayerFiles, ScoresOfAnUnknownLevelAreKept)
     writeText(config + "/highscores.xml", scores);
     GameRun r = GameRun::run("unknown_level", "", {"2 quit"}, false);
     ASSERT_EQ(0, r.status) << r.err;
-    EXPECT_TRUE(has(r.file("highscores.xml"), atlantis)) << r.file("highscores.xml");
+    EXPECT_TRUE(contains(r.file("highscores.xml"), atlantis)) << r.file("highscores.xml");
 }
 
 // Links planted at the names the game writes never lead it to write
@@ -127,18 +125,18 @@ TEST(PlayerFiles, SavingNeverFollowsALink)
     for (const char* name : planted)
         EXPECT_EQ(kPrecious, readFile(outside + "/" + name)) << name;
     EXPECT_TRUE(S_ISREG(modeOf(config + "/delvora.log")));
-    EXPECT_TRUE(has(r.log(), "Everage FPS"));
+    EXPECT_TRUE(contains(r.log(), "Everage FPS"));
     EXPECT_EQ("<highscores><mode", readFile(config + "/highscores.xml.unreadable"));
     EXPECT_TRUE(S_ISREG(modeOf(config + "/config.cfg")));
     EXPECT_EQ(0600u, modeOf(config + "/config.cfg") & 0777) << "the settings keep their permissions";
-    EXPECT_TRUE(has(r.file("config.cfg"), "player_name = Ada\n"));
+    EXPECT_TRUE(contains(r.file("config.cfg"), "player_name = Ada\n"));
 
     // A default file whose name is a link to nowhere: nothing is made where it leads.
     std::remove((config + "/plugins.cfg").c_str());
     ASSERT_EQ(0, symlink((outside + "/nowhere.cfg").c_str(), (config + "/plugins.cfg").c_str()));
     r = GameRun::run("links", "", {"2 quit"}, false);
     EXPECT_EQ(1, r.status);
-    EXPECT_TRUE(has(r.err, "plugins.cfg: it is a link to a file that does not exist")) << r.err;
+    EXPECT_TRUE(contains(r.err, "plugins.cfg: it is a link to a file that does not exist")) << r.err;
     EXPECT_EQ(0u, modeOf(outside + "/nowhere.cfg"));
 }
 
@@ -153,7 +151,7 @@ TEST(PlayerFiles, HugeAndDeeplyNestedFilesAreRefusedOrCut)
     writeText(config + "/highscores.xml", deep);
     GameRun r = GameRun::run("huge", "", {"2 quit"}, false, "", 120);
     ASSERT_EQ(0, r.status) << r.err;
-    EXPECT_TRUE(has(r.log(), "highscores.xml: its elements nest deeper than"));
+    EXPECT_TRUE(contains(r.log(), "highscores.xml: its elements nest deeper than"));
     EXPECT_EQ(deep, readFile(config + "/highscores.xml.unreadable"));
 
     // A name of a megabyte, in the high scores and in the settings.
@@ -167,7 +165,7 @@ TEST(PlayerFiles, HugeAndDeeplyNestedFilesAreRefusedOrCut)
     r = GameRun::run("huge", "", {"2 quit"}, false, "", 120);
     ASSERT_EQ(0, r.status) << r.err;
     EXPECT_LT(r.file("highscores.xml").size(), scores.size() - 1000000);
-    EXPECT_TRUE(has(r.file("highscores.xml"), "<score name=\"" + std::string(512, 'N') + "\""));
+    EXPECT_TRUE(contains(r.file("highscores.xml"), "<score name=\"" + std::string(512, 'N') + "\""));
     EXPECT_LT(r.file("config.cfg").size(), 4096u);
 }
 
@@ -185,7 +183,7 @@ TEST(PlayerFiles, AReadOnlySettingsFolderIsPlayedInAndTold)
     if (player.empty() && geteuid() == 0)
         GTEST_SKIP() << "root writes anywhere";
     EXPECT_EQ(0, r.status) << r.err;
-    EXPECT_FALSE(has(r.err, "Can't open")) << r.err;
+    EXPECT_FALSE(contains(r.err, "Can't open")) << r.err;
     auto count = [&r](const std::string& text) {
         size_t n = 0;
         for (size_t at = r.err.find(text); at != std::string::npos; at = r.err.find(text, at + 1))

@@ -15,15 +15,15 @@
 namespace
 {
 /// One key every few frames, from the front page on.
-class Script
+class RebindScript
 {
 public:
-    Script& wait(unsigned long frames)
+    RebindScript& wait(unsigned long frames)
     {
         mFrame += frames;
         return *this;
     }
-    Script& key(const std::string& name, int times = 1)
+    RebindScript& key(const std::string& name, int times = 1)
     {
         for (int i = 0; i < times; ++i)
         {
@@ -32,19 +32,19 @@ public:
         }
         return *this;
     }
-    Script& dump()
+    RebindScript& dump()
     {
         add("dump");
         mFrame += 1;
         return *this;
     }
-    Script& screenshot(const std::string& file)
+    RebindScript& screenshot(const std::string& file)
     {
         add("screenshot " + file);
         mFrame += 1;
         return *this;
     }
-    Script& toMenu() { return wait(3).key("ESCAPE").wait(60); }
+    RebindScript& toMenu() { return wait(3).key("ESCAPE").wait(60); }
     const std::vector<std::string>& lines() const { return mLines; }
 
 private:
@@ -78,7 +78,7 @@ std::string withoutBindings(const std::string& config)
 
 TEST(RebindRun, DigRemappedToDDigsAfterARestartAndItsReplayMatchesUnderTheDefaults)
 {
-    Script s;
+    RebindScript s;
     s.toMenu()
         .key("DOWN").key("RETURN")    // Options
         .key("DOWN", 2).key("RETURN") // Controls

@@ -1,6 +1,7 @@
 // A settings folder the game cannot write to, because the disk is full or
 // the folder is read-only: the game starts and plays, says once for each
 // save that failed, and keeps the old files.
+#include "support/ChildProcess.h"
 #include "support/GameRun.h"
 #include "support/TestEngine.h"
 
@@ -17,7 +18,6 @@ const char* const kOldLog = "12:00:00: Delvora of the run before\n";
 
 const std::string kGame = "--play infinite:easy --seed 3 --frame-ms 16 --script script.txt";
 
-std::string shellQuoted(const std::string& s) { return "'" + s + "'"; }
 
 /// The game's command, with a deadline, run from the test's folder.
 std::string gameCommand(const std::string& config)

@@ -2,6 +2,7 @@
 // go on it says what is missing in its log and plays; where it cannot, it
 // says so in one clear line naming the file and ends with status 1. Never a
 // crash, never a hang.
+#include "support/ChildProcess.h"
 #include "support/GameRun.h"
 #include "support/TestEngine.h"
 
@@ -34,7 +35,6 @@ const Case kCases[] = {
     {"scenes/sky.scene", "adventure:burrow", true, "sky.scene"},
 };
 
-std::string shellQuoted(const std::string& s) { return "'" + s + "'"; }
 
 bool isFile(const std::string& path)
 {

@@ -1,6 +1,8 @@
 #ifndef DELVORA_TEST_MESH_BOUNDS_H
 #define DELVORA_TEST_MESH_BOUNDS_H
 
+#include "support/TestEngine.h"
+
 #include <Ogre.h>
 
 /// The box around a mesh's vertices as stored (the mesh's own bounds carry a
@@ -23,6 +25,13 @@ inline Ogre::AxisAlignedBox vertexBounds(const Ogre::MeshPtr& mesh)
         }
     }
     return box;
+}
+
+/// The generated mesh of that name, the engine started first.
+inline Ogre::MeshPtr loadMesh(const std::string& name)
+{
+    TestEngine::get();
+    return Ogre::MeshManager::getSingleton().load(name, Ogre::RGN_DEFAULT);
 }
 
 #endif

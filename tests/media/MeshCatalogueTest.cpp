@@ -14,12 +14,6 @@ struct BoxCase
     float fill;             // and reach this close to the box on every side
 };
 
-Ogre::MeshPtr loadMesh(const std::string& name)
-{
-    TestEngine::get();
-    return Ogre::MeshManager::getSingleton().load(name, Ogre::RGN_DEFAULT);
-}
-
 class BrickBounds : public ::testing::TestWithParam<BoxCase>
 {
 };

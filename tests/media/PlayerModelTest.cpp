@@ -14,12 +14,6 @@ const char* const kLooped[] = {"Idle", "Walk", "Falling"};
 const char* const kOnce[] = {"Break_up", "Break_down", "Front_break", "Bored_1", "Bored_2", "Bored_3", "Dye"};
 const char* const kBlows[] = {"Break_up", "Break_down", "Front_break"};
 
-Ogre::MeshPtr loadMesh(const std::string& name)
-{
-    TestEngine::get();
-    return Ogre::MeshManager::getSingleton().load(name, Ogre::RGN_DEFAULT);
-}
-
 class PlayerModel : public ::testing::TestWithParam<const char*>
 {
 };

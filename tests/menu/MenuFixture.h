@@ -3,6 +3,7 @@
 
 #include "app/GameManager.h"
 #include "audio/SoundManager.h"
+#include "board/LevelLoader.h"
 #include "menu/MenuState.h"
 #include "support/GameScreenTest.h"
 #include "support/TestEngine.h"
@@ -19,6 +20,9 @@
 #include <set>
 #include <string>
 #include <vector>
+
+/// The levels the menu offers.
+inline LevelLoader* levels() { return LevelLoader::getSingletonPtr(); }
 
 /// Collects the game's log lines while it lives.
 class LogLines : public Ogre::LogListener

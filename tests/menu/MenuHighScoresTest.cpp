@@ -10,8 +10,6 @@
 
 namespace
 {
-LevelLoader* levels() { return LevelLoader::getSingletonPtr(); }
-
 /// The table's rows as shown: its caption, codes taken out.
 std::string shownTable()
 {

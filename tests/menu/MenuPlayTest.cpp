@@ -17,8 +17,6 @@
 
 namespace
 {
-LevelLoader* levels() { return LevelLoader::getSingletonPtr(); }
-
 std::string previewTexture()
 {
     return Ogre::MaterialManager::getSingleton()

@@ -11,7 +11,7 @@
 
 namespace
 {
-const unsigned long kFrameMs = 20;
+const unsigned long kDiggerFrameMs = 20;
 
 struct Outcome
 {
@@ -25,10 +25,10 @@ Outcome playBoard(const Rows& rows)
 {
     GameSession game(GameSession::levelBoards({layoutOf(rows)}), 1);
     Outcome outcome;
-    for (int frame = 0; frame < 60000 / static_cast<int>(kFrameMs) && !game.isOver(); ++frame)
+    for (int frame = 0; frame < 60000 / static_cast<int>(kDiggerFrameMs) && !game.isOver(); ++frame)
     {
         bool wasAlive = game.player().alive;
-        game.frame(kFrameMs);
+        game.frame(kDiggerFrameMs);
         outcome.livesLost += wasAlive && !game.player().alive;
         outcome.depth = std::max(outcome.depth, game.player().depth);
         if (game.player().depth >= game.board().getRows() - 1 && !game.player().inAir)
@@ -96,7 +96,7 @@ TEST(AutoPlayer, ChoosesAsACarefulPlayerWould)
         player.air = c.air;
         player.facing = FacingDown;
         AutoPlayer bot;
-        AutoKeys keys = bot.decide(board, player, kFrameMs);
+        AutoKeys keys = bot.decide(board, player, kDiggerFrameMs);
         EXPECT_EQ(c.direction, keys.direction);
         EXPECT_EQ(c.dig, keys.dig);
     }
@@ -126,17 +126,17 @@ TEST(AutoPlayer, HoldsItsPushThroughAHopButDoesNotSteerAFall)
     {
         player.inAir = f.inAir;
         player.velocityY = f.velocityY;
-        EXPECT_EQ(f.expected, bot.decide(board, player, kFrameMs).direction)
+        EXPECT_EQ(f.expected, bot.decide(board, player, kDiggerFrameMs).direction)
             << "in the air " << f.inAir << ", rising at " << f.velocityY;
     }
     // Walking off an edge is a fall, not a hop: nothing is held.
     AutoPlayer faller;
     player.inAir = false;
     player.velocityY = 0;
-    ASSERT_EQ(AutoKeys::Right, faller.decide(board, player, kFrameMs).direction);
+    ASSERT_EQ(AutoKeys::Right, faller.decide(board, player, kDiggerFrameMs).direction);
     player.inAir = true;
     player.velocityY = -0.002f;
-    EXPECT_EQ(AutoKeys::None, faller.decide(board, player, kFrameMs).direction);
+    EXPECT_EQ(AutoKeys::None, faller.decide(board, player, kDiggerFrameMs).direction);
 }
 
 TEST(AutoPlayer, DigsThroughAStepWhoseHopWouldMeetABrickOverIt)
@@ -159,7 +159,7 @@ TEST(AutoPlayer, DigsThroughAStepWhoseHopWouldMeetABrickOverIt)
         player.inAir = false;
         player.facing = FacingDown;
         AutoPlayer bot;
-        AutoKeys keys = bot.decide(rules, player, kFrameMs);
+        AutoKeys keys = bot.decide(rules, player, kDiggerFrameMs);
         EXPECT_EQ(AutoKeys::Right, keys.direction);
         EXPECT_EQ(roofed, keys.dig) << "a blow into the step, else a climb";
     }

@@ -35,7 +35,7 @@ std::string replaceAllCodes(const std::string& text)
 
 const std::string kEmptyRow = "    -                -               -    \n";
 
-HighScoreEntry entry(const std::string& name, int time, int depth)
+HighScoreEntry tableEntry(const std::string& name, int time, int depth)
 {
     HighScoreEntry e;
     e.name = name;
@@ -69,22 +69,22 @@ TEST_F(HighScoreTableTest, RowsLineUpUnderTheirHeaders)
     };
     const Case cases[] = {
         {"a free place", 0, HighScoreEntry(), "^1" + kEmptyRow},
-        {"a three-letter name", 0, entry("Bob", 65, 120), "^1Bob" + std::string(12, ' ') + " 01:05" +
+        {"a three-letter name", 0, tableEntry("Bob", 65, 120), "^1Bob" + std::string(12, ' ') + " 01:05" +
                                                                  std::string(12, ' ') + "120\n"},
-        {"the second place is yellow", 1, entry("Ann", 0, 1), "^3Ann" + std::string(12, ' ') + " 00:00" +
+        {"the second place is yellow", 1, tableEntry("Ann", 0, 1), "^3Ann" + std::string(12, ' ') + " 00:00" +
                                                                   std::string(14, ' ') + "1\n"},
         {"the fourth is black", 3, HighScoreEntry(), "^0" + kEmptyRow},
-        {"later rows carry no code", 4, entry("Eve", 59, 7), "Eve" + std::string(12, ' ') + " 00:59" +
+        {"later rows carry no code", 4, tableEntry("Eve", 59, 7), "Eve" + std::string(12, ' ') + " 00:59" +
                                                                  std::string(14, ' ') + "7\n"},
-        {"100 minutes fill the time column", 9, entry("Max", 6000, 1),
+        {"100 minutes fill the time column", 9, tableEntry("Max", 6000, 1),
          "Max" + std::string(12, ' ') + "100:00" + std::string(14, ' ') + "1\n"},
-        {"a long name pushes the columns", 5, entry("Bartholomew Smith", 1, 2),
+        {"a long name pushes the columns", 5, tableEntry("Bartholomew Smith", 1, 2),
          "Bartholomew Smith 00:01" + std::string(14, ' ') + "2\n"},
-        {"UTF-8 letters take one column each", 2, entry("Zo\xc3\xab", 1, 2),
+        {"UTF-8 letters take one column each", 2, tableEntry("Zo\xc3\xab", 1, 2),
          "^2Zo\xc3\xab" + std::string(12, ' ') + " 00:01" + std::string(14, ' ') + "2\n"},
-        {"a caret and digit in a name are shown", 1, entry("a^1b", 1, 2),
+        {"a caret and digit in a name are shown", 1, tableEntry("a^1b", 1, 2),
          "^3a^^31b" + std::string(11, ' ') + " 00:01" + std::string(14, ' ') + "2\n"},
-        {"and in later rows", 7, entry("^", 1, 2), "^^0" + std::string(14, ' ') + " 00:01" +
+        {"and in later rows", 7, tableEntry("^", 1, 2), "^^0" + std::string(14, ' ') + " 00:01" +
                                                        std::string(14, ' ') + "2\n"},
     };
     for (const Case& c : cases)
@@ -125,7 +125,7 @@ TEST_F(HighScoreTableTest, TheTableShowsTheStoresEntries)
     expected.resize(30, 0);
     EXPECT_EQ(expected, element->getColourCodes());
 
-    scores->addScore("Adventure", "lava", entry("Bob", 65, 120));
+    scores->addScore("Adventure", "lava", tableEntry("Bob", 65, 120));
     table.fill("Adventure", "lava");
     EXPECT_EQ(HighScoreTable::caption("Adventure", "lava"), HighScoreTable::caption("Adventure", "lava"));
     std::string lava = element->getCaption().asUTF8();
@@ -158,7 +158,7 @@ TEST_F(HighScoreTableTest, Screenshot)
 {
     const char* names[] = {"Ada", "Bjorn", "Chloe", "Dmitri", "Zo\xc3\xab", "Finn", "Grace"};
     for (int i = 0; i < 7; ++i)
-        scores->addScore("Infinite", "Medium", entry(names[i], 95 * (i + 2) + 7 * i, 240 - 31 * i));
+        scores->addScore("Infinite", "Medium", tableEntry(names[i], 95 * (i + 2) + 7 * i, 240 - 31 * i));
     HighScoreTable table;
     table.fill("Infinite", "Medium");
     Ogre::Image image = TestEngine::get().capture();

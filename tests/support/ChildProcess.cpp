@@ -108,3 +108,5 @@ int runShell(const std::string& command, double seconds)
     ChildProcess shell({"/bin/sh", "-c", command});
     return shell.wait(seconds);
 }
+
+std::string shellQuoted(const std::string& text) { return "'" + text + "'"; }

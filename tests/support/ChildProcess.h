@@ -40,4 +40,7 @@ private:
 /// Runs a shell command with a deadline: its status as for ChildProcess::wait.
 int runShell(const std::string& command, double seconds = 300);
 
+/// The text as one word of a shell command, in single quotes.
+std::string shellQuoted(const std::string& text);
+
 #endif

@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <sstream>
 
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
 std::string readFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);

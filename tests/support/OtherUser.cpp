@@ -16,7 +16,6 @@ namespace
 {
 const char* kUser = "--reuid=65534 --regid=65534 --clear-groups"; // nobody
 
-std::string shellQuoted(const std::string& text) { return "'" + text + "'"; }
 
 void shell(const std::string& command)
 {
