@@ -547,9 +547,10 @@ bool BoardRules::quickPassUsable() const
 void BoardRules::quickPass()
 {
     mInPass = true;
-    // Rows above this one are unchanged since before the last pass.
+    // Rows above this one are unchanged since the last pass began, and it
+    // changed nothing in them.
     int quietAbove = 0;
-    while (quietAbove < mRows && mRowStamp[quietAbove] + 1 < mPass)
+    while (quietAbove < mRows && mRowStamp[quietAbove] < passStamp() - 2)
         ++quietAbove;
     for (int r = mRows - 1; r >= 0; --r)
     {
@@ -578,7 +579,7 @@ void BoardRules::quickPass()
 bool BoardRules::restsAsLeft(int row) const
 {
     const int below = row + 1;
-    if (mRowStamp[below] >= mPass)
+    if (mRowStamp[below] > passStamp() - 2)
         return false;
     for (int c = 0; c < mColumns; ++c)
     {
@@ -642,7 +643,7 @@ bool BoardRules::finishPass()
             continue;
         changed = true;
         if (mGridRow[i] >= 0)
-            mRowStamp[mGridRow[i]] = mPass;
+            mRowStamp[mGridRow[i]] = passStamp();
         if (BrickRules::needsUpdate(mBricks[i]) && !mIsActive[i])
         {
             mIsActive[i] = 1;

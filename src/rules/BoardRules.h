@@ -144,8 +144,11 @@ private:
     void cellChanged(int column, int row);
     void findLowestHoles();
     void stampRow(int row);
-    /// The pass a change now is news for: the one under way, or else the next.
-    unsigned stamp() const { return mInPass ? mPass : mPass + 1; }
+    /// When a row changed, as the quick pass asks it: pass P's own changes are
+    /// 2P + 1, those between passes P - 1 and P are 2P. A row the last pass
+    /// walked over after it changed, and left as it was, rests as that pass left it.
+    unsigned stamp() const { return mInPass ? passStamp() : 2 * mPass + 2; }
+    unsigned passStamp() const { return 2 * mPass + 1; }
     void beginPass();
     bool finishPass();
 
