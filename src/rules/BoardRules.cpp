@@ -242,6 +242,21 @@ void BoardRules::stepActive(unsigned long elapsedMs)
     {
         const int i = mActive[k];
         BrickState& b = mBricks[i];
+        if (fallsPlainly(b, elapsedMs))
+        {
+            // BrickRules::update's falling brick, whose motion, presence and
+            // join stay as they were: no news for the passes, and it stays active.
+            b.fadeFrom = 0;
+            b.y = BrickRules::fall(b.y, b.velocityY, elapsedMs);
+            keepFallingApart(i);
+            if (!mIsGridPending[i] && !keepsItsCell(i))
+            {
+                mIsGridPending[i] = 1;
+                mGridPending.push_back(i);
+            }
+            mActive[--kept] = i;
+            continue;
+        }
         const int motion = b.motion;
         const bool present = b.present, scheduled = b.breakDelay > 0;
         BrickRules::update(b, i, elapsedMs, mEvents);
@@ -263,6 +278,40 @@ void BoardRules::stepActive(unsigned long elapsedMs)
     mActive.erase(mActive.begin(), mActive.begin() + static_cast<std::ptrdiff_t>(kept));
     mActiveSorted = mActive.size();
     inArrayOrder(firstEvent);
+}
+
+// Most of a falling mass's bricks are falling with nothing else to do.
+inline bool BoardRules::fallsPlainly(const BrickState& b, unsigned long elapsedMs)
+{
+    return b.motion == MotionFalling && b.present && b.breakDelay <= 0 && elapsedMs != 0 && b.type != BrickEmpty;
+}
+
+// keepApart for a present falling brick.
+inline void BoardRules::keepFallingApart(int index)
+{
+    const int below = brickBelow(index);
+    if (below >= brickCount())
+        return;
+    BrickState& upper = mBricks[index];
+    const BrickState& lower = mBricks[below];
+    if (upper.y < lower.y + 1.0f)
+    {
+        upper.y = lower.y + 1.0f;
+        upper.velocityY = std::max(upper.velocityY, lower.velocityY);
+    }
+}
+
+// staysInItsCell for a present moving brick.
+inline bool BoardRules::keepsItsCell(int index)
+{
+    const BrickState& b = mBricks[index];
+    const int row = truncated(-b.y), column = truncated(b.x + 4.0f);
+    if (!inside(column, row))
+        return mGridRow[index] < 0;
+    if (row != mGridRow[index] || cellAt(column, row) != index)
+        return false;
+    raiseDeepestRow(row);
+    return true;
 }
 
 bool BoardRules::staysInItsCell(int index)
@@ -315,7 +364,7 @@ void BoardRules::keepApart(int index)
     }
 }
 
-int BoardRules::brickBelow(int index)
+inline int BoardRules::brickBelow(int index)
 {
     // The first present brick made lower in the column. Bricks only ever
     // leave the board, so every brick skipped once stays skipped: the walk
@@ -447,6 +496,11 @@ void BoardRules::updateGrid()
             entered.push_back(i);
     }
     mGridPending.clear();
+    // A cell left by the brick it named but still occupied is settled once
+    // every brick is entered: when a falling mass crosses a row, the brick
+    // from above is then its only one, and the column need not be searched.
+    std::vector<int>& stale = mGridStale;
+    stale.clear();
     for (int at : left)
     {
         const int column = at % mColumns, row = at / mColumns;
@@ -457,7 +511,7 @@ void BoardRules::updateGrid()
             cellChanged(column, row);
         }
         else if (g < 0 || mGridRow[g] != row)
-            recomputeCell(column, row);
+            stale.push_back(at);
     }
     for (int i : entered)
     {
@@ -471,6 +525,13 @@ void BoardRules::updateGrid()
             cellChanged(column, row);
         }
         else
+            recomputeCell(column, row);
+    }
+    for (int at : stale)
+    {
+        const int column = at % mColumns, row = at / mColumns;
+        const int g = cell(column, row);
+        if (g < 0 || mGridRow[g] != row)
             recomputeCell(column, row);
     }
 }

@@ -126,6 +126,9 @@ private:
     void setMotion(int index, bool on);
     void updateBricks(unsigned long elapsedMs);
     void stepActive(unsigned long elapsedMs);
+    static bool fallsPlainly(const BrickState& b, unsigned long elapsedMs);
+    void keepFallingApart(int index);
+    bool keepsItsCell(int index);
     void keepApart(int index);
     int brickBelow(int index);
     bool staysInItsCell(int index);
@@ -190,7 +193,7 @@ private:
     // Where each brick's search for the brick under it got to: every brick
     // before that one in its column has left the board.
     std::vector<int> mBelow;
-    std::vector<int> mGridLeft, mGridEntered; // one step's cells left and bricks entered, kept for their room
+    std::vector<int> mGridLeft, mGridEntered, mGridStale; // one step's cells left, bricks entered and cells to settle, kept for their room
     // Whether anything changed since the last hole scan and support pass.
     bool mDirty = true;
     bool mScanned = false;
