@@ -574,7 +574,7 @@ void BoardRules::supportRow(int r)
         int b = cell(c, r);
         if (b < 0)
             continue;
-        bool free = canFall(c, r);
+        bool free = canFallFrom(c, r, b);
         if (mBricks[b].isMoving() && !free)
         {
             if (groupSize(c, r) >= 4 && mBricks[b].motion == MotionFalling)
@@ -659,7 +659,7 @@ bool BoardRules::restsAsLeft(int row) const
 // A still brick over a hole in its column counts as shaking from the pass's
 // start, as the hole scan sets it, even before the quick pass reaches its row
 // (fixed blocks never shake).
-bool BoardRules::movingInPass(int index, int row) const
+inline bool BoardRules::movingInPass(int index, int row) const
 {
     const BrickState& b = mBricks[index];
     if (b.isMoving())
@@ -720,7 +720,7 @@ bool BoardRules::finishPass()
 
 // ---------------------------------------------------------------- memo
 
-int BoardRules::memoOf(const std::vector<int>& label, int index) const
+inline int BoardRules::memoOf(const std::vector<int>& label, int index) const
 {
     const std::vector<unsigned>& pass = &label == &mFallLabel ? mFallLabelPass : mSizeLabelPass;
     return pass[index] == mPass ? label[index] : -1;
@@ -924,6 +924,11 @@ bool BoardRules::canFall(int column, int row)
     int b = brickAt(column, row);
     if (b < 0)
         return true;
+    return canFallFrom(column, row, b);
+}
+
+inline bool BoardRules::canFallFrom(int column, int row, int b)
+{
     if (row == mRows - 1)
         return false;
     // A group's answer is the same from any of its bricks until the motion
@@ -937,6 +942,11 @@ bool BoardRules::canFall(int column, int row)
         if (standsAlone(column, row))
             return aloneCanFall(column, row);
     }
+    return canFallByWalk(column, row, b, memo);
+}
+
+bool BoardRules::canFallByWalk(int column, int row, int b, bool memo)
+{
     mWalked.clear();
     mCollect = memo;
     const int type = mBricks[b].type;
@@ -980,7 +990,7 @@ bool BoardRules::groupIsHeld(int column, int row, int type)
 }
 
 // Takes a brick of the group into the fill; true when it is held from below.
-bool BoardRules::joinFill(int column, int row, int type)
+inline bool BoardRules::joinFill(int column, int row, int type)
 {
     const int b = cellAt(column, row);
     if (b < 0 || isVisited(b) || mBricks[b].type != type)
@@ -998,7 +1008,7 @@ bool BoardRules::joinFill(int column, int row, int type)
 // Most bricks of a mixed board are a group of one; their walk's answer
 // needs only the brick under them. (Air capsules are left to the walk,
 // which never enters them sideways or upwards but does downwards.)
-bool BoardRules::standsAlone(int column, int row) const
+inline bool BoardRules::standsAlone(int column, int row) const
 {
     const int type = mBricks[cellAt(column, row)].type;
     if (type == BrickAir)
@@ -1016,7 +1026,7 @@ bool BoardRules::standsAlone(int column, int row) const
 // What groupCanFall answers for a brick that stands alone over the bottom
 // row: held by a still brick under it (whatever its type, the bottom row's
 // too), free over a hole or a moving brick off the bottom row.
-bool BoardRules::aloneCanFall(int column, int row) const
+inline bool BoardRules::aloneCanFall(int column, int row) const
 {
     const int below = cellAt(column, row + 1);
     if (below < 0)

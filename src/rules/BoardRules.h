@@ -94,10 +94,6 @@ public:
     void shakeGroup(int column, int row, bool on);
     bool canFall(int column, int row);
     bool groupCanFall(int column, int row, int type);
-    bool groupIsHeld(int column, int row, int type);
-    bool joinFill(int column, int row, int type);
-    bool standsAlone(int column, int row) const;
-    bool aloneCanFall(int column, int row) const;
     int groupSize(int column, int row);
 
 private:
@@ -144,6 +140,14 @@ private:
     void quickPass();
     bool restsAsLeft(int row) const;
     bool movingInPass(int index, int row) const;
+    // canFall for brick b in its cell, answered from the memo or the brick
+    // under it where it can be (inline: the pass asks it of every cell).
+    bool canFallFrom(int column, int row, int b);
+    bool canFallByWalk(int column, int row, int b, bool memo);
+    bool groupIsHeld(int column, int row, int type);
+    bool joinFill(int column, int row, int type);
+    bool standsAlone(int column, int row) const;
+    bool aloneCanFall(int column, int row) const;
     void cellChanged(int column, int row);
     void findLowestHoles();
     void stampRow(int row);
