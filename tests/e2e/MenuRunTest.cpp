@@ -1,6 +1,7 @@
 // The main menu through the real game: scripted key presses from the intro
 // on, what the screen reports, the pictures it draws and the files it leaves.
 #include "support/GameRun.h"
+#include "support/KeyScript.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -10,79 +11,17 @@
 
 namespace
 {
-/// A script written as a player plays: one key every few frames.
-class Script
-{
-public:
-    /// Waits `frames` main-loop passes.
-    Script& wait(unsigned long frames)
-    {
-        mFrame += frames;
-        return *this;
-    }
-    Script& key(const std::string& name, int times = 1)
-    {
-        for (int i = 0; i < times; ++i)
-        {
-            add("key " + name);
-            mFrame += 2;
-        }
-        return *this;
-    }
-    /// A key held from this frame on, or let go.
-    Script& down(const std::string& name)
-    {
-        add("keydown " + name);
-        mFrame += 1;
-        return *this;
-    }
-    Script& up(const std::string& name)
-    {
-        add("keyup " + name);
-        mFrame += 1;
-        return *this;
-    }
-    Script& type(const std::string& word)
-    {
-        add("type " + word);
-        mFrame += 2;
-        return *this;
-    }
-    Script& dump()
-    {
-        add("dump");
-        mFrame += 1;
-        return *this;
-    }
-    Script& screenshot(const std::string& file)
-    {
-        add("screenshot " + file);
-        mFrame += 1;
-        return *this;
-    }
-    /// From a fresh start to the menu's front page: the intro skipped, both fades run.
-    Script& toMenu() { return wait(3).key("ESCAPE").wait(60); }
-
-    const std::vector<std::string>& lines() const { return mLines; }
-
-private:
-    void add(const std::string& command) { mLines.push_back(std::to_string(mFrame) + " " + command); }
-
-    unsigned long mFrame = 1;
-    std::vector<std::string> mLines;
-};
-
-const char* kMenuArgs = "--frame-ms 50 --seed 3";
+const char* kArgs = "--frame-ms 50 --seed 3";
 
 std::vector<std::string> dumps(const GameRun& r) { return r.logLines({"DUMP menu"}); }
 }
 
 TEST(MenuRun, TheIntroLeadsToTheFrontPageAndEscapeAsksBeforeQuitting)
 {
-    Script s;
+    KeyScript s;
     // The last dump never comes: "Yes, quit!" ends the game first.
     s.toMenu().dump().key("ESCAPE").dump().key("ESCAPE").dump().key("DOWN").dump().key("RETURN").wait(10).dump();
-    GameRun r = GameRun::run("menu_quit", kMenuArgs, s.lines());
+    GameRun r = GameRun::run("menu_quit", kArgs, s.lines());
     ASSERT_EQ(0, r.status) << r.err;
     std::vector<std::string> d = dumps(r);
     ASSERT_EQ(4u, d.size()) << r.log();
@@ -99,12 +38,12 @@ TEST(MenuRun, TheIntroLeadsToTheFrontPageAndEscapeAsksBeforeQuitting)
 // the screen (on the front page it would open the mode carousel).
 TEST(MenuRun, TheFullscreenKeysSwitchTheWindowOnEveryScreenAndAreKept)
 {
-    Script s;
+    KeyScript s;
     s.key("F11").toMenu().dump().down("LALT").key("RETURN").up("LALT").wait(4).dump()
         .key("DOWN").key("RETURN").key("RETURN").wait(4).dump() // the graphics page shows the setting
         .key("F11").wait(4).dump()
         .key("ESCAPE").key("ESCAPE").key("ESCAPE").key("DOWN").key("RETURN");
-    GameRun r = GameRun::run("menu_fullscreen", kMenuArgs, s.lines());
+    GameRun r = GameRun::run("menu_fullscreen", kArgs, s.lines());
     ASSERT_EQ(0, r.status) << r.err;
     EXPECT_EQ((std::vector<std::string>{"Switching to full screen", "Switching to a window", "Switching to full screen"}),
               r.logLines({"Switching to "}));
@@ -128,7 +67,7 @@ TEST(MenuRun, TheFullscreenKeysSwitchTheWindowOnEveryScreenAndAreKept)
 
 TEST(MenuRun, OptionsChangedInTheMenuAreFoundInTheSettingsFileAfterShutdown)
 {
-    Script s;
+    KeyScript s;
     s.toMenu()
         .key("DOWN").key("RETURN")            // Options
         .key("RETURN")                        // Graphic Options
@@ -148,7 +87,7 @@ TEST(MenuRun, OptionsChangedInTheMenuAreFoundInTheSettingsFileAfterShutdown)
         .wait(10).screenshot("player.png").dump()
         .key("ESCAPE")
         .key("ESCAPE").key("ESCAPE").key("DOWN").key("RETURN"); // quit
-    GameRun r = GameRun::run("menu_options", kMenuArgs, s.lines());
+    GameRun r = GameRun::run("menu_options", kArgs, s.lines());
     ASSERT_EQ(0, r.status) << r.err;
     std::vector<std::string> d = dumps(r);
     ASSERT_EQ(3u, d.size()) << r.log();
@@ -164,9 +103,9 @@ TEST(MenuRun, OptionsChangedInTheMenuAreFoundInTheSettingsFileAfterShutdown)
         EXPECT_NE(std::string::npos, saved.find(line)) << line << " in\n" << saved;
 
     // The next start reads them back: the pages show the stored values.
-    Script again;
+    KeyScript again;
     again.toMenu().key("DOWN").key("RETURN").key("RETURN").dump().key("ESCAPE").key("DOWN", 3).key("RETURN").dump();
-    GameRun second = GameRun::run("menu_options", kMenuArgs, again.lines(), false);
+    GameRun second = GameRun::run("menu_options", kArgs, again.lines(), false);
     ASSERT_EQ(0, second.status) << second.err;
     std::vector<std::string> d2 = dumps(second);
     ASSERT_EQ(2u, d2.size()) << second.log();
@@ -176,7 +115,7 @@ TEST(MenuRun, OptionsChangedInTheMenuAreFoundInTheSettingsFileAfterShutdown)
 
 TEST(MenuRun, EveryPageIsDrawnByTheGame)
 {
-    Script s;
+    KeyScript s;
     s.toMenu().screenshot("main.png")
         .key("RETURN").wait(20).screenshot("mode.png")
         .key("RETURN").wait(20).screenshot("difficulty.png").key("ESCAPE")
@@ -185,7 +124,7 @@ TEST(MenuRun, EveryPageIsDrawnByTheGame)
         .key("DOWN").key("RETURN").wait(10).screenshot("options.png")
         .key("DOWN", 2).key("RETURN").wait(10).screenshot("controls.png").key("ESCAPE")
         .key("ESCAPE").key("ESCAPE").wait(10).screenshot("quit.png");
-    GameRun r = GameRun::run("menu_pages", kMenuArgs, s.lines());
+    GameRun r = GameRun::run("menu_pages", kArgs, s.lines());
     ASSERT_EQ(0, r.status) << r.err;
     EXPECT_EQ(8u, r.logLines({"Script: screenshot"}).size()) << r.log();
     for (const char* name : {"main.png", "mode.png", "difficulty.png", "level.png", "highscores.png", "options.png",
@@ -198,7 +137,7 @@ TEST(MenuRun, EveryPageIsDrawnByTheGame)
 
 TEST(MenuRun, GamesStartFromTheMenuAndComeBackToIt)
 {
-    Script s;
+    KeyScript s;
     s.toMenu()
         .key("RETURN").key("RETURN").key("RETURN") // Play Game, Infinite, Medium
         .wait(40).dump()
@@ -209,7 +148,7 @@ TEST(MenuRun, GamesStartFromTheMenuAndComeBackToIt)
         .wait(40).dump()
         .key("P").wait(4).key("DOWN").key("RETURN").key("DOWN").key("RETURN")
         .wait(50).dump().screenshot("back.png");
-    GameRun r = GameRun::run("menu_games", kMenuArgs, s.lines());
+    GameRun r = GameRun::run("menu_games", kArgs, s.lines());
     ASSERT_EQ(0, r.status) << r.err;
     std::vector<std::string> d = r.logLines({"DUMP menu", "DUMP player", "Menu: starting"});
     ASSERT_EQ(8u, d.size()) << r.log();
@@ -252,7 +191,7 @@ TEST(MenuRun, AnAdventureChosenAfterInfiniteEndsOnItsLevelsEndFloor)
 
 TEST(MenuRun, TheHighScoreBrowserShowsAResultJustMade)
 {
-    Script s;
+    KeyScript s;
     s.toMenu()
         .key("DOWN").key("RETURN").key("DOWN", 3).key("RETURN") // Options, Player
         .key("BACK", 6).type("Zed").key("ESCAPE").key("ESCAPE")

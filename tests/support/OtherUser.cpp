@@ -8,7 +8,6 @@
 #include <fstream>
 #include <stdexcept>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -16,6 +15,7 @@ namespace
 {
 const char* kUser = "--reuid=65534 --regid=65534 --clear-groups"; // nobody
 
+std::string quoted(const std::string& text) { return "'" + text + "'"; }
 
 void shell(const std::string& command)
 {
@@ -36,7 +36,7 @@ std::string sanitizerVariables(const std::string& from, const std::string& to)
         std::string text = value;
         for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
             text.replace(at, from.size(), to);
-        result += shellQuoted(std::string(name) + "=" + text) + " ";
+        result += quoted(std::string(name) + "=" + text) + " ";
     }
     return result;
 }
@@ -57,62 +57,32 @@ OtherUser::OtherUser(const std::string& name) : mActive(geteuid() == 0)
     mFolder = path.data();
     chmod(mFolder.c_str(), 0755);
     copyTheGame();
-    startDisplay();
+    mServer.reset(new XServer());
 }
 
 OtherUser::~OtherUser()
 {
-    if (mServer > 0)
-    {
-        kill(mServer, SIGTERM);
-        waitpid(mServer, nullptr, 0);
-    }
+    mServer.reset();
     if (mActive)
-        runShell("rm -rf " + shellQuoted(mFolder), 120);
+        runShell("rm -rf " + quoted(mFolder), 120);
 }
 
 /// Linked where the build and the folder share a file system, copied elsewhere.
 void OtherUser::copyTheGame()
 {
     std::string build = TestEngine::buildDir();
-    std::string pieces = shellQuoted(build + "/delvora") + " " + shellQuoted(build + "/default_config") + " " +
-                         shellQuoted(build + "/media");
+    std::string pieces = quoted(build + "/delvora") + " " + quoted(build + "/default_config") + " " +
+                         quoted(build + "/media");
     struct stat st;
     if (stat((build + "/sanitizers").c_str(), &st) == 0)
-        pieces += " " + shellQuoted(build + "/sanitizers");
-    std::string game = shellQuoted(mFolder + "/game");
+        pieces += " " + quoted(build + "/sanitizers");
+    std::string game = quoted(mFolder + "/game");
     shell("mkdir -p " + game + " && (cp -al " + pieces + " " + game + " 2>/dev/null || cp -r " + pieces + " " +
           game + ")");
     // The game is started as the build's; the user runs the copy with its data.
-    std::ofstream(mFolder + "/game/run.sh") << "#!/bin/sh\nshift\nexec " << shellQuoted(mFolder + "/game/delvora")
-                                             << " --data-dir " << shellQuoted(mFolder + "/game") << " \"$@\"\n";
-    shell("chmod -R a+rX " + game + " && chmod a+x " + shellQuoted(mFolder + "/game/run.sh"));
-}
-
-void OtherUser::startDisplay()
-{
-    int fds[2];
-    if (pipe(fds) != 0)
-        throw std::runtime_error("no pipe for Xvfb");
-    mServer = fork();
-    if (mServer == 0)
-    {
-        close(fds[0]);
-        std::string fd = std::to_string(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-               "-noreset", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(fds[1]);
-    // The server writes its display number once it accepts clients.
-    std::string number;
-    char c;
-    while (read(fds[0], &c, 1) == 1 && c != '\n')
-        number += c;
-    close(fds[0]);
-    if (number.empty())
-        throw std::runtime_error("Xvfb did not start");
-    mDisplay = ":" + number;
+    std::ofstream(mFolder + "/game/run.sh") << "#!/bin/sh\nshift\nexec " << quoted(mFolder + "/game/delvora")
+                                             << " --data-dir " << quoted(mFolder + "/game") << " \"$@\"\n";
+    shell("chmod -R a+rX " + game + " && chmod a+x " + quoted(mFolder + "/game/run.sh"));
 }
 
 std::string OtherUser::handOver() const
@@ -120,8 +90,8 @@ std::string OtherUser::handOver() const
     if (!mActive)
         return "";
     // Not the game's copy: its files may be the build's own, linked.
-    shell("find " + shellQuoted(mFolder) + " -mindepth 1 -maxdepth 1 ! -name game -exec chmod -R a+rwX {} +");
-    return "env -u XAUTHORITY DISPLAY=" + mDisplay + " " +
+    shell("find " + quoted(mFolder) + " -mindepth 1 -maxdepth 1 ! -name game -exec chmod -R a+rwX {} +");
+    return "env -u XAUTHORITY DISPLAY=" + mServer->display() + " " +
            sanitizerVariables(TestEngine::buildDir() + "/sanitizers", mFolder + "/game/sanitizers") + "setpriv " +
-           kUser + " " + shellQuoted(mFolder + "/game/run.sh");
+           kUser + " " + quoted(mFolder + "/game/run.sh");
 }
