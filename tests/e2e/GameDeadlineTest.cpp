@@ -17,7 +17,7 @@ namespace
 {
 bool gdbInstalled() { return runShell("command -v gdb >/dev/null", 60) == 0; }
 
-size_t count(const std::string& text, const std::string& needle)
+size_t occurrences(const std::string& text, const std::string& needle)
 {
     size_t n = 0;
     for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1))
@@ -50,7 +50,7 @@ TEST(GameDeadline, AGameStillRunningAtItsDeadlineIsReportedThreadByThreadThenKil
     EXPECT_NE(std::string::npos, report.find("process " + pid + " (delvora) state ")) << report;
     EXPECT_NE(std::string::npos, report.find("  thread " + pid + " (delvora) state ")) << report;
     // The engine draws, and the mixer plays, on threads of their own.
-    EXPECT_GE(count(report, "  thread "), 2u) << report;
+    EXPECT_GE(occurrences(report, "  thread "), 2u) << report;
     if (!gdbInstalled())
         return;
     EXPECT_NE(std::string::npos, report.find("backtrace of process " + pid + " (delvora)")) << report;

@@ -11,7 +11,7 @@
 
 namespace
 {
-const char* kArgs = "--frame-ms 50 --seed 3";
+const char* kMenuArgs = "--frame-ms 50 --seed 3";
 
 std::vector<std::string> dumps(const GameRun& r) { return r.logLines({"DUMP menu"}); }
 }
@@ -21,7 +21,7 @@ TEST(MenuRun, TheIntroLeadsToTheFrontPageAndEscapeAsksBeforeQuitting)
     KeyScript s;
     // The last dump never comes: "Yes, quit!" ends the game first.
     s.toMenu().dump().key("ESCAPE").dump().key("ESCAPE").dump().key("DOWN").dump().key("RETURN").wait(10).dump();
-    GameRun r = GameRun::run("menu_quit", kArgs, s.lines());
+    GameRun r = GameRun::run("menu_quit", kMenuArgs, s.lines());
     ASSERT_EQ(0, r.status) << r.err;
     std::vector<std::string> d = dumps(r);
     ASSERT_EQ(4u, d.size()) << r.log();
@@ -43,7 +43,7 @@ TEST(MenuRun, TheFullscreenKeysSwitchTheWindowOnEveryScreenAndAreKept)
         .key("DOWN").key("RETURN").key("RETURN").wait(4).dump() // the graphics page shows the setting
         .key("F11").wait(4).dump()
         .key("ESCAPE").key("ESCAPE").key("ESCAPE").key("DOWN").key("RETURN");
-    GameRun r = GameRun::run("menu_fullscreen", kArgs, s.lines());
+    GameRun r = GameRun::run("menu_fullscreen", kMenuArgs, s.lines());
     ASSERT_EQ(0, r.status) << r.err;
     EXPECT_EQ((std::vector<std::string>{"Switching to full screen", "Switching to a window", "Switching to full screen"}),
               r.logLines({"Switching to "}));
@@ -87,7 +87,7 @@ TEST(MenuRun, OptionsChangedInTheMenuAreFoundInTheSettingsFileAfterShutdown)
         .wait(10).screenshot("player.png").dump()
         .key("ESCAPE")
         .key("ESCAPE").key("ESCAPE").key("DOWN").key("RETURN"); // quit
-    GameRun r = GameRun::run("menu_options", kArgs, s.lines());
+    GameRun r = GameRun::run("menu_options", kMenuArgs, s.lines());
     ASSERT_EQ(0, r.status) << r.err;
     std::vector<std::string> d = dumps(r);
     ASSERT_EQ(3u, d.size()) << r.log();
@@ -105,7 +105,7 @@ TEST(MenuRun, OptionsChangedInTheMenuAreFoundInTheSettingsFileAfterShutdown)
     // The next start reads them back: the pages show the stored values.
     KeyScript again;
     again.toMenu().key("DOWN").key("RETURN").key("RETURN").dump().key("ESCAPE").key("DOWN", 3).key("RETURN").dump();
-    GameRun second = GameRun::run("menu_options", kArgs, again.lines(), false);
+    GameRun second = GameRun::run("menu_options", kMenuArgs, again.lines(), false);
     ASSERT_EQ(0, second.status) << second.err;
     std::vector<std::string> d2 = dumps(second);
     ASSERT_EQ(2u, d2.size()) << second.log();
@@ -124,7 +124,7 @@ TEST(MenuRun, EveryPageIsDrawnByTheGame)
         .key("DOWN").key("RETURN").wait(10).screenshot("options.png")
         .key("DOWN", 2).key("RETURN").wait(10).screenshot("controls.png").key("ESCAPE")
         .key("ESCAPE").key("ESCAPE").wait(10).screenshot("quit.png");
-    GameRun r = GameRun::run("menu_pages", kArgs, s.lines());
+    GameRun r = GameRun::run("menu_pages", kMenuArgs, s.lines());
     ASSERT_EQ(0, r.status) << r.err;
     EXPECT_EQ(8u, r.logLines({"Script: screenshot"}).size()) << r.log();
     for (const char* name : {"main.png", "mode.png", "difficulty.png", "level.png", "highscores.png", "options.png",
@@ -148,7 +148,7 @@ TEST(MenuRun, GamesStartFromTheMenuAndComeBackToIt)
         .wait(40).dump()
         .key("P").wait(4).key("DOWN").key("RETURN").key("DOWN").key("RETURN")
         .wait(50).dump().screenshot("back.png");
-    GameRun r = GameRun::run("menu_games", kArgs, s.lines());
+    GameRun r = GameRun::run("menu_games", kMenuArgs, s.lines());
     ASSERT_EQ(0, r.status) << r.err;
     std::vector<std::string> d = r.logLines({"DUMP menu", "DUMP player", "Menu: starting"});
     ASSERT_EQ(8u, d.size()) << r.log();

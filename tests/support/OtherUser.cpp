@@ -15,8 +15,6 @@ namespace
 {
 const char* kUser = "--reuid=65534 --regid=65534 --clear-groups"; // nobody
 
-std::string quoted(const std::string& text) { return "'" + text + "'"; }
-
 void shell(const std::string& command)
 {
     if (runShell(command, 300) != 0)
@@ -36,7 +34,7 @@ std::string sanitizerVariables(const std::string& from, const std::string& to)
         std::string text = value;
         for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
             text.replace(at, from.size(), to);
-        result += quoted(std::string(name) + "=" + text) + " ";
+        result += shellQuoted(std::string(name) + "=" + text) + " ";
     }
     return result;
 }
@@ -64,25 +62,25 @@ OtherUser::~OtherUser()
 {
     mServer.reset();
     if (mActive)
-        runShell("rm -rf " + quoted(mFolder), 120);
+        runShell("rm -rf " + shellQuoted(mFolder), 120);
 }
 
 /// Linked where the build and the folder share a file system, copied elsewhere.
 void OtherUser::copyTheGame()
 {
     std::string build = TestEngine::buildDir();
-    std::string pieces = quoted(build + "/delvora") + " " + quoted(build + "/default_config") + " " +
-                         quoted(build + "/media");
+    std::string pieces = shellQuoted(build + "/delvora") + " " + shellQuoted(build + "/default_config") + " " +
+                         shellQuoted(build + "/media");
     struct stat st;
     if (stat((build + "/sanitizers").c_str(), &st) == 0)
-        pieces += " " + quoted(build + "/sanitizers");
-    std::string game = quoted(mFolder + "/game");
+        pieces += " " + shellQuoted(build + "/sanitizers");
+    std::string game = shellQuoted(mFolder + "/game");
     shell("mkdir -p " + game + " && (cp -al " + pieces + " " + game + " 2>/dev/null || cp -r " + pieces + " " +
           game + ")");
     // The game is started as the build's; the user runs the copy with its data.
-    std::ofstream(mFolder + "/game/run.sh") << "#!/bin/sh\nshift\nexec " << quoted(mFolder + "/game/delvora")
-                                             << " --data-dir " << quoted(mFolder + "/game") << " \"$@\"\n";
-    shell("chmod -R a+rX " + game + " && chmod a+x " + quoted(mFolder + "/game/run.sh"));
+    std::ofstream(mFolder + "/game/run.sh") << "#!/bin/sh\nshift\nexec " << shellQuoted(mFolder + "/game/delvora")
+                                             << " --data-dir " << shellQuoted(mFolder + "/game") << " \"$@\"\n";
+    shell("chmod -R a+rX " + game + " && chmod a+x " + shellQuoted(mFolder + "/game/run.sh"));
 }
 
 std::string OtherUser::handOver() const
@@ -90,8 +88,8 @@ std::string OtherUser::handOver() const
     if (!mActive)
         return "";
     // Not the game's copy: its files may be the build's own, linked.
-    shell("find " + quoted(mFolder) + " -mindepth 1 -maxdepth 1 ! -name game -exec chmod -R a+rwX {} +");
+    shell("find " + shellQuoted(mFolder) + " -mindepth 1 -maxdepth 1 ! -name game -exec chmod -R a+rwX {} +");
     return "env -u XAUTHORITY DISPLAY=" + mServer->display() + " " +
            sanitizerVariables(TestEngine::buildDir() + "/sanitizers", mFolder + "/game/sanitizers") + "setpriv " +
-           kUser + " " + quoted(mFolder + "/game/run.sh");
+           kUser + " " + shellQuoted(mFolder + "/game/run.sh");
 }
