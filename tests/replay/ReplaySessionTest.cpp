@@ -3,7 +3,7 @@
 #include "input/InputManager.h"
 #include "replay/ReplaySession.h"
 #include "replay/ReplayStore.h"
-#include "scores/LogCapture.h"
+#include "support/LogLines.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +78,7 @@ TEST(ReplaySession, AGameLongerThanAReplayMayHoldIsNotRecorded)
     for (const auto& c : cases)
     {
         std::remove((std::string(folder) + "/replays/last.replay").c_str());
-        LogCapture log;
+        LogLines log;
         session.beginGame(setup, 5, [] { return ReplayResult(); });
         for (size_t pass = 0; pass < c.passes; ++pass)
         {
@@ -88,7 +88,7 @@ TEST(ReplaySession, AGameLongerThanAReplayMayHoldIsNotRecorded)
         session.endGame(end);
         Replay back;
         std::string error;
-        EXPECT_EQ(c.kept ? 0 : 1, log.count("This game is too long to record: its replay is not kept")) << c.passes;
+        EXPECT_EQ(c.kept ? 0 : 1, log.containing("This game is too long to record: its replay is not kept")) << c.passes;
         EXPECT_EQ(c.kept, ReplayStore::load(std::string(folder) + "/replays/last.replay", back, error))
             << c.passes << " passes: " << error;
         if (c.kept)
