@@ -10,6 +10,21 @@
 
 #include <cstdlib>
 
+namespace
+{
+/// How a game of Infinite on Easy begins, as the play screen hands it over.
+Replay infiniteEasy()
+{
+    Replay setup;
+    setup.gameVersion = "0.7.2";
+    setup.play = "infinite:easy";
+    setup.tableMode = "Infinite";
+    setup.tableLevel = "Easy";
+    setup.model = "tom";
+    return setup;
+}
+}
+
 TEST(ReplaySession, AStickHeldAsTheGameBeginsIsInTheFirstPass)
 {
     char folder[] = "/tmp/delvora-session-XXXXXX";
@@ -18,12 +33,7 @@ TEST(ReplaySession, AStickHeldAsTheGameBeginsIsInTheFirstPass)
     input.setStickAxis(0, -30000);
     input.setStickAxis(1, 12000);
     ReplaySession session(folder);
-    Replay setup;
-    setup.gameVersion = "0.7.2";
-    setup.play = "infinite:easy";
-    setup.tableMode = "Infinite";
-    setup.tableLevel = "Easy";
-    setup.model = "tom";
+    Replay setup = infiniteEasy();
     session.beginGame(setup, 5, [] { return ReplayResult(); });
     input.centreStick(); // already recorded: later moves are events of their own
     session.passElapsed(20);
@@ -62,12 +72,7 @@ TEST(ReplaySession, AGameLongerThanAReplayMayHoldIsNotRecorded)
     InputManager input;
     const size_t kLimit = 50;
     ReplaySession session(folder, kLimit);
-    Replay setup;
-    setup.gameVersion = "0.7.2";
-    setup.play = "infinite:easy";
-    setup.tableMode = "Infinite";
-    setup.tableLevel = "Easy";
-    setup.model = "tom";
+    Replay setup = infiniteEasy();
     ReplayResult end;
     end.ending = "quit";
     const struct
