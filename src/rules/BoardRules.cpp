@@ -247,9 +247,10 @@ void BoardRules::stepActive(unsigned long elapsedMs)
             // BrickRules::update's falling brick, whose motion, presence and
             // join stay as they were: no news for the passes, and it stays active.
             b.fadeFrom = 0;
+            const int rowBefore = truncated(-b.y);
             b.y = BrickRules::fall(b.y, b.velocityY, elapsedMs);
             keepFallingApart(i);
-            if (!mIsGridPending[i] && !keepsItsCell(i))
+            if (!mIsGridPending[i] && !keepsItsCell(i, rowBefore))
             {
                 mIsGridPending[i] = 1;
                 mGridPending.push_back(i);
@@ -302,10 +303,18 @@ inline void BoardRules::keepFallingApart(int index)
 }
 
 // staysInItsCell for a present moving brick.
-inline bool BoardRules::keepsItsCell(int index)
+inline bool BoardRules::keepsItsCell(int index, int rowBefore)
 {
     const BrickState& b = mBricks[index];
     const int row = truncated(-b.y), column = truncated(b.x + 4.0f);
+    // Every brick is in the grid where it stood after the last step, and
+    // with no two bricks in one cell each cell names the brick in it.
+    if (row == rowBefore && mSharedCells == 0)
+    {
+        if (inside(column, row))
+            raiseDeepestRow(row);
+        return true;
+    }
     if (!inside(column, row))
         return mGridRow[index] < 0;
     if (row != mGridRow[index] || cellAt(column, row) != index)
@@ -399,10 +408,10 @@ void BoardRules::placeInGrid(int index)
     const int old = mGridRow[index];
     if (row == old)
         return;
-    if (old >= 0)
-        --mCellCount[old * mColumns + column];
-    if (row >= 0)
-        ++mCellCount[row * mColumns + column];
+    if (old >= 0 && mCellCount[old * mColumns + column]-- == 2)
+        --mSharedCells;
+    if (row >= 0 && ++mCellCount[row * mColumns + column] == 2)
+        ++mSharedCells;
     mGridRow[index] = row;
 }
 

@@ -124,7 +124,7 @@ private:
     void stepActive(unsigned long elapsedMs);
     static bool fallsPlainly(const BrickState& b, unsigned long elapsedMs);
     void keepFallingApart(int index);
-    bool keepsItsCell(int index);
+    bool keepsItsCell(int index, int rowBefore);
     void keepApart(int index);
     int brickBelow(int index);
     bool staysInItsCell(int index);
@@ -192,6 +192,7 @@ private:
     // present bricks each cell holds, and the bricks to enter again.
     std::vector<int> mGridRow;
     std::vector<int> mCellCount;
+    int mSharedCells = 0; // cells that hold more than one brick
     std::vector<int> mGridPending;
     std::vector<char> mIsGridPending;
     // Where each brick's search for the brick under it got to: every brick
