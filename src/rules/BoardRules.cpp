@@ -699,10 +699,16 @@ bool BoardRules::finishPass()
     bool changed = mDeepestRow != mPassDeepest;
     if (!mPassHoleTouched.empty())
     {
-        std::sort(mPassHoleTouched.begin(), mPassHoleTouched.end(), [this](int a, int b) {
-            const int ca = a % mColumns, cb = b % mColumns;
-            return ca != cb ? ca < cb : mGridRow[a] > mGridRow[b];
-        });
+        // Column by column, from the bottom up: each brick's place in that
+        // order is worked out once, and the sort compares those places as it
+        // would compare the bricks (a whole board's bricks can start shaking at once).
+        mHoleOrder.clear();
+        for (int i : mPassHoleTouched)
+            mHoleOrder.push_back({static_cast<long long>(i % mColumns) * (mRows + 2) + (mRows - mGridRow[i]), i});
+        std::sort(mHoleOrder.begin(), mHoleOrder.end(),
+                  [](const std::pair<long long, int>& a, const std::pair<long long, int>& b) { return a.first < b.first; });
+        for (size_t k = 0; k < mHoleOrder.size(); ++k)
+            mPassHoleTouched[k] = mHoleOrder[k].second;
         mPassTouched.insert(mPassTouched.begin(), mPassHoleTouched.begin(), mPassHoleTouched.end());
         mPassHoleTouched.clear();
     }

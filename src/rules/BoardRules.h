@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 /// A board's cells as a level gives them: row-major BrickType values.
@@ -211,6 +212,7 @@ private:
     std::vector<int> mPassMotion;
     std::vector<int> mPassTouched;
     std::vector<int> mPassHoleTouched; // of them, those the quick pass's hole scan reached
+    std::vector<std::pair<long long, int>> mHoleOrder; // their order, kept for its room
     // The pass's memo: the walk (label) each brick was answered by, and the answers.
     std::vector<int> mFallLabel, mSizeLabel;
     std::vector<unsigned> mFallLabelPass, mSizeLabelPass;
