@@ -1,11 +1,13 @@
 #include "support/GameRun.h"
 
 #include "support/ChildProcess.h"
+#include "support/HangReport.h"
 #include "support/TestEngine.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <stdexcept>
 #include <sstream>
 
@@ -42,11 +44,18 @@ GameRun GameRun::run(const std::string& name, const std::string& args, const std
         cmd += "--script '" + dir + "/script.txt' ";
     }
     cmd += args + " >'" + dir + "/stdout.txt' 2>'" + dir + "/stderr.txt'";
-    r.status = runShell(cmd, deadlineSeconds);
+    ChildProcess game({"/bin/sh", "-c", cmd});
+    r.status = game.wait(deadlineSeconds);
     r.out = readFile(dir + "/stdout.txt");
     r.err = readFile(dir + "/stderr.txt");
     if (r.status == ChildProcess::kTimedOut)
-        r.err += "\n[the game was still running after " + std::to_string(deadlineSeconds) + " s and was killed]";
+    {
+        // The log says how far the game got; the report what it was doing then.
+        std::string hang = "\n[the game was still running after " + std::to_string(deadlineSeconds) +
+                           " s and was killed]\nThe end of its log:\n" + HangReport::tail(r.configDir + "/delvora.log", 25);
+        std::cerr << hang << std::flush;
+        r.err += hang + game.hangReport();
+    }
     return r;
 }
 
