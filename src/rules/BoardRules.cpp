@@ -247,9 +247,10 @@ void BoardRules::stepActive(unsigned long elapsedMs)
             // BrickRules::update's falling brick, whose motion, presence and
             // join stay as they were: no news for the passes, and it stays active.
             b.fadeFrom = 0;
+            const int rowBefore = truncated(-b.y);
             b.y = BrickRules::fall(b.y, b.velocityY, elapsedMs);
             keepFallingApart(i);
-            if (!mIsGridPending[i] && !keepsItsCell(i))
+            if (!mIsGridPending[i] && !keepsItsCell(i, rowBefore))
             {
                 mIsGridPending[i] = 1;
                 mGridPending.push_back(i);
@@ -302,10 +303,18 @@ inline void BoardRules::keepFallingApart(int index)
 }
 
 // staysInItsCell for a present moving brick.
-inline bool BoardRules::keepsItsCell(int index)
+inline bool BoardRules::keepsItsCell(int index, int rowBefore)
 {
     const BrickState& b = mBricks[index];
     const int row = truncated(-b.y), column = truncated(b.x + 4.0f);
+    // Every brick is in the grid where it stood after the last step, and
+    // with no two bricks in one cell each cell names the brick in it.
+    if (row == rowBefore && mSharedCells == 0)
+    {
+        if (inside(column, row))
+            raiseDeepestRow(row);
+        return true;
+    }
     if (!inside(column, row))
         return mGridRow[index] < 0;
     if (row != mGridRow[index] || cellAt(column, row) != index)
@@ -399,10 +408,10 @@ void BoardRules::placeInGrid(int index)
     const int old = mGridRow[index];
     if (row == old)
         return;
-    if (old >= 0)
-        --mCellCount[old * mColumns + column];
-    if (row >= 0)
-        ++mCellCount[row * mColumns + column];
+    if (old >= 0 && mCellCount[old * mColumns + column]-- == 2)
+        --mSharedCells;
+    if (row >= 0 && ++mCellCount[row * mColumns + column] == 2)
+        ++mSharedCells;
     mGridRow[index] = row;
 }
 
@@ -690,10 +699,16 @@ bool BoardRules::finishPass()
     bool changed = mDeepestRow != mPassDeepest;
     if (!mPassHoleTouched.empty())
     {
-        std::sort(mPassHoleTouched.begin(), mPassHoleTouched.end(), [this](int a, int b) {
-            const int ca = a % mColumns, cb = b % mColumns;
-            return ca != cb ? ca < cb : mGridRow[a] > mGridRow[b];
-        });
+        // Column by column, from the bottom up: each brick's place in that
+        // order is worked out once, and the sort compares those places as it
+        // would compare the bricks (a whole board's bricks can start shaking at once).
+        mHoleOrder.clear();
+        for (int i : mPassHoleTouched)
+            mHoleOrder.push_back({static_cast<long long>(i % mColumns) * (mRows + 2) + (mRows - mGridRow[i]), i});
+        std::sort(mHoleOrder.begin(), mHoleOrder.end(),
+                  [](const std::pair<long long, int>& a, const std::pair<long long, int>& b) { return a.first < b.first; });
+        for (size_t k = 0; k < mHoleOrder.size(); ++k)
+            mPassHoleTouched[k] = mHoleOrder[k].second;
         mPassTouched.insert(mPassTouched.begin(), mPassHoleTouched.begin(), mPassHoleTouched.end());
         mPassHoleTouched.clear();
     }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 /// A board's cells as a level gives them: row-major BrickType values.
@@ -124,7 +125,7 @@ private:
     void stepActive(unsigned long elapsedMs);
     static bool fallsPlainly(const BrickState& b, unsigned long elapsedMs);
     void keepFallingApart(int index);
-    bool keepsItsCell(int index);
+    bool keepsItsCell(int index, int rowBefore);
     void keepApart(int index);
     int brickBelow(int index);
     bool staysInItsCell(int index);
@@ -192,6 +193,7 @@ private:
     // present bricks each cell holds, and the bricks to enter again.
     std::vector<int> mGridRow;
     std::vector<int> mCellCount;
+    int mSharedCells = 0; // cells that hold more than one brick
     std::vector<int> mGridPending;
     std::vector<char> mIsGridPending;
     // Where each brick's search for the brick under it got to: every brick
@@ -210,6 +212,7 @@ private:
     std::vector<int> mPassMotion;
     std::vector<int> mPassTouched;
     std::vector<int> mPassHoleTouched; // of them, those the quick pass's hole scan reached
+    std::vector<std::pair<long long, int>> mHoleOrder; // their order, kept for its room
     // The pass's memo: the walk (label) each brick was answered by, and the answers.
     std::vector<int> mFallLabel, mSizeLabel;
     std::vector<unsigned> mFallLabelPass, mSizeLabelPass;

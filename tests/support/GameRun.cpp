@@ -21,6 +21,15 @@ std::string readFile(const std::string& path)
     return s.str();
 }
 
+std::vector<std::string> textLines(const std::string& text)
+{
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        out.push_back(line);
+    return out;
+}
+
 GameRun GameRun::run(const std::string& name, const std::string& args, const std::vector<std::string>& script,
                      bool freshConfig, const std::string& wrapper, int deadlineSeconds)
 {

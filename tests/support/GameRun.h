@@ -41,6 +41,8 @@ struct GameRun
 std::string readFile(const std::string& path);
 /// The text holds the part somewhere.
 bool contains(const std::string& text, const std::string& part);
+/// The text's lines, without their line ends.
+std::vector<std::string> textLines(const std::string& text);
 
 /// Where DELVORA_TEST_RESOLUTION is set ("320 x 240"), a settings folder that
 /// has no config.cfg yet gets the default one with that window size, so that
