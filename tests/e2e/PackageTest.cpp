@@ -22,7 +22,6 @@ std::string trimmed(std::string text)
     return text;
 }
 
-
 /// Whether the build under test has Debian's hardening flags (the sanitizer
 /// build and -DDELVORA_HARDENING=OFF have not).
 bool buildIsHardened()
