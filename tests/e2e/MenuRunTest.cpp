@@ -1,6 +1,7 @@
 // The main menu through the real game: scripted key presses from the intro
 // on, what the screen reports, the pictures it draws and the files it leaves.
 #include "support/GameRun.h"
+#include "support/ScopedEnv.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +129,8 @@ TEST(MenuRun, TheFullscreenKeysSwitchTheWindowOnEveryScreenAndAreKept)
 
 TEST(MenuRun, OptionsChangedInTheMenuAreFoundInTheSettingsFileAfterShutdown)
 {
+    // The resolution is stepped on from the default one: no small test window here.
+    ScopedEnv defaultWindow("DELVORA_TEST_RESOLUTION", nullptr);
     Script s;
     s.toMenu()
         .key("DOWN").key("RETURN")            // Options
