@@ -242,6 +242,22 @@ void BoardRules::stepActive(unsigned long elapsedMs)
     {
         const int i = mActive[k];
         BrickState& b = mBricks[i];
+        if (fallsPlainly(b, elapsedMs))
+        {
+            // BrickRules::update's falling brick, whose motion, presence and
+            // join stay as they were: no news for the passes, and it stays active.
+            b.fadeFrom = 0;
+            const int rowBefore = truncated(-b.y);
+            b.y = BrickRules::fall(b.y, b.velocityY, elapsedMs);
+            keepFallingApart(i);
+            if (!mIsGridPending[i] && !keepsItsCell(i, rowBefore))
+            {
+                mIsGridPending[i] = 1;
+                mGridPending.push_back(i);
+            }
+            mActive[--kept] = i;
+            continue;
+        }
         const int motion = b.motion;
         const bool present = b.present, scheduled = b.breakDelay > 0;
         BrickRules::update(b, i, elapsedMs, mEvents);
@@ -263,6 +279,48 @@ void BoardRules::stepActive(unsigned long elapsedMs)
     mActive.erase(mActive.begin(), mActive.begin() + static_cast<std::ptrdiff_t>(kept));
     mActiveSorted = mActive.size();
     inArrayOrder(firstEvent);
+}
+
+// Most of a falling mass's bricks are falling with nothing else to do.
+inline bool BoardRules::fallsPlainly(const BrickState& b, unsigned long elapsedMs)
+{
+    return b.motion == MotionFalling && b.present && b.breakDelay <= 0 && elapsedMs != 0 && b.type != BrickEmpty;
+}
+
+// keepApart for a present falling brick.
+inline void BoardRules::keepFallingApart(int index)
+{
+    const int below = brickBelow(index);
+    if (below >= brickCount())
+        return;
+    BrickState& upper = mBricks[index];
+    const BrickState& lower = mBricks[below];
+    if (upper.y < lower.y + 1.0f)
+    {
+        upper.y = lower.y + 1.0f;
+        upper.velocityY = std::max(upper.velocityY, lower.velocityY);
+    }
+}
+
+// staysInItsCell for a present moving brick.
+inline bool BoardRules::keepsItsCell(int index, int rowBefore)
+{
+    const BrickState& b = mBricks[index];
+    const int row = truncated(-b.y), column = truncated(b.x + 4.0f);
+    // Every brick is in the grid where it stood after the last step, and
+    // with no two bricks in one cell each cell names the brick in it.
+    if (row == rowBefore && mSharedCells == 0)
+    {
+        if (inside(column, row))
+            raiseDeepestRow(row);
+        return true;
+    }
+    if (!inside(column, row))
+        return mGridRow[index] < 0;
+    if (row != mGridRow[index] || cellAt(column, row) != index)
+        return false;
+    raiseDeepestRow(row);
+    return true;
 }
 
 bool BoardRules::staysInItsCell(int index)
@@ -315,7 +373,7 @@ void BoardRules::keepApart(int index)
     }
 }
 
-int BoardRules::brickBelow(int index)
+inline int BoardRules::brickBelow(int index)
 {
     // The first present brick made lower in the column. Bricks only ever
     // leave the board, so every brick skipped once stays skipped: the walk
@@ -350,10 +408,10 @@ void BoardRules::placeInGrid(int index)
     const int old = mGridRow[index];
     if (row == old)
         return;
-    if (old >= 0)
-        --mCellCount[old * mColumns + column];
-    if (row >= 0)
-        ++mCellCount[row * mColumns + column];
+    if (old >= 0 && mCellCount[old * mColumns + column]-- == 2)
+        --mSharedCells;
+    if (row >= 0 && ++mCellCount[row * mColumns + column] == 2)
+        ++mSharedCells;
     mGridRow[index] = row;
 }
 
@@ -447,6 +505,11 @@ void BoardRules::updateGrid()
             entered.push_back(i);
     }
     mGridPending.clear();
+    // A cell left by the brick it named but still occupied is settled once
+    // every brick is entered: when a falling mass crosses a row, the brick
+    // from above is then its only one, and the column need not be searched.
+    std::vector<int>& stale = mGridStale;
+    stale.clear();
     for (int at : left)
     {
         const int column = at % mColumns, row = at / mColumns;
@@ -457,7 +520,7 @@ void BoardRules::updateGrid()
             cellChanged(column, row);
         }
         else if (g < 0 || mGridRow[g] != row)
-            recomputeCell(column, row);
+            stale.push_back(at);
     }
     for (int i : entered)
     {
@@ -471,6 +534,13 @@ void BoardRules::updateGrid()
             cellChanged(column, row);
         }
         else
+            recomputeCell(column, row);
+    }
+    for (int at : stale)
+    {
+        const int column = at % mColumns, row = at / mColumns;
+        const int g = cell(column, row);
+        if (g < 0 || mGridRow[g] != row)
             recomputeCell(column, row);
     }
 }
@@ -513,7 +583,7 @@ void BoardRules::supportRow(int r)
         int b = cell(c, r);
         if (b < 0)
             continue;
-        bool free = canFall(c, r);
+        bool free = canFallFrom(c, r, b);
         if (mBricks[b].isMoving() && !free)
         {
             if (groupSize(c, r) >= 4 && mBricks[b].motion == MotionFalling)
@@ -547,9 +617,10 @@ bool BoardRules::quickPassUsable() const
 void BoardRules::quickPass()
 {
     mInPass = true;
-    // Rows above this one are unchanged since before the last pass.
+    // Rows above this one are unchanged since the last pass began, and it
+    // changed nothing in them.
     int quietAbove = 0;
-    while (quietAbove < mRows && mRowStamp[quietAbove] + 1 < mPass)
+    while (quietAbove < mRows && mRowStamp[quietAbove] < passStamp() - 2)
         ++quietAbove;
     for (int r = mRows - 1; r >= 0; --r)
     {
@@ -578,7 +649,7 @@ void BoardRules::quickPass()
 bool BoardRules::restsAsLeft(int row) const
 {
     const int below = row + 1;
-    if (mRowStamp[below] >= mPass)
+    if (mRowStamp[below] > passStamp() - 2)
         return false;
     for (int c = 0; c < mColumns; ++c)
     {
@@ -597,7 +668,7 @@ bool BoardRules::restsAsLeft(int row) const
 // A still brick over a hole in its column counts as shaking from the pass's
 // start, as the hole scan sets it, even before the quick pass reaches its row
 // (fixed blocks never shake).
-bool BoardRules::movingInPass(int index, int row) const
+inline bool BoardRules::movingInPass(int index, int row) const
 {
     const BrickState& b = mBricks[index];
     if (b.isMoving())
@@ -628,10 +699,16 @@ bool BoardRules::finishPass()
     bool changed = mDeepestRow != mPassDeepest;
     if (!mPassHoleTouched.empty())
     {
-        std::sort(mPassHoleTouched.begin(), mPassHoleTouched.end(), [this](int a, int b) {
-            const int ca = a % mColumns, cb = b % mColumns;
-            return ca != cb ? ca < cb : mGridRow[a] > mGridRow[b];
-        });
+        // Column by column, from the bottom up: each brick's place in that
+        // order is worked out once, and the sort compares those places as it
+        // would compare the bricks (a whole board's bricks can start shaking at once).
+        mHoleOrder.clear();
+        for (int i : mPassHoleTouched)
+            mHoleOrder.push_back({static_cast<long long>(i % mColumns) * (mRows + 2) + (mRows - mGridRow[i]), i});
+        std::sort(mHoleOrder.begin(), mHoleOrder.end(),
+                  [](const std::pair<long long, int>& a, const std::pair<long long, int>& b) { return a.first < b.first; });
+        for (size_t k = 0; k < mHoleOrder.size(); ++k)
+            mPassHoleTouched[k] = mHoleOrder[k].second;
         mPassTouched.insert(mPassTouched.begin(), mPassHoleTouched.begin(), mPassHoleTouched.end());
         mPassHoleTouched.clear();
     }
@@ -642,7 +719,7 @@ bool BoardRules::finishPass()
             continue;
         changed = true;
         if (mGridRow[i] >= 0)
-            mRowStamp[mGridRow[i]] = mPass;
+            mRowStamp[mGridRow[i]] = passStamp();
         if (BrickRules::needsUpdate(mBricks[i]) && !mIsActive[i])
         {
             mIsActive[i] = 1;
@@ -658,7 +735,7 @@ bool BoardRules::finishPass()
 
 // ---------------------------------------------------------------- memo
 
-int BoardRules::memoOf(const std::vector<int>& label, int index) const
+inline int BoardRules::memoOf(const std::vector<int>& label, int index) const
 {
     const std::vector<unsigned>& pass = &label == &mFallLabel ? mFallLabelPass : mSizeLabelPass;
     return pass[index] == mPass ? label[index] : -1;
@@ -862,6 +939,11 @@ bool BoardRules::canFall(int column, int row)
     int b = brickAt(column, row);
     if (b < 0)
         return true;
+    return canFallFrom(column, row, b);
+}
+
+inline bool BoardRules::canFallFrom(int column, int row, int b)
+{
     if (row == mRows - 1)
         return false;
     // A group's answer is the same from any of its bricks until the motion
@@ -875,6 +957,11 @@ bool BoardRules::canFall(int column, int row)
         if (standsAlone(column, row))
             return aloneCanFall(column, row);
     }
+    return canFallByWalk(column, row, b, memo);
+}
+
+bool BoardRules::canFallByWalk(int column, int row, int b, bool memo)
+{
     mWalked.clear();
     mCollect = memo;
     const int type = mBricks[b].type;
@@ -918,7 +1005,7 @@ bool BoardRules::groupIsHeld(int column, int row, int type)
 }
 
 // Takes a brick of the group into the fill; true when it is held from below.
-bool BoardRules::joinFill(int column, int row, int type)
+inline bool BoardRules::joinFill(int column, int row, int type)
 {
     const int b = cellAt(column, row);
     if (b < 0 || isVisited(b) || mBricks[b].type != type)
@@ -936,7 +1023,7 @@ bool BoardRules::joinFill(int column, int row, int type)
 // Most bricks of a mixed board are a group of one; their walk's answer
 // needs only the brick under them. (Air capsules are left to the walk,
 // which never enters them sideways or upwards but does downwards.)
-bool BoardRules::standsAlone(int column, int row) const
+inline bool BoardRules::standsAlone(int column, int row) const
 {
     const int type = mBricks[cellAt(column, row)].type;
     if (type == BrickAir)
@@ -954,7 +1041,7 @@ bool BoardRules::standsAlone(int column, int row) const
 // What groupCanFall answers for a brick that stands alone over the bottom
 // row: held by a still brick under it (whatever its type, the bottom row's
 // too), free over a hole or a moving brick off the bottom row.
-bool BoardRules::aloneCanFall(int column, int row) const
+inline bool BoardRules::aloneCanFall(int column, int row) const
 {
     const int below = cellAt(column, row + 1);
     if (below < 0)

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 /// A board's cells as a level gives them: row-major BrickType values.
@@ -94,10 +95,6 @@ public:
     void shakeGroup(int column, int row, bool on);
     bool canFall(int column, int row);
     bool groupCanFall(int column, int row, int type);
-    bool groupIsHeld(int column, int row, int type);
-    bool joinFill(int column, int row, int type);
-    bool standsAlone(int column, int row) const;
-    bool aloneCanFall(int column, int row) const;
     int groupSize(int column, int row);
 
 private:
@@ -126,6 +123,9 @@ private:
     void setMotion(int index, bool on);
     void updateBricks(unsigned long elapsedMs);
     void stepActive(unsigned long elapsedMs);
+    static bool fallsPlainly(const BrickState& b, unsigned long elapsedMs);
+    void keepFallingApart(int index);
+    bool keepsItsCell(int index, int rowBefore);
     void keepApart(int index);
     int brickBelow(int index);
     bool staysInItsCell(int index);
@@ -141,11 +141,22 @@ private:
     void quickPass();
     bool restsAsLeft(int row) const;
     bool movingInPass(int index, int row) const;
+    // canFall for brick b in its cell, answered from the memo or the brick
+    // under it where it can be (inline: the pass asks it of every cell).
+    bool canFallFrom(int column, int row, int b);
+    bool canFallByWalk(int column, int row, int b, bool memo);
+    bool groupIsHeld(int column, int row, int type);
+    bool joinFill(int column, int row, int type);
+    bool standsAlone(int column, int row) const;
+    bool aloneCanFall(int column, int row) const;
     void cellChanged(int column, int row);
     void findLowestHoles();
     void stampRow(int row);
-    /// The pass a change now is news for: the one under way, or else the next.
-    unsigned stamp() const { return mInPass ? mPass : mPass + 1; }
+    /// When a row changed, as the quick pass asks it: pass P's own changes are
+    /// 2P + 1, those between passes P - 1 and P are 2P. A row the last pass
+    /// walked over after it changed, and left as it was, rests as that pass left it.
+    unsigned stamp() const { return mInPass ? passStamp() : 2 * mPass + 2; }
+    unsigned passStamp() const { return 2 * mPass + 1; }
     void beginPass();
     bool finishPass();
 
@@ -182,12 +193,13 @@ private:
     // present bricks each cell holds, and the bricks to enter again.
     std::vector<int> mGridRow;
     std::vector<int> mCellCount;
+    int mSharedCells = 0; // cells that hold more than one brick
     std::vector<int> mGridPending;
     std::vector<char> mIsGridPending;
     // Where each brick's search for the brick under it got to: every brick
     // before that one in its column has left the board.
     std::vector<int> mBelow;
-    std::vector<int> mGridLeft, mGridEntered; // one step's cells left and bricks entered, kept for their room
+    std::vector<int> mGridLeft, mGridEntered, mGridStale; // one step's cells left, bricks entered and cells to settle, kept for their room
     // Whether anything changed since the last hole scan and support pass.
     bool mDirty = true;
     bool mScanned = false;
@@ -200,6 +212,7 @@ private:
     std::vector<int> mPassMotion;
     std::vector<int> mPassTouched;
     std::vector<int> mPassHoleTouched; // of them, those the quick pass's hole scan reached
+    std::vector<std::pair<long long, int>> mHoleOrder; // their order, kept for its room
     // The pass's memo: the walk (label) each brick was answered by, and the answers.
     std::vector<int> mFallLabel, mSizeLabel;
     std::vector<unsigned> mFallLabelPass, mSizeLabelPass;

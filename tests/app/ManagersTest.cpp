@@ -2,6 +2,7 @@
 #include "app/Managers.h"
 #include "board/LevelLoader.h"
 #include "scores/HighScoreManager.h"
+#include "support/LogLines.h"
 #include "support/TestEngine.h"
 #include "support/TestManagers.h"
 
@@ -13,20 +14,6 @@
 
 namespace
 {
-/// The lines of the game's log that say what is made, while it lives.
-struct LogLines : Ogre::LogListener
-{
-    LogLines() { Ogre::LogManager::getSingleton().getDefaultLog()->addListener(this); }
-    ~LogLines() override { Ogre::LogManager::getSingleton().getDefaultLog()->removeListener(this); }
-    void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&,
-                       bool&) override
-    {
-        if (message.rfind("Loading ", 0) == 0 || message.rfind("Creating ", 0) == 0)
-            lines.push_back(message);
-    }
-    std::vector<std::string> lines;
-};
-
 bool noneMade()
 {
     return !GameConfig::getSingletonPtr() && !LevelLoader::getSingletonPtr() && !HighScoreManager::getSingletonPtr();
@@ -41,7 +28,7 @@ TEST(Managers, MakeInTheGamesOrderWhateverTheOrderNamedAndGoWithTheirOwner)
     ASSERT_TRUE(noneMade());
     {
         std::unique_ptr<Managers> managers = TestManagers::inScratch("managers_order");
-        LogLines log;
+        LogLines log({"Loading ", "Creating "}); // what is made
         managers->make({Managers::HighScores, Managers::Levels, Managers::Settings});
         EXPECT_EQ(log.lines, (std::vector<std::string>{"Loading " + managers->getConfigFolder() + "/config.cfg",
                                                         "Creating LevelLoader...", "Loading Highcores..."}));

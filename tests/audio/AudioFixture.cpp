@@ -10,21 +10,6 @@
 #include <fstream>
 #include <iterator>
 
-LogCapture::LogCapture() { Ogre::LogManager::getSingleton().getDefaultLog()->addListener(this); }
-
-LogCapture::~LogCapture() { Ogre::LogManager::getSingleton().getDefaultLog()->removeListener(this); }
-
-void LogCapture::messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool,
-                               const Ogre::String&, bool&)
-{
-    lines.push_back(message);
-}
-
-int LogCapture::count(const std::string& line) const
-{
-    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
-}
-
 void AudioTest::SetUp()
 {
     HeadlessEngine::get();

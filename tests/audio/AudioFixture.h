@@ -4,6 +4,7 @@
 #include "base/GameConfig.h"
 #include "app/Managers.h"
 #include "audio/SoundManager.h"
+#include "support/LogLines.h"
 
 #include <Ogre.h>
 #include <SDL.h>
@@ -13,18 +14,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-/// Collects what the game writes to its log while it lives.
-class LogCapture : public Ogre::LogListener
-{
-public:
-    LogCapture();
-    ~LogCapture() override;
-    void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&,
-                       bool&) override;
-    int count(const std::string& line) const;
-    std::vector<std::string> lines;
-};
 
 /// Settings from defaults, the build's media as the data, and the real mixer on
 /// the driver the test picks ("dummy" plays in real time, "disk" writes PCM).

@@ -110,7 +110,7 @@ TEST_F(MixerTest, AnEleventhEffectFindsNoChannelAndLeavesTheTableAlone)
     std::vector<int> before = table();
     EXPECT_EQ(before.end(), std::find(before.begin(), before.end(), -1));
 
-    LogCapture log;
+    LogLines log;
     sound.playSound(SoundMenu1);
     EXPECT_EQ((std::vector<std::string>{"Sound: Failed to play: No free channels available",
                                         "SoundManager: Warning channel out of scope"}),
@@ -137,7 +137,7 @@ TEST_F(MixerTest, AMissingEffectPlaysNothingWhileTheOthersWork)
     ASSERT_EQ(0, runShell("mkdir -p '" + folder + "' && cp '" + mediaFolder() + "'/sounds/*.ogg '" + folder +
                           "' && rm '" + folder + "/squash.ogg'"));
     mConfig->setValue("resource_path", mScratch + "/media");
-    LogCapture log;
+    LogLines log;
     SoundManager& sound = openWithSounds();
     EXPECT_EQ(1, log.count("Failed to load sound " + folder + "/squash.ogg"));
     EXPECT_EQ(int(SoundCount), int(std::count_if(log.lines.begin(), log.lines.end(),
@@ -235,7 +235,7 @@ TEST_F(MixerTest, ChangingToAMissingMusicStopsTheOldOne)
     sound.playMusic(true);
     EXPECT_EQ(1, Mix_PlayingMusic());
 
-    LogCapture log;
+    LogLines log;
     sound.loadMusic("no_such_tune.ogg");
     EXPECT_EQ(0, Mix_PlayingMusic());
     EXPECT_EQ(1, log.count("Failed to load music " + SoundManager::getSoundFolder() + "no_such_tune.ogg"));

@@ -11,7 +11,7 @@ const int kAllEffects[] = {SoundBreak, SoundJoin, SoundKick, SoundAir, SoundSqua
 
 TEST_F(AudioTest, WithoutAnAudioDeviceEveryOperationIsSilent)
 {
-    LogCapture log;
+    LogLines log;
     SoundManager& sound = open("no_such_driver");
     EXPECT_FALSE(sound.isEnabled());
     EXPECT_EQ(&sound, SoundManager::getSingletonPtr());
@@ -44,7 +44,7 @@ TEST_F(AudioTest, OpensTenChannelsWithTheSettingsVolumes)
 {
     mConfig->setValue("music_volume", "40");
     mConfig->setValue("sound_volume", "50");
-    LogCapture log;
+    LogLines log;
     SoundManager& sound = open();
     ASSERT_TRUE(sound.isEnabled());
     EXPECT_EQ(10, sound.getChannelCount());
@@ -99,7 +99,7 @@ TEST_F(AudioTest, VolumesAreClampedAndScaledToTheMixer)
 TEST_F(AudioTest, AChannelOutsideTheTableIsRefusedWithAWarning)
 {
     SoundManager& sound = open();
-    LogCapture log;
+    LogLines log;
     sound.setChannelSound(SoundKick, 4);
     for (int channel : {-1, 10, 1000})
         sound.setChannelSound(SoundJoin, channel);
@@ -115,7 +115,7 @@ TEST_F(AudioTest, MissingEffectFilesAreLoggedAndPlayNothing)
 {
     mConfig->setValue("resource_path", mScratch + "/nowhere");
     SoundManager& sound = open();
-    LogCapture log;
+    LogLines log;
     sound.loadSounds();
     std::string folder = mScratch + "/nowhere/sounds/";
     EXPECT_EQ(1, log.count("Loading sound " + folder + "break.ogg"));

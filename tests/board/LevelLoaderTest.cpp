@@ -1,5 +1,6 @@
 #include "support/LevelFiles.h"
 
+#include "support/LogLines.h"
 #include "support/TestEngine.h"
 
 #include <OgreLogManager.h>
@@ -10,26 +11,6 @@
 
 namespace
 {
-/// The lines the game logs while it lives.
-struct LogLines : Ogre::LogListener
-{
-    LogLines() { Ogre::LogManager::getSingleton().getDefaultLog()->addListener(this); }
-    ~LogLines() override { Ogre::LogManager::getSingleton().getDefaultLog()->removeListener(this); }
-    void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&, bool&) override
-    {
-        lines.push_back(message);
-    }
-    bool has(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
-    int containing(const std::string& text) const
-    {
-        int n = 0;
-        for (const auto& line : lines)
-            n += line.find(text) != std::string::npos;
-        return n;
-    }
-    std::vector<std::string> lines;
-};
-
 const char* kCatalogue =
     "# levels, listed by the reader in order of name\n"
     "[b]\nnum_boards = 2\nlong_name = Second\ndifficulty = normal\nbackground_scene = cave\n"

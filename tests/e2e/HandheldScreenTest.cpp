@@ -3,6 +3,7 @@
 // another or off the window, and no letter is under 9 pixels tall.
 #include "support/ChildProcess.h"
 #include "support/GameRun.h"
+#include "support/KeyScript.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -107,45 +108,11 @@ GameRun runOnHandheld(const std::string& name, const std::string& args, const st
                                 "/support/own-display.sh' ";
     return GameRun::run(handheldFolder(name), args, script, false, wrapper);
 }
-
-/// One key every few frames, a marker and the texts on every screen it passes.
-class Tour
-{
-public:
-    Tour& wait(unsigned long frames)
-    {
-        mFrame += frames;
-        return *this;
-    }
-    Tour& key(const std::string& name, int times = 1)
-    {
-        for (int i = 0; i < times; ++i)
-        {
-            add("key " + name);
-            mFrame += 2;
-        }
-        return *this;
-    }
-    Tour& look(const std::string& where)
-    {
-        mFrame += 6;
-        add("log " + where);
-        add("texts");
-        mFrame += 1;
-        return *this;
-    }
-    const std::vector<std::string>& lines() const { return mLines; }
-
-private:
-    void add(const std::string& command) { mLines.push_back(std::to_string(mFrame) + " " + command); }
-    unsigned long mFrame = 1;
-    std::vector<std::string> mLines;
-};
 }
 
 TEST(HandheldScreen, EveryMenuPageAndTheCreditsFit)
 {
-    Tour t;
+    KeyScript t;
     t.wait(3).key("ESCAPE").wait(60).look("main")
         .key("DOWN").key("RETURN").look("options")
         .key("RETURN").look("graphics").key("ESCAPE")

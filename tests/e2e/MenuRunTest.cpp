@@ -1,6 +1,7 @@
 // The main menu through the real game: scripted key presses from the intro
 // on, what the screen reports, the pictures it draws and the files it leaves.
 #include "support/GameRun.h"
+#include "support/KeyScript.h"
 #include "support/ScopedEnv.h"
 #include "support/TestEngine.h"
 
@@ -11,68 +12,6 @@
 
 namespace
 {
-/// A script written as a player plays: one key every few frames.
-class Script
-{
-public:
-    /// Waits `frames` main-loop passes.
-    Script& wait(unsigned long frames)
-    {
-        mFrame += frames;
-        return *this;
-    }
-    Script& key(const std::string& name, int times = 1)
-    {
-        for (int i = 0; i < times; ++i)
-        {
-            add("key " + name);
-            mFrame += 2;
-        }
-        return *this;
-    }
-    /// A key held from this frame on, or let go.
-    Script& down(const std::string& name)
-    {
-        add("keydown " + name);
-        mFrame += 1;
-        return *this;
-    }
-    Script& up(const std::string& name)
-    {
-        add("keyup " + name);
-        mFrame += 1;
-        return *this;
-    }
-    Script& type(const std::string& word)
-    {
-        add("type " + word);
-        mFrame += 2;
-        return *this;
-    }
-    Script& dump()
-    {
-        add("dump");
-        mFrame += 1;
-        return *this;
-    }
-    Script& screenshot(const std::string& file)
-    {
-        add("screenshot " + file);
-        mFrame += 1;
-        return *this;
-    }
-    /// From a fresh start to the menu's front page: the intro skipped, both fades run.
-    Script& toMenu() { return wait(3).key("ESCAPE").wait(60); }
-
-    const std::vector<std::string>& lines() const { return mLines; }
-
-private:
-    void add(const std::string& command) { mLines.push_back(std::to_string(mFrame) + " " + command); }
-
-    unsigned long mFrame = 1;
-    std::vector<std::string> mLines;
-};
-
 const char* kArgs = "--frame-ms 50 --seed 3";
 
 std::vector<std::string> dumps(const GameRun& r) { return r.logLines({"DUMP menu"}); }
@@ -80,7 +19,7 @@ std::vector<std::string> dumps(const GameRun& r) { return r.logLines({"DUMP menu
 
 TEST(MenuRun, TheIntroLeadsToTheFrontPageAndEscapeAsksBeforeQuitting)
 {
-    Script s;
+    KeyScript s;
     // The last dump never comes: "Yes, quit!" ends the game first.
     s.toMenu().dump().key("ESCAPE").dump().key("ESCAPE").dump().key("DOWN").dump().key("RETURN").wait(10).dump();
     GameRun r = GameRun::run("menu_quit", kArgs, s.lines());
@@ -100,7 +39,7 @@ TEST(MenuRun, TheIntroLeadsToTheFrontPageAndEscapeAsksBeforeQuitting)
 // the screen (on the front page it would open the mode carousel).
 TEST(MenuRun, TheFullscreenKeysSwitchTheWindowOnEveryScreenAndAreKept)
 {
-    Script s;
+    KeyScript s;
     s.key("F11").toMenu().dump().down("LALT").key("RETURN").up("LALT").wait(4).dump()
         .key("DOWN").key("RETURN").key("RETURN").wait(4).dump() // the graphics page shows the setting
         .key("F11").wait(4).dump()
@@ -131,7 +70,7 @@ TEST(MenuRun, OptionsChangedInTheMenuAreFoundInTheSettingsFileAfterShutdown)
 {
     // The resolution is stepped on from the default one: no small test window here.
     ScopedEnv defaultWindow("DELVORA_TEST_RESOLUTION", nullptr);
-    Script s;
+    KeyScript s;
     s.toMenu()
         .key("DOWN").key("RETURN")            // Options
         .key("RETURN")                        // Graphic Options
@@ -167,7 +106,7 @@ TEST(MenuRun, OptionsChangedInTheMenuAreFoundInTheSettingsFileAfterShutdown)
         EXPECT_NE(std::string::npos, saved.find(line)) << line << " in\n" << saved;
 
     // The next start reads them back: the pages show the stored values.
-    Script again;
+    KeyScript again;
     again.toMenu().key("DOWN").key("RETURN").key("RETURN").dump().key("ESCAPE").key("DOWN", 3).key("RETURN").dump();
     GameRun second = GameRun::run("menu_options", kArgs, again.lines(), false);
     ASSERT_EQ(0, second.status) << second.err;
@@ -179,7 +118,7 @@ TEST(MenuRun, OptionsChangedInTheMenuAreFoundInTheSettingsFileAfterShutdown)
 
 TEST(MenuRun, EveryPageIsDrawnByTheGame)
 {
-    Script s;
+    KeyScript s;
     s.toMenu().screenshot("main.png")
         .key("RETURN").wait(20).screenshot("mode.png")
         .key("RETURN").wait(20).screenshot("difficulty.png").key("ESCAPE")
@@ -201,7 +140,7 @@ TEST(MenuRun, EveryPageIsDrawnByTheGame)
 
 TEST(MenuRun, GamesStartFromTheMenuAndComeBackToIt)
 {
-    Script s;
+    KeyScript s;
     s.toMenu()
         .key("RETURN").key("RETURN").key("RETURN") // Play Game, Infinite, Medium
         .wait(40).dump()
@@ -255,7 +194,7 @@ TEST(MenuRun, AnAdventureChosenAfterInfiniteEndsOnItsLevelsEndFloor)
 
 TEST(MenuRun, TheHighScoreBrowserShowsAResultJustMade)
 {
-    Script s;
+    KeyScript s;
     s.toMenu()
         .key("DOWN").key("RETURN").key("DOWN", 3).key("RETURN") // Options, Player
         .key("BACK", 6).type("Zed").key("ESCAPE").key("ESCAPE")

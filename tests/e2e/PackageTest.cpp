@@ -24,15 +24,6 @@ std::string trimmed(std::string text)
     return text;
 }
 
-std::vector<std::string> lines(const std::string& text)
-{
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        out.push_back(line);
-    return out;
-}
-
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 /// Whether the build under test has Debian's hardening flags (the sanitizer
@@ -77,7 +68,7 @@ protected:
         std::string list = scratch + "/contents.txt";
         if (shell("timeout 60 dpkg -c '" + deb + "' | awk '{print $6}' >'" + list + "'") != 0)
             return {};
-        return lines(readFile(list));
+        return textLines(readFile(list));
     }
 
     /// What a command prints on both streams, and its status.
@@ -121,8 +112,8 @@ TEST_F(PackageTest, TheGameDependsOnItsDataOfTheSameVersionTheFontsAndTheLibrari
 
 TEST_F(PackageTest, EachPackageHasASynopsisOfItsOwnAndALongerDescription)
 {
-    std::vector<std::string> gameText = lines(field(game, "Description"));
-    std::vector<std::string> dataText = lines(field(data, "Description"));
+    std::vector<std::string> gameText = textLines(field(game, "Description"));
+    std::vector<std::string> dataText = textLines(field(data, "Description"));
     ASSERT_LE(3u, gameText.size());
     ASSERT_LE(3u, dataText.size());
     EXPECT_TRUE(contains(gameText[0], "dig down through walls of coloured bricks")) << gameText[0];
@@ -181,7 +172,7 @@ TEST_F(PackageTest, LintianFindsNoErrorAndNoWarning)
     int status =
         run("timeout 600 lintian -I --fail-on error,warning '" + game + "' '" + data + "' '" + symbols + "'", report);
     EXPECT_EQ(0, status) << report;
-    for (const std::string& line : lines(report))
+    for (const std::string& line : textLines(report))
         EXPECT_TRUE(line.compare(0, 3, "E: ") != 0 && line.compare(0, 3, "W: ") != 0) << line;
 }
 

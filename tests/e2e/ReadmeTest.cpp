@@ -9,20 +9,12 @@ namespace
 {
 std::string readme() { return readFile(DELVORA_TEST_SOURCE_DIR "/../README.md"); }
 
-std::vector<std::string> lines(const std::string& text)
-{
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        out.push_back(line);
-    return out;
-}
 }
 
 // The README is the first thing a player reads; these parts of it must stay true.
 TEST(Readme, QuickStartComesFirstAndNamesTheMakefilesTargets)
 {
-    std::vector<std::string> text = lines(readme());
+    std::vector<std::string> text = textLines(readme());
     std::vector<std::string> headings, commands;
     for (const std::string& line : text)
     {

@@ -3,6 +3,7 @@
 // back the same under the default keys.
 #include "support/ChildProcess.h"
 #include "support/GameRun.h"
+#include "support/KeyScript.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -14,45 +15,6 @@
 
 namespace
 {
-/// One key every few frames, from the front page on.
-class Script
-{
-public:
-    Script& wait(unsigned long frames)
-    {
-        mFrame += frames;
-        return *this;
-    }
-    Script& key(const std::string& name, int times = 1)
-    {
-        for (int i = 0; i < times; ++i)
-        {
-            add("key " + name);
-            mFrame += 2;
-        }
-        return *this;
-    }
-    Script& dump()
-    {
-        add("dump");
-        mFrame += 1;
-        return *this;
-    }
-    Script& screenshot(const std::string& file)
-    {
-        add("screenshot " + file);
-        mFrame += 1;
-        return *this;
-    }
-    Script& toMenu() { return wait(3).key("ESCAPE").wait(60); }
-    const std::vector<std::string>& lines() const { return mLines; }
-
-private:
-    void add(const std::string& command) { mLines.push_back(std::to_string(mFrame) + " " + command); }
-    unsigned long mFrame = 1;
-    std::vector<std::string> mLines;
-};
-
 std::vector<std::string> dumps(const GameRun& r) { return r.logLines({"DUMP menu"}); }
 
 /// The recorded golden run's lines: the same seed and keys, dug with Space.
@@ -78,7 +40,7 @@ std::string withoutBindings(const std::string& config)
 
 TEST(RebindRun, DigRemappedToDDigsAfterARestartAndItsReplayMatchesUnderTheDefaults)
 {
-    Script s;
+    KeyScript s;
     s.toMenu()
         .key("DOWN").key("RETURN")    // Options
         .key("DOWN", 2).key("RETURN") // Controls

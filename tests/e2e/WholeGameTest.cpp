@@ -2,6 +2,7 @@
 // intro, the menu, a game with its pause screen, back to the menu, the credits
 // twice, and Q to quit from there.
 #include "support/GameRun.h"
+#include "support/KeyScript.h"
 
 #include <gtest/gtest.h>
 
@@ -10,58 +11,12 @@
 
 namespace
 {
-/// A script written as a player plays: one key every few frames.
-class Play
-{
-public:
-    Play& wait(unsigned long frames)
-    {
-        mFrame += frames;
-        return *this;
-    }
-    Play& key(const std::string& name, int times = 1)
-    {
-        for (int i = 0; i < times; ++i)
-        {
-            add("key " + name);
-            mFrame += 2;
-        }
-        return *this;
-    }
-    Play& hold(const std::string& name, unsigned long frames)
-    {
-        add("keydown " + name);
-        mFrame += frames;
-        add("keyup " + name);
-        mFrame += 1;
-        return *this;
-    }
-    Play& dump()
-    {
-        add("dump");
-        mFrame += 1;
-        return *this;
-    }
-    Play& screenshot(const std::string& file)
-    {
-        add("screenshot " + file);
-        mFrame += 1;
-        return *this;
-    }
-    const std::vector<std::string>& lines() const { return mLines; }
-
-private:
-    void add(const std::string& command) { mLines.push_back(std::to_string(mFrame) + " " + command); }
-    unsigned long mFrame = 1;
-    std::vector<std::string> mLines;
-};
-
 const unsigned long kFade = 50; // frames of 50 ms: both halves of a fade and some more
 }
 
 TEST(WholeGame, FromTheIntroThroughAGameAndThePauseScreenToTheCreditsAndOut)
 {
-    Play p;
+    KeyScript p;
     p.wait(3).screenshot("intro.png").key("ESCAPE").wait(kFade).dump()  // the menu's front page
         .key("RETURN").wait(20).key("RETURN").wait(20).key("RETURN")       // Play Game, Infinite, Easy
         .wait(kFade).dump().screenshot("game.png")

@@ -3,11 +3,13 @@
 
 // The game as the kill loops run it: started in a folder of its own, then
 // waited for under a deadline, or killed.
+#include "support/HangReport.h"
 #include "support/TestEngine.h"
 
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <iostream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -43,7 +45,8 @@ inline pid_t startGame(const std::string& dir, const std::vector<std::string>& a
 }
 
 /// The exit status (128 + signal when killed), or -1 when the game outlived
-/// the deadline, in which case it is killed.
+/// the deadline, in which case what it was doing goes to standard error and
+/// it is killed.
 inline int waitFor(pid_t pid, Ms deadline)
 {
     auto end = Clock::now() + deadline;
@@ -52,6 +55,7 @@ inline int waitFor(pid_t pid, Ms deadline)
     {
         if (Clock::now() > end)
         {
+            std::cerr << "[game " << pid << " still ran at its deadline]\n" << HangReport::of(pid) << std::flush;
             kill(pid, SIGKILL);
             waitpid(pid, &raw, 0);
             return -1;

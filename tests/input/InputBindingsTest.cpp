@@ -2,6 +2,7 @@
 // settings file may hold, what it mends, and how a change of key never loses one.
 #include "base/GameConfig.h"
 #include "input/InputBindings.h"
+#include "support/LogLines.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -13,20 +14,6 @@
 namespace
 {
 using A = GameAction;
-
-/// The log lines written while `run` runs.
-class LogLines : public Ogre::LogListener
-{
-public:
-    LogLines() { Ogre::LogManager::getSingleton().getDefaultLog()->addListener(this); }
-    ~LogLines() override { Ogre::LogManager::getSingleton().getDefaultLog()->removeListener(this); }
-    void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&, bool&) override
-    {
-        if (message.compare(0, 9, "Unusable ") == 0)
-            lines.push_back(message);
-    }
-    std::vector<std::string> lines;
-};
 
 InputBindings fromFile(const std::string& text, GameConfig& config)
 {
@@ -127,7 +114,7 @@ TEST(InputBindings, TheSettingsFileIsReadAndMendedLineByLine)
     for (const Case& c : cases)
     {
         GameConfig config("unused.cfg");
-        LogLines log;
+        LogLines log({"Unusable "});
         InputBindings b = fromFile(c.file, config);
         EXPECT_EQ(c.key, InputBindings::keyName(b.key(c.action))) << c.file;
         EXPECT_EQ(c.pad, InputBindings::padName(b.pad(c.action))) << c.file;

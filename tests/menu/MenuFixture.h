@@ -5,6 +5,7 @@
 #include "audio/SoundManager.h"
 #include "menu/MenuState.h"
 #include "support/GameScreenTest.h"
+#include "support/LogLines.h"
 #include "support/TestEngine.h"
 #include "widgets/ArrowsOverlay.h"
 #include "widgets/MenuButton.h"
@@ -19,27 +20,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-/// Collects the game's log lines while it lives.
-class LogLines : public Ogre::LogListener
-{
-public:
-    LogLines() { Ogre::LogManager::getSingleton().getDefaultLog()->addListener(this); }
-    ~LogLines() override { Ogre::LogManager::getSingleton().getDefaultLog()->removeListener(this); }
-    void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&,
-                       bool&) override
-    {
-        lines.push_back(message);
-    }
-    int count(const std::string& line) const
-    {
-        int n = 0;
-        for (const std::string& l : lines)
-            n += l == line;
-        return n;
-    }
-    std::vector<std::string> lines;
-};
 
 /// The menu on the real engine with the game's managers around it: settings in
 /// a scratch folder, the mixer on SDL's dummy driver with the game's sounds,

@@ -3,6 +3,7 @@
 #include "PlayerFixture.h"
 
 #include "player/PlayerModel.h"
+#include "rules/PlayerBoards.h"
 #include "support/TestEngine.h"
 
 #include <Ogre.h>
@@ -12,20 +13,6 @@
 
 namespace
 {
-// Something resting in the top row over a player standing in row 2: it
-// shakes, falls at four cells a second and comes down on the player's head.
-Layout overTheHead(char falling)
-{
-    Layout layout = {
-        ".........",
-        ".........",
-        ".........",
-        "#########",
-    };
-    layout[0][4] = falling;
-    return layout;
-}
-
 Ogre::SceneNode* scaleNode() { return TestEngine::get().sceneMgr()->getSceneNode("PlayerScaleNode"); }
 }
 

@@ -3,12 +3,27 @@
 #include "input/InputManager.h"
 #include "replay/ReplaySession.h"
 #include "replay/ReplayStore.h"
-#include "scores/LogCapture.h"
+#include "support/LogLines.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+
+namespace
+{
+/// How a game of Infinite on Easy begins, as the play screen hands it over.
+Replay infiniteEasy()
+{
+    Replay setup;
+    setup.gameVersion = "0.7.2";
+    setup.play = "infinite:easy";
+    setup.tableMode = "Infinite";
+    setup.tableLevel = "Easy";
+    setup.model = "tom";
+    return setup;
+}
+}
 
 TEST(ReplaySession, AStickHeldAsTheGameBeginsIsInTheFirstPass)
 {
@@ -18,12 +33,7 @@ TEST(ReplaySession, AStickHeldAsTheGameBeginsIsInTheFirstPass)
     input.setStickAxis(0, -30000);
     input.setStickAxis(1, 12000);
     ReplaySession session(folder);
-    Replay setup;
-    setup.gameVersion = "0.7.2";
-    setup.play = "infinite:easy";
-    setup.tableMode = "Infinite";
-    setup.tableLevel = "Easy";
-    setup.model = "tom";
+    Replay setup = infiniteEasy();
     session.beginGame(setup, 5, [] { return ReplayResult(); });
     input.centreStick(); // already recorded: later moves are events of their own
     session.passElapsed(20);
@@ -62,12 +72,7 @@ TEST(ReplaySession, AGameLongerThanAReplayMayHoldIsNotRecorded)
     InputManager input;
     const size_t kLimit = 50;
     ReplaySession session(folder, kLimit);
-    Replay setup;
-    setup.gameVersion = "0.7.2";
-    setup.play = "infinite:easy";
-    setup.tableMode = "Infinite";
-    setup.tableLevel = "Easy";
-    setup.model = "tom";
+    Replay setup = infiniteEasy();
     ReplayResult end;
     end.ending = "quit";
     const struct
@@ -78,7 +83,7 @@ TEST(ReplaySession, AGameLongerThanAReplayMayHoldIsNotRecorded)
     for (const auto& c : cases)
     {
         std::remove((std::string(folder) + "/replays/last.replay").c_str());
-        LogCapture log;
+        LogLines log;
         session.beginGame(setup, 5, [] { return ReplayResult(); });
         for (size_t pass = 0; pass < c.passes; ++pass)
         {
@@ -88,7 +93,7 @@ TEST(ReplaySession, AGameLongerThanAReplayMayHoldIsNotRecorded)
         session.endGame(end);
         Replay back;
         std::string error;
-        EXPECT_EQ(c.kept ? 0 : 1, log.count("This game is too long to record: its replay is not kept")) << c.passes;
+        EXPECT_EQ(c.kept ? 0 : 1, log.containing("This game is too long to record: its replay is not kept")) << c.passes;
         EXPECT_EQ(c.kept, ReplayStore::load(std::string(folder) + "/replays/last.replay", back, error))
             << c.passes << " passes: " << error;
         if (c.kept)

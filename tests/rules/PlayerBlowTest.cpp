@@ -1,55 +1,10 @@
 // The player's blows on the board's rules.
+#include "PlayerBoards.h"
 #include "RulesBoard.h"
 
 #include "rules/BrickType.h"
 
 using PlayerTest = RulesPlayerTest;
-
-namespace
-{
-// The player stands in column 4 of row 1, on the bottom row of fixed blocks;
-// the target of the blow is put beside, over or under it.
-Rows blowBoard(int facing, char target)
-{
-    Rows layout = {
-        ".........",
-        ".........",
-        "#########",
-    };
-    switch (facing)
-    {
-    case FacingLeft: layout[1][3] = target; break;
-    case FacingRight: layout[1][5] = target; break;
-    case FacingUp: layout[0][4] = target; break;
-    case FacingDown: layout[2][4] = target; break;
-    }
-    return layout;
-}
-
-void face(RulesPlayer& player, int facing)
-{
-    // A single frame of input turns the player; moving sideways is cancelled by the target or the test.
-    switch (facing)
-    {
-    case FacingLeft: player.moveLeft(1); break;
-    case FacingRight: player.moveRight(1); break;
-    case FacingUp: player.faceUp(); break;
-    case FacingDown: player.faceDown(); break;
-    }
-}
-
-void targetCell(int facing, int& column, int& row)
-{
-    column = facing == FacingLeft ? 3 : facing == FacingRight ? 5 : 4;
-    row = facing == FacingUp ? 0 : facing == FacingDown ? 2 : 1;
-}
-
-const char* facingName(int facing)
-{
-    static const char* const names[] = {"up", "down", "left", "right"};
-    return names[facing];
-}
-}
 
 TEST_F(PlayerTest, EachBrickTypeAnswersABlowInEveryDirection)
 {

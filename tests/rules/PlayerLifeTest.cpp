@@ -1,25 +1,9 @@
 // The player's lives and air on the board's rules: crushed, out of air, collecting, coming back.
+#include "PlayerBoards.h"
 #include "RulesBoard.h"
 
 #include <algorithm>
 #include <vector>
-
-namespace
-{
-// Something resting in the top row over a player standing in row 2: it
-// shakes, falls at four cells a second and comes down on the player's head.
-Rows overTheHead(char falling)
-{
-    Rows layout = {
-        ".........",
-        ".........",
-        ".........",
-        "#########",
-    };
-    layout[0][4] = falling;
-    return layout;
-}
-}
 
 using PlayerTest = RulesPlayerTest;
 

@@ -1,6 +1,6 @@
 #include "scenery/BackgroundSceneManager.h"
 
-#include "LogCapture.h"
+#include "support/LogLines.h"
 #include "support/TestEngine.h"
 
 #include <OgreParticleSystemManager.h>
@@ -43,7 +43,7 @@ background_color = 0.2 0.4 0.6
 
 TEST(BackgroundSceneCatalogue, ReadsEveryKeyOfASection)
 {
-    LogCapture log;
+    LogLines log;
     auto scenes = catalogue(kThreeScenes);
     const SceneInfo& s = scenes->getSceneInfo("meadow");
     EXPECT_EQ(s.name, "meadow");
@@ -83,7 +83,7 @@ TEST(BackgroundSceneCatalogue, MissingKeysTakeTheDefaults)
 
 TEST(BackgroundSceneCatalogue, ValuesThatAreNotFiniteAreIgnoredWithALogLine)
 {
-    LogCapture log;
+    LogLines log;
     auto scenes = catalogue("[odd]\nskybox_quaternion = nan nan nan nan\nbackground_color = 0.5 inf 0.5\n");
     const SceneInfo& odd = scenes->getSceneInfo("odd");
     EXPECT_EQ(odd.skybox_quaternion, Ogre::Quaternion::IDENTITY);
@@ -147,7 +147,7 @@ skybox = BaseWhiteNoLighting
 skybox_quaternion = 0 0 1 0
 particle_effect = Test/Snow
 )");
-    LogCapture log;
+    LogLines log;
     Ogre::SceneNode* node = scenes->buildScene("snowy", sceneMgr, viewport);
 
     EXPECT_EQ(node->getName(), "backgroundSceneNode");
@@ -178,7 +178,7 @@ TEST_F(BackgroundSceneBuild, AnUnknownSceneShowsWhiteWithoutFogSkyOrParticles)
 {
     auto scenes = catalogue("[sky]\nfog = true\nskybox = BaseWhiteNoLighting\n");
     sceneMgr->setFog(Ogre::FOG_EXP, Ogre::ColourValue::Red, 0.5f);
-    LogCapture log;
+    LogLines log;
     scenes->buildScene("lost", sceneMgr, viewport);
 
     EXPECT_EQ(viewport->getBackgroundColour(), Ogre::ColourValue::White);
@@ -193,7 +193,7 @@ TEST_F(BackgroundSceneBuild, AnUnknownSceneShowsWhiteWithoutFogSkyOrParticles)
 TEST_F(BackgroundSceneBuild, AMistypedSkyOrParticleTemplateIsLoggedAndSkipped)
 {
     auto scenes = catalogue("[typo]\nskybox = No/Such/Sky\nparticle_effect = No/Such/Effect\n");
-    LogCapture log;
+    LogLines log;
     scenes->buildScene("typo", sceneMgr, viewport);
     EXPECT_FALSE(sceneMgr->isSkyBoxEnabled());
     EXPECT_FALSE(sceneMgr->hasParticleSystem("sceneParticleEffect"));

@@ -4,7 +4,7 @@
 
 #include "app/EngineRandom.h"
 
-#include "LogCapture.h"
+#include "support/LogLines.h"
 #include "support/TestEngine.h"
 
 #include <OgreMaterialManager.h>
@@ -165,9 +165,9 @@ TEST_F(BackgroundScenes, EverySceneLoadsCleanlyAndLeavesTheBoardInView)
         SCOPED_TRACE(name);
         SetUp();
         Ogre::Viewport* viewport = playView(-3);
-        LogCapture log;
+        LogLines log;
         scenes->buildScene(name, sceneMgr, viewport);
-        EXPECT_EQ(log.count("[dotSceneLoader]"), 0) << (log.lines.empty() ? "" : log.lines.back());
+        EXPECT_EQ(log.containing("[dotSceneLoader]"), 0) << (log.lines.empty() ? "" : log.lines.back());
         EXPECT_GE(sceneMgr->getSceneNode("backgroundSceneNode")->numChildren(), 16u);
         wallOfBricks(8, 0);
 

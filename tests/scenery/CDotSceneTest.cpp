@@ -1,6 +1,6 @@
 #include "scenery/CDotScene.h"
 
-#include "LogCapture.h"
+#include "support/LogLines.h"
 #include "support/TestEngine.h"
 
 #include <OgreBillboardSet.h>
@@ -227,7 +227,7 @@ TEST_F(CDotSceneTest, BrokenFilesAreLoggedAndBuildNothing)
         SCOPED_TRACE(c.file);
         if (c.content)
             write(c.file, c.content);
-        LogCapture log;
+        LogLines log;
         CDotScene loader;
         loader.loadScene(c.file, kGroup, sceneMgr, parent, "background_");
         EXPECT_TRUE(log.contains(c.message));
@@ -237,15 +237,15 @@ TEST_F(CDotSceneTest, BrokenFilesAreLoggedAndBuildNothing)
 
 TEST_F(CDotSceneTest, ASceneWithoutNodesBuildsAndLogsNothing)
 {
-    LogCapture log;
+    LogLines log;
     load("bare.scene", "<scene><environment/></scene>");
     EXPECT_EQ(parent->numChildren(), 0u);
-    EXPECT_EQ(log.count("[dotSceneLoader]"), 0);
+    EXPECT_EQ(log.containing("[dotSceneLoader]"), 0);
 }
 
 TEST_F(CDotSceneTest, ElementsMissingRequiredAttributesAreSkippedWithALogLine)
 {
-    LogCapture log;
+    LogLines log;
     load("partial.scene", R"(<scene><nodes>
         <node><node name="orphan"/></node>
         <node name="a">
@@ -288,7 +288,7 @@ TEST_F(CDotSceneTest, WhatTheEngineWouldRefuseIsSkippedWithALogLine)
         <particleSystem name='fizz' file='Test/Sparks'/></node>
         <node name='board'><billboardSet type='point' name='BaseWhite' width='1' height='1'/></node></nodes></scene>)");
     write("notamesh.mesh", "this is no mesh");
-    LogCapture log;
+    LogLines log;
     load("second.scene", R"(<scene><nodes>
         <node name='twice'/>
         <node name='again'><light name='lamp'/><entity name='cube' meshFile='Prefab_Cube'/><camera name='eye'/>
@@ -327,7 +327,7 @@ TEST_F(CDotSceneTest, ADocumentNestedDeeperThanAnySceneIsRefusedBeforeParsing)
     std::string deep;
     for (int i = 0; i < 50000; ++i)
         deep += "<node name='n" + std::to_string(i) + "'>";
-    LogCapture log;
+    LogLines log;
     load("deep.scene", "<scene><nodes>" + deep + "</nodes></scene>");
     EXPECT_TRUE(log.contains("deep.scene: its elements nest deeper than 64 levels"));
     EXPECT_FALSE(sceneMgr->hasSceneNode("background_n0"));
@@ -343,7 +343,7 @@ TEST_F(CDotSceneTest, ADocumentNestedDeeperThanAnySceneIsRefusedBeforeParsing)
 
 TEST_F(CDotSceneTest, ABillboardSetOfAnUnknownMaterialStaysPlainWhite)
 {
-    LogCapture log;
+    LogLines log;
     load("glow.scene", "<scene><nodes><node name='glow'>"
                        "<billboardSet type='point' name='NoSuchMaterial' width='1' height='1'/></node></nodes></scene>");
     EXPECT_TRUE(log.contains("material NoSuchMaterial not found, plain white used"));
@@ -354,7 +354,7 @@ TEST_F(CDotSceneTest, ABillboardSetOfAnUnknownMaterialStaysPlainWhite)
 // by the end of the file would send it past the end (the sanitizer build sees it).
 TEST_F(CDotSceneTest, ACharacterCutOffByTheEndOfTheFileIsReadAsABrokenFile)
 {
-    LogCapture log;
+    LogLines log;
     load("cut.scene", "<scene><nodes><node name='a'/><node name='b\xCA");
     EXPECT_TRUE(log.contains("The TiXmlDocument reported an error"));
     EXPECT_FALSE(sceneMgr->hasSceneNode("background_a"));

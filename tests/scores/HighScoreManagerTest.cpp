@@ -2,7 +2,7 @@
 
 #include "board/LevelLoader.h"
 
-#include "scores/LogCapture.h"
+#include "support/LogLines.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -94,11 +94,11 @@ protected:
 
 TEST_F(HighScoreManagerTest, FirstRunWritesEveryTableFree)
 {
-    LogCapture log;
+    LogLines log;
     HighScoreManager scores(path, kLevels);
     EXPECT_EQ(1, scores.load());
     EXPECT_TRUE(log.has("ERROR: Failed to load highscores.xml"));
-    EXPECT_EQ(0, log.count("unreadable")); // nothing there to keep
+    EXPECT_EQ(0, log.containing("unreadable")); // nothing there to keep
     EXPECT_EQ(0, scores.save());
 
     std::string text = readText(path);
@@ -226,10 +226,10 @@ TEST_F(HighScoreManagerTest, TiesStayBehindOlderResultsAndEmptyNamesCountAsFree)
 
 TEST_F(HighScoreManagerTest, ResultsForLevelsOutsideTheTablesAreRefused)
 {
-    LogCapture log;
+    LogLines log;
     HighScoreManager scores(path, kLevels);
     EXPECT_FALSE(scores.addScore("Adventure", "atlantis", entry("x", 1, 1)));
-    EXPECT_EQ(1, log.count("atlantis"));
+    EXPECT_EQ(1, log.containing("atlantis"));
     // Any other difficulty name is taken as "Easy".
     EXPECT_TRUE(scores.addScore("Infinite", "Nightmare", entry("x", 1, 1)));
     EXPECT_EQ("x", scores.getEntry("Infinite", "Easy", 0).name);
@@ -312,12 +312,12 @@ TEST_F(HighScoreManagerTest, LoadTakesOnlyWhatFitsTheTables)
     for (const Case& c : cases)
     {
         writeText(path, c.file);
-        LogCapture log;
+        LogLines log;
         HighScoreManager scores(path, kLevels);
         EXPECT_EQ(0, scores.load()) << c.what;
         if (!c.logged.empty())
         {
-            EXPECT_EQ(1, log.count(c.logged)) << c.what;
+            EXPECT_EQ(1, log.containing(c.logged)) << c.what;
         }
         EXPECT_EQ(c.easyNames, names(scores, "Infinite", "Easy")) << c.what;
         for (const std::string& level : kLevels)
@@ -348,7 +348,7 @@ TEST_F(HighScoreManagerTest, UnreadableFilesAreReportedAndKept)
     {
         writeText(path, c.text);
         std::remove((path + ".unreadable").c_str());
-        LogCapture log;
+        LogLines log;
         HighScoreManager scores(path, kLevels);
         EXPECT_EQ(1, scores.load()) << c.what;
         EXPECT_TRUE(log.has(c.logged)) << c.what;
@@ -362,7 +362,7 @@ TEST_F(HighScoreManagerTest, UnreadableFilesAreReportedAndKept)
     // A folder where the file should be.
     std::remove(path.c_str());
     ASSERT_EQ(0, mkdir(path.c_str(), 0755));
-    LogCapture log;
+    LogLines log;
     HighScoreManager scores(path, kLevels);
     EXPECT_EQ(1, scores.load());
     EXPECT_TRUE(log.has("ERROR: Failed to load highscores.xml"));
@@ -432,11 +432,11 @@ TEST_F(HighScoreManagerTest, AKeptTableOfAnUnknownLevelReadsBackTheSameOnEverySa
 TEST_F(HighScoreManagerTest, NamesThatAreNotUtf8AreReadAsLatin1)
 {
     writeText(path, fileWith("Infinite", "Easy", scoreLine("Ren\xe9", 1, 1, 1)));
-    LogCapture log;
+    LogLines log;
     HighScoreManager scores(path, kLevels);
     ASSERT_EQ(0, scores.load());
     EXPECT_EQ("Ren\xc3\xa9", scores.getEntry("Infinite", "Easy", 0).name);
-    EXPECT_EQ(1, log.count("not UTF-8"));
+    EXPECT_EQ(1, log.containing("not UTF-8"));
     EXPECT_TRUE(scores.addScore("Infinite", "Easy", entry("Andr\xe9", 1, 5)));
     EXPECT_EQ("Andr\xc3\xa9", scores.getEntry("Infinite", "Easy", 0).name);
 }
@@ -470,10 +470,10 @@ TEST_F(HighScoreManagerTest, ASaveThatCannotCompleteKeepsTheOldFile)
     for (const Case& c : cases)
     {
         c.prepare();
-        LogCapture log;
+        LogLines log;
         EXPECT_EQ(1, scores.save()) << c.what;
         setrlimit(RLIMIT_FSIZE, &fileSizeLimit);
-        EXPECT_EQ(1, log.count("Could not write " + path)) << c.what;
+        EXPECT_EQ(1, log.containing("Could not write " + path)) << c.what;
         EXPECT_EQ(saved, readText(path)) << c.what;
         rmdir(temp.c_str());
         std::remove(temp.c_str());

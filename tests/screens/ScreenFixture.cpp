@@ -14,11 +14,6 @@
 #include <algorithm>
 #include <cmath>
 
-int LogLines::count(const std::string& line) const
-{
-    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
-}
-
 void ScreenTest::SetUpTestSuite()
 {
     static bool ready = false;

@@ -3,6 +3,7 @@
 
 #include "app/GameManager.h"
 #include "support/GameScreenTest.h"
+#include "support/LogLines.h"
 
 #include <Ogre.h>
 #include <gtest/gtest.h>
@@ -11,21 +12,6 @@
 #include <vector>
 
 class GameState;
-
-/// Collects the game's log lines while it lives.
-class LogLines : public Ogre::LogListener
-{
-public:
-    LogLines() { Ogre::LogManager::getSingleton().getDefaultLog()->addListener(this); }
-    ~LogLines() override { Ogre::LogManager::getSingleton().getDefaultLog()->removeListener(this); }
-    void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&,
-                       bool&) override
-    {
-        lines.push_back(message);
-    }
-    int count(const std::string& line) const;
-    std::vector<std::string> lines;
-};
 
 /// The game's own stack, fader, input manager, settings and mixer (on SDL's
 /// dummy driver) on the real engine, with the screens' media; every test

@@ -1,10 +1,14 @@
 #include "support/ChildProcess.h"
 
+#include "support/HangReport.h"
+
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <iostream>
 #include <stdexcept>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -40,6 +44,9 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::stri
     if (mPid == 0)
     {
         setpgid(0, 0);
+        // Where only a parent may trace its children, the hang report's gdb
+        // (a child of the test, not of this program) may trace this one too.
+        prctl(PR_SET_PTRACER, PR_SET_PTRACER_ANY, 0, 0, 0);
         // The test program's own handlers and mask are not the game's.
         sigset_t none;
         sigemptyset(&none);
@@ -91,6 +98,11 @@ int ChildProcess::wait(double seconds)
     {
         if (std::chrono::steady_clock::now() >= deadline)
         {
+            if (mReportsHang)
+            {
+                mHangReport = HangReport::of(mPid);
+                std::cerr << "[pid " << mPid << " still ran after " << seconds << " s]\n" << mHangReport << std::flush;
+            }
             kill(-mPid, SIGKILL);
             int raw = 0;
             waitpid(mPid, &raw, 0);

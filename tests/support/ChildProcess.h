@@ -6,8 +6,9 @@
 #include <vector>
 
 /// A program a test starts. It runs in a process group of its own, and
-/// waiting for it has a deadline: when the deadline passes the whole group is
-/// killed, so a hung game never hangs the suite.
+/// waiting for it has a deadline: when the deadline passes, what the group was
+/// doing goes to standard error (HangReport) and the whole group is killed,
+/// so a hung game never hangs the suite and says where it hung.
 class ChildProcess
 {
 public:
@@ -28,6 +29,10 @@ public:
     /// The exit status, or 128 + the signal that ended it. When it still runs
     /// after `seconds`, its group is killed and the result is kTimedOut.
     int wait(double seconds);
+    /// What the group was doing when the deadline passed; empty until then.
+    const std::string& hangReport() const { return mHangReport; }
+    /// Kills it at the deadline without a report (the report's own helpers).
+    void quietOnDeadline() { mReportsHang = false; }
 
     static constexpr int kTimedOut = -1;
 
@@ -35,6 +40,8 @@ private:
     pid_t mPid = -1;
     bool mDone = false;
     int mStatus = kTimedOut;
+    bool mReportsHang = true;
+    std::string mHangReport;
 };
 
 /// Runs a shell command with a deadline: its status as for ChildProcess::wait.

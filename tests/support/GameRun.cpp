@@ -1,12 +1,14 @@
 #include "support/GameRun.h"
 
 #include "support/ChildProcess.h"
+#include "support/HangReport.h"
 #include "support/TestEngine.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <stdexcept>
 #include <sstream>
 
@@ -16,6 +18,15 @@ std::string readFile(const std::string& path)
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+std::vector<std::string> textLines(const std::string& text)
+{
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        out.push_back(line);
+    return out;
 }
 
 GameRun GameRun::run(const std::string& name, const std::string& args, const std::vector<std::string>& script,
@@ -43,11 +54,18 @@ GameRun GameRun::run(const std::string& name, const std::string& args, const std
         cmd += "--script '" + dir + "/script.txt' ";
     }
     cmd += args + " >'" + dir + "/stdout.txt' 2>'" + dir + "/stderr.txt'";
-    r.status = runShell(cmd, deadlineSeconds);
+    ChildProcess game({"/bin/sh", "-c", cmd});
+    r.status = game.wait(deadlineSeconds);
     r.out = readFile(dir + "/stdout.txt");
     r.err = readFile(dir + "/stderr.txt");
     if (r.status == ChildProcess::kTimedOut)
-        r.err += "\n[the game was still running after " + std::to_string(deadlineSeconds) + " s and was killed]";
+    {
+        // The log says how far the game got; the report what it was doing then.
+        std::string hang = "\n[the game was still running after " + std::to_string(deadlineSeconds) +
+                           " s and was killed]\nThe end of its log:\n" + HangReport::tail(r.configDir + "/delvora.log", 25);
+        std::cerr << hang << std::flush;
+        r.err += hang + game.hangReport();
+    }
     return r;
 }
 

@@ -39,6 +39,8 @@ struct GameRun
 };
 
 std::string readFile(const std::string& path);
+/// The text's lines, without their line ends.
+std::vector<std::string> textLines(const std::string& text);
 
 /// Where DELVORA_TEST_RESOLUTION is set ("160 x 120"), a settings folder that
 /// has no config.cfg yet gets the default one with that window size, so that

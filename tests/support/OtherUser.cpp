@@ -8,7 +8,6 @@
 #include <fstream>
 #include <stdexcept>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -58,16 +57,12 @@ OtherUser::OtherUser(const std::string& name) : mActive(geteuid() == 0)
     mFolder = path.data();
     chmod(mFolder.c_str(), 0755);
     copyTheGame();
-    startDisplay();
+    mServer.reset(new XServer());
 }
 
 OtherUser::~OtherUser()
 {
-    if (mServer > 0)
-    {
-        kill(mServer, SIGTERM);
-        waitpid(mServer, nullptr, 0);
-    }
+    mServer.reset();
     if (mActive)
         runShell("rm -rf " + quoted(mFolder), 120);
 }
@@ -90,39 +85,13 @@ void OtherUser::copyTheGame()
     shell("chmod -R a+rX " + game + " && chmod a+x " + quoted(mFolder + "/game/run.sh"));
 }
 
-void OtherUser::startDisplay()
-{
-    int fds[2];
-    if (pipe(fds) != 0)
-        throw std::runtime_error("no pipe for Xvfb");
-    mServer = fork();
-    if (mServer == 0)
-    {
-        close(fds[0]);
-        std::string fd = std::to_string(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-               "-noreset", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(fds[1]);
-    // The server writes its display number once it accepts clients.
-    std::string number;
-    char c;
-    while (read(fds[0], &c, 1) == 1 && c != '\n')
-        number += c;
-    close(fds[0]);
-    if (number.empty())
-        throw std::runtime_error("Xvfb did not start");
-    mDisplay = ":" + number;
-}
-
 std::string OtherUser::handOver() const
 {
     if (!mActive)
         return "";
     // Not the game's copy: its files may be the build's own, linked.
     shell("find " + quoted(mFolder) + " -mindepth 1 -maxdepth 1 ! -name game -exec chmod -R a+rwX {} +");
-    return "env -u XAUTHORITY DISPLAY=" + mDisplay + " " +
+    return "env -u XAUTHORITY DISPLAY=" + mServer->display() + " " +
            sanitizerVariables(TestEngine::buildDir() + "/sanitizers", mFolder + "/game/sanitizers") + "setpriv " +
            kUser + " " + quoted(mFolder + "/game/run.sh");
 }

@@ -1,8 +1,10 @@
 #ifndef DELVORA_OTHER_USER_H
 #define DELVORA_OTHER_USER_H
 
+#include "support/XServer.h"
+
+#include <memory>
 #include <string>
-#include <sys/types.h>
 
 /// The game as another user runs it, for the tests of files a player may not
 /// read or write: root reads and writes anything, so there the game runs as
@@ -29,12 +31,10 @@ public:
 
 private:
     void copyTheGame();
-    void startDisplay();
 
     bool mActive = false;
     std::string mFolder;
-    std::string mDisplay;
-    pid_t mServer = -1;
+    std::unique_ptr<XServer> mServer;
 };
 
 #endif
