@@ -15,6 +15,13 @@ if(CMAKE_SCRIPT_MODE_FILE)
             endif()
         endforeach()
         file(WRITE ${STAMP}.files "${written}")
+        # The same list as the stamp's dependencies, for Ninja: it decides
+        # what to build before the check below could drop the stamp, but it
+        # builds again an output one of whose dependencies is missing.
+        string(STRIP "${written}" depends)
+        string(REPLACE " " "\\ " depends "${depends}")
+        string(REPLACE "\n" " \\\n  " depends "${depends}")
+        file(WRITE ${STAMP}.d "${STAMP}: ${depends}\n")
         file(REMOVE ${STAMP}.started)
     elseif(MODE STREQUAL "check" AND EXISTS ${STAMP})
         set(missing "")
@@ -40,9 +47,11 @@ endif()
 set(DELVORA_GENERATED_FILES_SCRIPT ${CMAKE_CURRENT_LIST_FILE})
 
 # Sets <prefix>_START and <prefix>_RECORD: the commands that go before and
-# after the generator in its custom command, for the files it writes in folder.
+# after the generator in its custom command, for the files it writes in folder,
+# and <prefix>_DEPFILE, the file for its DEPFILE.
 function(delvora_generated_files prefix stamp folder)
     set(${prefix}_START ${CMAKE_COMMAND} -E touch ${stamp}.started PARENT_SCOPE)
+    set(${prefix}_DEPFILE ${stamp}.d PARENT_SCOPE)
     set(${prefix}_RECORD ${CMAKE_COMMAND} -DMODE=record -DSTAMP=${stamp} -DFOLDER=${folder}
         -P ${DELVORA_GENERATED_FILES_SCRIPT} PARENT_SCOPE)
 endfunction()

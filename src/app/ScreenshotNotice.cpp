@@ -10,11 +10,11 @@
 
 namespace
 {
-const char* const kFont = "SmallFont";
-const float kLeft = 0.015f, kTop = 0.935f; // the bottom left corner, clear of the air bottle
-const float kCharHeight = 0.035f;
-const unsigned short kZOrder = 290;         // over every screen, under the fader
-const float kShadowShift = 0.004f;
+const char* const kNoticeFont = "SmallFont";
+const float kNoticeLeft = 0.015f, kNoticeTop = 0.935f; // the bottom left corner, clear of the air bottle
+const float kNoticeCharHeight = 0.035f;
+const unsigned short kNoticeZOrder = 290; // over every screen, under the fader
+const float kNoticeShadowShift = 0.004f;
 }
 
 ScreenshotNotice::~ScreenshotNotice()
@@ -45,7 +45,7 @@ float ScreenshotNotice::opacityAt(unsigned long ms)
 void ScreenshotNotice::create()
 {
     Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
-    Ogre::FontManager::getSingleton().getByName(kFont)->load();
+    Ogre::FontManager::getSingleton().getByName(kNoticeFont)->load();
     auto* panel = static_cast<Ogre::OverlayContainer*>(overlays.createOverlayElement("Panel", "ScreenshotNoticePanel"));
     panel->setMetricsMode(Ogre::GMM_RELATIVE);
     panel->setPosition(0, 0);
@@ -54,18 +54,18 @@ void ScreenshotNotice::create()
     auto text = [&](const char* name, float shift) {
         auto* t = static_cast<Ogre::TextAreaOverlayElement*>(overlays.createOverlayElement("TextArea", name));
         t->setMetricsMode(Ogre::GMM_RELATIVE);
-        t->setPosition(kLeft + shift * 0.75f, kTop + shift);
-        t->setDimensions(0.8f, kCharHeight);
-        t->setFontName(kFont);
-        t->setCharHeight(kCharHeight);
+        t->setPosition(kNoticeLeft + shift * 0.75f, kNoticeTop + shift);
+        t->setDimensions(0.8f, kNoticeCharHeight);
+        t->setFontName(kNoticeFont);
+        t->setCharHeight(kNoticeCharHeight);
         panel->addChild(t);
         return t;
     };
-    mShadow = text("ScreenshotNoticeShadow", kShadowShift);
+    mShadow = text("ScreenshotNoticeShadow", kNoticeShadowShift);
     mText = text("ScreenshotNoticeText", 0);
     mOverlay = overlays.create("ScreenshotNoticeOverlay");
     mOverlay->add2D(panel);
-    mOverlay->setZOrder(kZOrder);
+    mOverlay->setZOrder(kNoticeZOrder);
 }
 
 void ScreenshotNotice::show(const std::string& path)

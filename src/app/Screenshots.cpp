@@ -1,10 +1,10 @@
 #include "app/Screenshots.h"
 
 #include "base/FileUtilities.h"
+#include "base/GameLog.h"
 
 #include <OgreDataStream.h>
 #include <OgreImage.h>
-#include <OgreLogManager.h>
 #include <OgreRenderWindow.h>
 
 #include <cerrno>
@@ -17,8 +17,6 @@
 namespace
 {
 const int kNameAttempts = 100;
-
-void log(const std::string& text) { Ogre::LogManager::getSingleton().logMessage(text); }
 
 std::string encodedPng(Ogre::Image image)
 {
@@ -112,7 +110,7 @@ std::string Screenshots::take(Ogre::RenderWindow* window, const std::string& con
     std::string dir = folder(configFolder);
     if (!makeDirectory(dir) || access(dir.c_str(), W_OK) != 0)
     {
-        log("Screenshot not saved: cannot write to the folder " + dir);
+        logLine("Screenshot not saved: cannot write to the folder " + dir);
         return "";
     }
     std::string png;
@@ -122,7 +120,7 @@ std::string Screenshots::take(Ogre::RenderWindow* window, const std::string& con
     }
     catch (const Ogre::Exception& e)
     {
-        log("Screenshot not saved: " + e.getDescription());
+        logLine("Screenshot not saved: " + e.getDescription());
         return "";
     }
     // A name taken between the choice and the write is passed over, never replaced.
@@ -134,13 +132,13 @@ std::string Screenshots::take(Ogre::RenderWindow* window, const std::string& con
             continue;
         if (why != 0)
         {
-            log("Screenshot not saved to " + path + ": " + std::strerror(why));
+            logLine("Screenshot not saved to " + path + ": " + std::strerror(why));
             return "";
         }
-        log("Screenshot saved to " + path);
+        logLine("Screenshot saved to " + path);
         return path;
     }
-    log("Screenshot not saved: no free name in " + dir);
+    logLine("Screenshot not saved: no free name in " + dir);
     return "";
 }
 

@@ -1,11 +1,11 @@
 #include "audio/SoundManager.h"
 
 #include "base/GameConfig.h"
+#include "base/GameLog.h"
 #include "audio/Music.h"
 #include "audio/Sound.h"
 #include "input/RumbleManager.h"
 
-#include <OgreLogManager.h>
 #include <OgreStringConverter.h>
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -26,8 +26,6 @@ const char* const kSoundFiles[SoundCount] = {
     "menu_1.ogg", "menu_2.ogg", "menu_3.ogg", "menu_4.ogg", "jump.ogg", "lifeup.ogg", "air_low.ogg",
     "air_out.ogg", "goal.ogg", "record.ogg", "game_over.ogg", "shutter.ogg",
 };
-
-void log(const std::string& message) { Ogre::LogManager::getSingleton().logMessage(message); }
 
 int toMixerVolume(int volume) { return static_cast<int>(volume * MIX_MAX_VOLUME / 100.0); }
 
@@ -76,7 +74,7 @@ SoundManager::SoundManager()
     mMusicVolume = config->musicVolume();
     mSoundVolume = config->soundVolume();
 
-    log("SoundManager: Initializing audio");
+    logLine("SoundManager: Initializing audio");
     // Ctrl+C and SIGTERM are the game's: SDL would turn them into a quit event nobody reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     bool opened;
@@ -85,7 +83,7 @@ SoundManager::SoundManager()
         opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(frequency, AUDIO_S16LSB, channels, chunkSize) == 0;
         if (!opened)
         {
-            log(std::string("SoundManager: ERROR, unable to open audio: ") + SDL_GetError());
+            logLine(std::string("SoundManager: ERROR, unable to open audio: ") + SDL_GetError());
             Mix_CloseAudio();
             // Only the sound goes: the pads live in the same library.
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -101,7 +99,7 @@ SoundManager::SoundManager()
     mChannels.reset(new std::atomic<int>[mChannelCount]);
     for (int i = 0; i < mChannelCount; ++i)
         mChannels[i] = -1;
-    log("SoundManager: " + Ogre::StringConverter::toString(mChannelCount) + " channels allocated");
+    logLine("SoundManager: " + Ogre::StringConverter::toString(mChannelCount) + " channels allocated");
 
     setMusicVolume(config->musicVolume());
     setSoundVolume(config->soundVolume());
@@ -145,6 +143,12 @@ void SoundManager::loadSounds()
         delete mSounds[id];
         mSounds[id] = new Sound(folder + kSoundFiles[id]);
     }
+}
+
+void SoundManager::playIfOpen(SoundId id)
+{
+    if (SoundManager* sounds = getSingletonPtr())
+        sounds->playSound(id);
 }
 
 void SoundManager::playSound(SoundId id)
@@ -264,7 +268,7 @@ void SoundManager::setChannelSound(int soundId, int channel)
     if (channel >= 0 && channel < mChannelCount)
         mChannels[channel] = soundId;
     else
-        log("SoundManager: Warning channel out of scope");
+        logLine("SoundManager: Warning channel out of scope");
 }
 
 void SoundManager::onChannelFinished(int channel)

@@ -54,6 +54,8 @@ public:
 
     /// Starts one copy; at most four of an effect at once, and one falling sound.
     void playSound(SoundId id);
+    /// playSound on the game's manager, when there is one: the board's tests run without.
+    static void playIfOpen(SoundId id);
     /// Fades out every copy over 100 ms; the channels count as free at once.
     void stopSound(SoundId id);
     void stopAllSounds();

@@ -81,3 +81,9 @@ void warnPlayer(const std::string& text)
     if (Ogre::LogManager* logs = Ogre::LogManager::getSingletonPtr())
         logs->logMessage(text);
 }
+
+void logLine(const std::string& line)
+{
+    if (Ogre::LogManager* logs = Ogre::LogManager::getSingletonPtr())
+        logs->logMessage(line);
+}

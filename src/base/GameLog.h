@@ -30,4 +30,8 @@ public:
 /// A line for the player on standard error, and in the log when there is one.
 void warnPlayer(const std::string& text);
 
+/// A line in the log when there is one: the settings, the pad mappings and
+/// the levels are also read by tests and fuzz targets that have none.
+void logLine(const std::string& line);
+
 #endif

@@ -10,12 +10,6 @@
 
 namespace
 {
-void playSound(SoundId id)
-{
-    if (SoundManager* sounds = SoundManager::getSingletonPtr())
-        sounds->playSound(id);
-}
-
 // The most events kept for the views that read them; older ones are dropped.
 const size_t kHistoryLimit = 4096;
 }
@@ -105,8 +99,8 @@ void Board::show(const BoardEvent* events, size_t count)
         const BoardEvent& event = events[i];
         switch (event.kind)
         {
-        case EventGroupBroken: playSound(SoundBreak); break;
-        case EventJoined: playSound(SoundJoin); break;
+        case EventGroupBroken: SoundManager::playIfOpen(SoundBreak); break;
+        case EventJoined: SoundManager::playIfOpen(SoundJoin); break;
         case EventEndUnlocked: mSuperBrick->unlock(); break;
         default:
             if (event.brick >= 0)

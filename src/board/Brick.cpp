@@ -17,15 +17,6 @@
 
 namespace
 {
-void playSound(SoundId id)
-{
-    if (SoundManager* sounds = SoundManager::getSingletonPtr())
-        sounds->playSound(id);
-}
-}
-
-namespace
-{
 // What a brick shows before it is attached to the board's rules.
 const BrickState kNoBrick;
 }
@@ -101,7 +92,7 @@ void Brick::show(const BoardEvent& event)
     {
     case EventBroke:
         if (BrickKinds::isPickUp(event.type))
-            playSound(SoundAir);
+            SoundManager::playIfOpen(SoundAir);
         break;
     case EventKicked:
     {
@@ -109,10 +100,10 @@ void Brick::show(const BoardEvent& event)
         int left = event.hitPoints;
         if (left >= 1 && left <= 3 && kind.damaged[left - 1])
             mEntity->setMaterialName(kind.damaged[left - 1]);
-        playSound(SoundKick);
+        SoundManager::playIfOpen(SoundKick);
         break;
     }
-    case EventRockBroke: playSound(SoundBreak); break;
+    case EventRockBroke: SoundManager::playIfOpen(SoundBreak); break;
     case EventShakeStarted:
     case EventShakeStopped:
     case EventFallStarted:

@@ -1,22 +1,17 @@
 #include "board/LevelLoader.h"
 
+#include "base/GameLog.h"
 #include "base/NumberUtilities.h"
 #include "rules/BrickKinds.h"
 #include "rules/GameSession.h"
 
 #include <OgreImage.h>
-#include <OgreLogManager.h>
 #include <OgreResourceGroupManager.h>
 #include <OgreStringConverter.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
-
-namespace
-{
-void log(const std::string& text) { Ogre::LogManager::getSingleton().logMessage(text); }
-}
 
 LevelLoader::LevelLoader(const std::string& catalogue, const std::string& group) : mGroup(group)
 {
@@ -36,10 +31,10 @@ void LevelLoader::readCatalogue(const Ogre::DataStreamPtr& catalogue, const std:
     mCatalogue.load(catalogue, kCatalogueSeparators, true);
     mLevelNames = levelNames(mCatalogue);
     mLevelCount = static_cast<int>(mLevelNames.size());
-    log("LevelLoader: Loaded " + name + ". Number of Levels: " + Ogre::StringConverter::toString(mLevelCount));
+    logLine("LevelLoader: Loaded " + name + ". Number of Levels: " + Ogre::StringConverter::toString(mLevelCount));
     selectLevel(mLevelCount - 1);
     for (int i = 0; i < mLevelCount; ++i)
-        log("LevelLoader: Level " + Ogre::StringConverter::toString(i) + " = " + mLevelNames[i]);
+        logLine("LevelLoader: Level " + Ogre::StringConverter::toString(i) + " = " + mLevelNames[i]);
 }
 
 std::vector<std::string> LevelLoader::levelNames(const Ogre::ConfigFile& catalogue)
@@ -207,14 +202,14 @@ void LevelLoader::loadBoard(const Ogre::Image& image)
             if (ok || ++wrong > kWrongColourLines)
                 continue;
             using Ogre::StringConverter;
-            log("LevelLoader: Wrong color at x=" + StringConverter::toString(x) + " y=" + StringConverter::toString(y) +
+            logLine("LevelLoader: Wrong color at x=" + StringConverter::toString(x) + " y=" + StringConverter::toString(y) +
                 " on level image " + mCurrentLevelName + " : r = " + StringConverter::toString(colour.r) +
                 ", g = " + StringConverter::toString(colour.g) + ", b = " + StringConverter::toString(colour.b) +
                 ", a = " + StringConverter::toString(colour.a) + ".");
         }
     // A picture that is no level image would otherwise write a line per pixel.
     if (wrong > kWrongColourLines)
-        log("LevelLoader: level image " + name + " has " + Ogre::StringConverter::toString(wrong) +
+        logLine("LevelLoader: level image " + name + " has " + Ogre::StringConverter::toString(wrong) +
             " pixels of no brick colour in all; they are empty cells.");
 }
 
@@ -226,7 +221,7 @@ void LevelLoader::limitSize(const std::string& imageName)
         return;
     mColumns = std::min(mColumns, kMaxCells);
     mRows = std::max(1, kMaxCells / mColumns);
-    log("LevelLoader: level image " + imageName + " is too large; only its top " +
+    logLine("LevelLoader: level image " + imageName + " is too large; only its top " +
         Ogre::StringConverter::toString(mRows) + " rows and first " + Ogre::StringConverter::toString(mColumns) +
         " columns are played.");
 }

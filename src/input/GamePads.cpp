@@ -1,9 +1,9 @@
 #include "input/GamePads.h"
 
 #include "base/FileUtilities.h"
+#include "base/GameLog.h"
 #include "input/PadListener.h"
 
-#include <OgreLogManager.h>
 
 #include <SDL.h>
 
@@ -13,13 +13,6 @@
 
 namespace
 {
-void log(const std::string& line)
-{
-    // The mapping parser also runs in tests without any log.
-    if (Ogre::LogManager* logs = Ogre::LogManager::getSingletonPtr())
-        logs->logMessage(line);
-}
-
 std::string trimmed(const std::string& text)
 {
     size_t first = text.find_first_not_of(" \t\r");
@@ -64,7 +57,7 @@ bool GamePads::initialise(const std::string& mappingFile)
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
     {
-        log(std::string("No pads: the game-controller layer did not start: ") + SDL_GetError());
+        logLine(std::string("No pads: the game-controller layer did not start: ") + SDL_GetError());
         return false;
     }
     mStarted = true;
@@ -73,14 +66,14 @@ bool GamePads::initialise(const std::string& mappingFile)
         return true;
     if (!readPlayerFile(mappingFile, text, reason))
     {
-        log("Cannot read the pad mappings " + mappingFile + ": " + reason);
+        logLine("Cannot read the pad mappings " + mappingFile + ": " + reason);
         return true;
     }
     std::vector<std::string> problems;
     int added = addMappings(text, problems);
     for (const std::string& problem : problems)
-        log(mappingFile + ": " + problem);
-    log("Pad mappings read from " + mappingFile + ": " + std::to_string(added));
+        logLine(mappingFile + ": " + problem);
+    logLine("Pad mappings read from " + mappingFile + ": " + std::to_string(added));
     return true;
 }
 
@@ -178,14 +171,14 @@ void GamePads::open(int deviceIndex, PadListener& listener)
         pad.joystick = SDL_JoystickOpen(deviceIndex);
     if (!pad.joystick)
     {
-        log(std::string("A pad was plugged in but cannot be opened: ") + SDL_GetError());
+        logLine(std::string("A pad was plugged in but cannot be opened: ") + SDL_GetError());
         return;
     }
     const char* name = pad.controller ? SDL_GameControllerName(pad.controller) : SDL_JoystickName(pad.joystick);
     pad.name = name ? name : "unnamed pad";
     char guid[33] = "";
     SDL_JoystickGetGUIDString(SDL_JoystickGetGUID(pad.joystick), guid, sizeof guid);
-    log("Pad connected: \"" + pad.name + "\" (" + guid + "), " +
+    logLine("Pad connected: \"" + pad.name + "\" (" + guid + "), " +
         (pad.controller ? "with a mapping" : "no mapping: its stick and first three buttons"));
     mPads[instance] = pad;
     listener.padConnected(pad.name, pad.controller != nullptr);
@@ -202,7 +195,7 @@ void GamePads::close(int instance, PadListener& listener)
         SDL_GameControllerClose(pad.controller);
     else
         SDL_JoystickClose(pad.joystick);
-    log("Pad disconnected: \"" + pad.name + "\"");
+    logLine("Pad disconnected: \"" + pad.name + "\"");
     listener.padDisconnected(pad.name);
 }
 

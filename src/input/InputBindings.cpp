@@ -1,9 +1,9 @@
 #include "input/InputBindings.h"
 
+#include "base/GameLog.h"
 #include "input/InputManager.h"
 #include "input/PadButton.h"
 
-#include <OgreLogManager.h>
 #include <OgreStringConverter.h>
 
 #include <cctype>
@@ -50,13 +50,6 @@ std::string lower(std::string text)
     for (char& c : text)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
-}
-
-void log(const std::string& line)
-{
-    // Tests and the fuzz target read settings with no log at all.
-    if (Ogre::LogManager* logs = Ogre::LogManager::getSingletonPtr())
-        logs->logMessage(line);
 }
 
 OIS::KeyCode defaultKey(GameAction a)
@@ -160,13 +153,13 @@ InputBindings InputBindings::fromSettings(GameConfig& config)
         if (why.empty())
             b.mKeys[i] = key;
         else
-            log(std::string("Unusable ") + GameConfig::setting(a.keySetting).key + " \"" + keyText + "\": " + why +
+            logLine(std::string("Unusable ") + GameConfig::setting(a.keySetting).key + " \"" + keyText + "\": " + why +
                 "; using \"" + keyName(b.key(actionAt(i))) + "\"");
         int pad = padFromName(padText);
         if (pad != kNoButton)
             b.mPads[i] = pad;
         else
-            log(std::string("Unusable ") + GameConfig::setting(a.padSetting).key + " \"" + padText +
+            logLine(std::string("Unusable ") + GameConfig::setting(a.padSetting).key + " \"" + padText +
                 "\": not a pad button the game knows; using \"" + padName(b.mPads[i]) + "\"");
     }
     b.mendClashes();
@@ -196,14 +189,14 @@ void InputBindings::mendClashes()
                 const Action& other = kActions[k == i ? j : i];
                 if (keys)
                 {
-                    log(std::string("Unusable ") + GameConfig::setting(a.keySetting).key + " \"" + keyName(key(actionAt(k))) +
+                    logLine(std::string("Unusable ") + GameConfig::setting(a.keySetting).key + " \"" + keyName(key(actionAt(k))) +
                         "\": that key is " + GameConfig::setting(other.keySetting).key + "'s too; using \"" +
                         keyName(defaults.key(actionAt(k))) + "\"");
                     mKeys[k] = defaults.mKeys[k];
                 }
                 else
                 {
-                    log(std::string("Unusable ") + GameConfig::setting(a.padSetting).key + " \"" + padName(mPads[k]) +
+                    logLine(std::string("Unusable ") + GameConfig::setting(a.padSetting).key + " \"" + padName(mPads[k]) +
                         "\": that button is " + GameConfig::setting(other.padSetting).key + "'s too; using \"" +
                         padName(defaults.mPads[k]) + "\"");
                     mPads[k] = defaults.mPads[k];

@@ -11,7 +11,7 @@
 
 namespace
 {
-const char* const kFont = "SmallFont";
+const char* const kPictureFont = "SmallFont";
 // The picture as the controls page places it, in screen shares, and as it is drawn, in pixels.
 const float kPictureWidth = 0.9f, kPictureHeight = 0.42f;
 const float kPixelsWide = 1024, kPixelsHigh = 360;
@@ -24,7 +24,7 @@ const Ogre::ColourValue kInk(0.08f, 0.08f, 0.16f, 1.0f);
 /// A text's width in letter heights, as the text area lays it out.
 float widthInHeights(const std::string& text)
 {
-    Ogre::FontPtr font = Ogre::FontManager::getSingleton().getByName(kFont);
+    Ogre::FontPtr font = Ogre::FontManager::getSingleton().getByName(kPictureFont);
     font->load();
     float width = 0;
     for (unsigned char c : text)
@@ -62,7 +62,7 @@ BindingsPicture::BindingsPicture(Ogre::OverlayContainer* picture, const InputBin
     const float aspect = static_cast<float>(width) / static_cast<float>(std::max(1u, height));
     // A long name may run a little past its cap rather than shrink out of reading.
     const float smallest = kSmallestPixels / static_cast<float>(std::max(1u, height));
-    Ogre::FontManager::getSingleton().getByName(kFont)->load();
+    Ogre::FontManager::getSingleton().getByName(kPictureFont)->load();
     for (const Cap& cap : caps())
     {
         const GameAction action = static_cast<GameAction>(cap.action);
@@ -86,7 +86,7 @@ Ogre::TextAreaOverlayElement* BindingsPicture::addText(const std::string& name, 
     auto* area = static_cast<Ogre::TextAreaOverlayElement*>(
         Ogre::OverlayManager::getSingleton().createOverlayElement("TextArea", name));
     area->setMetricsMode(Ogre::GMM_RELATIVE);
-    area->setFontName(kFont);
+    area->setFontName(kPictureFont);
     area->setAlignment(Ogre::TextAreaOverlayElement::Center);
     area->setCharHeight(charHeight);
     area->setColour(kInk);

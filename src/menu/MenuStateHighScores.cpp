@@ -26,11 +26,10 @@ using namespace MenuShared;
 
 namespace
 {
-const char* const kTableName = "HighScoreTable_table";
 const int kShadowedRows = 3; // red, yellow and green: the yellow one would fade into the card
-const Ogre::ColourValue kShadowColour(0.1f, 0.05f, 0.2f, 0.85f);
-const float kShadowRight = 0.002f; // screen widths
-const float kShadowDown = 0.003f;  // screen heights
+const Ogre::ColourValue kScoreShadowColour(0.1f, 0.05f, 0.2f, 0.85f);
+const float kScoreShadowRight = 0.002f; // screen widths
+const float kScoreShadowDown = 0.003f;  // screen heights
 
 /// The first rows of the table's shown text; the later lines stay empty, so the rows keep their places.
 std::string podiumRows(const std::string& table)
@@ -172,7 +171,7 @@ void MenuState::createScoreShadow()
     mScoreShadow = static_cast<Ogre::TextAreaOverlayElement*>(
         mOverlayMgr->createOverlayElement("TextArea", "HighScoreCard_shadow"));
     mScoreShadow->setMetricsMode(Ogre::GMM_RELATIVE);
-    mScoreShadow->setColour(kShadowColour);
+    mScoreShadow->setColour(kScoreShadowColour);
     mScoreShadowPanel->addChild(mScoreShadow);
     mScoreShadowPanel->hide();
     mCardOverlay->add2D(mScoreShadowPanel);
@@ -181,10 +180,10 @@ void MenuState::createScoreShadow()
 /// Lays the shadow a little right of and below the table's rows, in the table's own font and size.
 void MenuState::followHighScoreTable()
 {
-    auto* table = static_cast<Ogre::TextAreaOverlayElement*>(mOverlayMgr->getOverlayElement(kTableName));
+    auto* table = static_cast<Ogre::TextAreaOverlayElement*>(mOverlayMgr->getOverlayElement(HighScoreTable::kTableName));
     mScoreShadow->setHorizontalAlignment(table->getHorizontalAlignment());
     mScoreShadow->setVerticalAlignment(table->getVerticalAlignment());
-    mScoreShadow->setPosition(table->getLeft() + kShadowRight, table->getTop() + kShadowDown);
+    mScoreShadow->setPosition(table->getLeft() + kScoreShadowRight, table->getTop() + kScoreShadowDown);
     mScoreShadow->setDimensions(table->getWidth(), table->getHeight());
     mScoreShadow->setFontName(table->getFont()->getName());
     mScoreShadow->setCharHeight(table->getCharHeight());

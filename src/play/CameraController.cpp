@@ -10,10 +10,9 @@
 
 namespace
 {
-const float kLookAhead = 3;         // the look-ahead view stands this far below the player
-const float kBoardHalfWidth = 4.5f; // units from the middle to the outer edge of column 8
-const float kBoardFront = 0.5f;     // the bricks' front faces, toward the camera
-const float kClearance = 0.01f;     // screen widths between the board and the bottle
+const float kLookAhead = 3;           // the look-ahead view stands this far below the player
+const float kBoardFront = 0.5f;       // the bricks' front faces, toward the camera
+const float kBottleClearance = 0.01f; // screen widths between the board and the bottle
 }
 
 Ogre::Radian CameraController::fieldOfView(float aspect, float distance)
@@ -23,7 +22,7 @@ Ogre::Radian CameraController::fieldOfView(float aspect, float distance)
     // by p with t the tangent of half the vertical view: the look-ahead view,
     // pitched up, sees the bottom rows widest, at the bottle's lower end.
     const float H = kBoardHalfWidth, D = distance - kBoardFront;
-    const float edge = 2 * (PlayHud::kBottleLeft - kClearance) - 1;
+    const float edge = 2 * (PlayHud::kBottleLeft - kBottleClearance) - 1;
     const float low = 1 - 2 * (PlayHud::kBottleTop + PlayHud::kBottleHeight); // sy of the bottle's foot
     float t = std::tan(Ogre::Degree(22.5f).valueRadians());
     for (float pitch : {0.0f, std::atan(kLookAhead / distance)})

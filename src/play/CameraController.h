@@ -15,6 +15,8 @@ class SceneNode;
 class CameraController
 {
 public:
+    static constexpr float kBoardHalfWidth = 4.5f; // units from the middle to the outer edge of column 8
+
     CameraController(Ogre::Camera* camera, Ogre::SceneNode* cameraNode, Ogre::SceneNode* targetNode);
 
     void setDistance(float distance) { mDistance = distance; }

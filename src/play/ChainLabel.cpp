@@ -15,7 +15,7 @@ namespace
 {
 const float kRise = 1.1f; // units over the label's life
 const float kInFront = 0.8f; // units towards the camera from the bricks' centres
-const float kCharHeight = 0.75f; // units: as tall as three quarters of a brick
+const float kLabelCharHeight = 0.75f; // units: as tall as three quarters of a brick
 const float kFadeFrom = 0.4f; // of the life: solid until then, then fading to nothing
 const float kPopMs = 120; // grows to full size this fast
 const Ogre::ColourValue kColour(1.0f, 0.97f, 0.75f, 1.0f); // warm white: reads over bricks of every colour
@@ -31,7 +31,7 @@ ChainLabel::ChainLabel(Ogre::SceneManager* sceneMgr, const Ogre::Vector3& at, in
     std::string name = "ChainLabel_" + std::to_string(++gLabels);
     mNodeName = name + "_Node";
     mNode = mSceneMgr->getRootSceneNode()->createChildSceneNode(mNodeName);
-    mText = new MovableText(name, caption(level), "CoolFont", kCharHeight, kColour);
+    mText = new MovableText(name, caption(level), "CoolFont", kLabelCharHeight, kColour);
     mText->setOutline();
     mNode->attachObject(mText);
     place();
@@ -58,7 +58,7 @@ void ChainLabel::update(unsigned long elapsedMs)
 Ogre::Vector3 ChainLabel::clearOf(const Ogre::Vector3& at, const std::vector<Ogre::Vector3>& others)
 {
     // A label is about two and a half units wide and one letter tall.
-    const float apartX = 2.6f, apartY = kCharHeight * 1.1f;
+    const float apartX = 2.6f, apartY = kLabelCharHeight * 1.1f;
     Ogre::Vector3 start = at;
     // Each step up may meet another label: look again until none is touched.
     for (size_t round = 0; round <= others.size(); ++round)

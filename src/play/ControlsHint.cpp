@@ -1,6 +1,7 @@
 #include "play/ControlsHint.h"
 
 #include "input/InputBindings.h"
+#include "play/CameraController.h"
 #include "scores/HighScoreManager.h"
 
 #include <OgreCamera.h>
@@ -18,13 +19,12 @@
 
 namespace
 {
-const char* const kFont = "SmallFont";
-const float kBoardHalfWidth = 4.5f;       // units from the middle to the outer edge of column 8
-const float kTop = 0.1f;                  // under the clock and the hearts
-const float kMaxWidth = 0.94f;            // of the screen width, with a margin at either side
-const float kMaxCharHeight = 0.036f;      // of the screen height: about 17 pixels at 640 x 480
-const float kPadX = 0.6f, kPadY = 0.45f;  // the card's margin around the text, in letter heights
-const float kClearance = 0.01f;           // screen heights kept between the card and the board
+const char* const kHintFont = "SmallFont";
+const float kHintTop = 0.1f;             // under the clock and the hearts
+const float kMaxWidth = 0.94f;           // of the screen width, with a margin at either side
+const float kMaxCharHeight = 0.036f;     // of the screen height: about 17 pixels at 640 x 480
+const float kPadX = 0.6f, kPadY = 0.45f; // the card's margin around the text, in letter heights
+const float kCardClearance = 0.01f;      // screen heights kept between the card and the board
 }
 
 bool ControlsHint::isForNewPlayer()
@@ -63,7 +63,7 @@ std::vector<std::string> ControlsHint::lines(const std::string& caption)
 float ControlsHint::fontLineWidth(const std::string& line)
 {
     // As the text area lays a line out: a space as wide as a digit.
-    Ogre::FontPtr font = Ogre::FontManager::getSingleton().getByName(kFont);
+    Ogre::FontPtr font = Ogre::FontManager::getSingleton().getByName(kHintFont);
     font->load();
     float width = 0;
     for (unsigned char c : line)
@@ -83,7 +83,7 @@ ControlsHint::Card ControlsHint::layout(float aspect, float (*lineWidth)(const s
     c.width = (widest + 2 * kPadX) * c.charHeight / aspect;
     c.height = (static_cast<float>(text.size()) + 2 * kPadY) * c.charHeight;
     c.left = (1 - c.width) / 2;
-    c.top = kTop;
+    c.top = kHintTop;
     c.textLeft = kPadX * c.charHeight / aspect;
     c.textTop = kPadY * c.charHeight;
     return c;
@@ -95,7 +95,7 @@ float ControlsHint::boardTopOnScreen(const Ogre::Camera& camera, float boardTop)
     const Ogre::Matrix4 toScreen = camera.getProjectionMatrix() * camera.getViewMatrix();
     float highest = 2;
     for (float z : {-0.5f, 0.5f})
-        for (float x : {-kBoardHalfWidth, 0.0f, kBoardHalfWidth})
+        for (float x : {-CameraController::kBoardHalfWidth, 0.0f, CameraController::kBoardHalfWidth})
         {
             Ogre::Vector4 p = toScreen * Ogre::Vector4(x, boardTop, z, 1);
             if (p.w <= 0)
@@ -108,14 +108,14 @@ float ControlsHint::boardTopOnScreen(const Ogre::Camera& camera, float boardTop)
 ControlsHint::ControlsHint() : mOverlayMgr(Ogre::OverlayManager::getSingletonPtr())
 {
     // A text area made in code needs its font loaded before its first caption.
-    Ogre::FontManager::getSingleton().getByName(kFont)->load();
+    Ogre::FontManager::getSingleton().getByName(kHintFont)->load();
     auto* card = static_cast<Ogre::OverlayContainer*>(mOverlayMgr->createOverlayElement("Panel", "ControlsHintCard"));
     card->setMetricsMode(Ogre::GMM_RELATIVE);
     card->setMaterialName("hint_card");
     auto* text = static_cast<Ogre::TextAreaOverlayElement*>(
         mOverlayMgr->createOverlayElement("ColoredTextArea", "ControlsHintText"));
     text->setMetricsMode(Ogre::GMM_RELATIVE);
-    text->setFontName(kFont);
+    text->setFontName(kHintFont);
     text->setAlignment(Ogre::TextAreaOverlayElement::Left);
     text->setCaption(caption());
     card->addChild(text);
@@ -145,7 +145,7 @@ void ControlsHint::fit(const Ogre::Camera& camera, float boardTop)
         mFittedAspect = aspect;
         apply(layout(aspect, fontLineWidth));
     }
-    mClear = boardTopOnScreen(camera, boardTop) > mCard.top + mCard.height + kClearance;
+    mClear = boardTopOnScreen(camera, boardTop) > mCard.top + mCard.height + kCardClearance;
     updateVisibility();
 }
 

@@ -1,5 +1,6 @@
 #include "play/PauseState.h"
 
+#include "base/GameLog.h"
 #include "base/ScreenHost.h"
 #include "base/SceneTeardown.h"
 #include "base/ScreenBlur.h"
@@ -28,8 +29,6 @@ struct PauseMenu
 const PauseMenu kPause = {"Pause", {"Continue", "Quit"}};
 // Its own words, not the front page's: a game is given up, not the program.
 const PauseMenu kQuestion = {"Quit this game?", {"No, not yet", "Yes, give it up"}};
-
-void log(const std::string& line) { Ogre::LogManager::getSingleton().logMessage(line); }
 
 bool quitAsks()
 {
@@ -130,7 +129,7 @@ void PauseState::actionPressed(GameAction action)
         // "No" comes first: Return pressed twice in a hurry keeps the game.
         showTexts(true, 0);
         sound->playSound(SoundMenu2);
-        log("Pause: asks \"" + std::string(kQuestion.title) + "\"");
+        logLine("Pause: asks \"" + std::string(kQuestion.title) + "\"");
     }
     else if (mAsking && mSelection == 0)
         backToPause();
@@ -152,7 +151,7 @@ void PauseState::backToPause()
 {
     showTexts(false, 1);
     SoundManager::getSingletonPtr()->playSound(SoundMenu4);
-    log("Pause: back to the pause menu");
+    logLine("Pause: back to the pause menu");
 }
 
 /// Also safe after an enter() that an engine error cut short.

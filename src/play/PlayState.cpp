@@ -23,6 +23,7 @@
 #include "player/GhostView.h"
 #include "player/Player.h"
 #include "replay/GhostRun.h"
+#include "replay/ReplayCommands.h"
 #include "replay/ReplaySession.h"
 #include "rules/AutoPlayer.h"
 #include "rules/GameSession.h"
@@ -293,21 +294,6 @@ void PlayState::update(unsigned long elapsedMs)
         fadeToState(ScreenHost::get()->menuScreen());
 }
 
-namespace
-{
-GameCommand::Move moveOf(GameAction direction)
-{
-    switch (direction)
-    {
-    case GameAction::WalkLeft: return GameCommand::MoveLeft;
-    case GameAction::WalkRight: return GameCommand::MoveRight;
-    case GameAction::FaceUp: return GameCommand::FaceUp;
-    case GameAction::FaceDown: return GameCommand::FaceDown;
-    default: return GameCommand::MoveNone;
-    }
-}
-}
-
 /// What the keys, the stick and the dig presses since the last frame ask for.
 /// One direction of the keys a frame, the first that matches; then the stick
 /// as the game heard it move, so a replay steers it the same.
@@ -320,10 +306,10 @@ GameCommand PlayState::takeCommand()
     InputManager* input = InputManager::getSingletonPtr();
     GameAction held;
     if (InputBindings::current().heldDirection(*input, held))
-        command.keys.move = moveOf(held);
+        command.keys.move = ReplayCommands::moveOf(held);
     float speed = 1;
     if (InputBindings::stickDirection(input->getStickAxis(0), input->getStickAxis(1), held, speed))
-        command.stick = {moveOf(held), speed};
+        command.stick = {ReplayCommands::moveOf(held), speed};
     return command;
 }
 

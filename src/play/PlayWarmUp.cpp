@@ -1,5 +1,6 @@
 #include "play/PlayWarmUp.h"
 
+#include "base/GameLog.h"
 #include "base/ScreenHost.h"
 #include "base/ScreenBlur.h"
 #include "base/TextureUnits.h"
@@ -34,7 +35,6 @@ const char* const kLateOverlays[] = {"skull", "bottle_warning"};
 std::set<int> gFogModesDrawn;
 bool gDrawing = false;
 
-void log(const std::string& line) { Ogre::LogManager::getSingleton().logMessage(line); }
 }
 
 void PlayWarmUp::reset() { gFogModesDrawn.clear(); }
@@ -104,12 +104,12 @@ bool PlayWarmUp::step()
     TextureUnits::resync();
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::string what = mNextStage == 1 ? " looks for the first frame" : " more looks (" + stage.name + ")";
-    log("Play: drew " + std::to_string(mLooks - before) + what + ", in " + std::to_string(static_cast<int>(ms)) + " ms");
+    logLine("Play: drew " + std::to_string(mLooks - before) + what + ", in " + std::to_string(static_cast<int>(ms)) + " ms");
     if (done())
     {
         // Once a process for each fog mode: a later game finds the programs made.
         gFogModesDrawn.insert(mFogMode);
-        log("Play: every look of the game drawn (" + std::to_string(mLooks) + ")");
+        logLine("Play: every look of the game drawn (" + std::to_string(mLooks) + ")");
     }
     return !done();
 }

@@ -11,12 +11,12 @@
 
 namespace
 {
-const char* const kOverlayName = "ResultCardOverlay";
+const char* const kCardOverlayName = "ResultCardOverlay";
 const char* const kCardName = "ResultCardPanel";
-const Ogre::ushort kZOrder = 110; // over the play screen's own overlay
+const Ogre::ushort kCardZOrder = 110; // over the play screen's own overlay
 // Below the middle, where neither the skull nor the raised "New record!" is.
 const float kLeft = 0.3f, kTop = 0.64f, kWidth = 0.4f, kRowHeight = 0.075f, kPadding = 0.03f;
-const float kCharHeight = 0.06f; // screen heights
+const float kCardCharHeight = 0.06f; // screen heights
 const Ogre::ColourValue kLabelColour(0.7f, 0.85f, 1.0f, 1.0f);
 const Ogre::ColourValue kValueColour(1.0f, 1.0f, 1.0f, 1.0f);
 const Ogre::ColourValue kPlaceColour(1.0f, 0.85f, 0.2f, 1.0f);
@@ -62,7 +62,7 @@ ResultCard::ResultCard(const Result& result) : mOverlayMgr(Ogre::OverlayManager:
             auto* text = static_cast<Ogre::TextAreaOverlayElement*>(mOverlayMgr->createOverlayElement("TextArea", name));
             text->setMetricsMode(Ogre::GMM_RELATIVE);
             text->setFontName("CoolFont");
-            text->setCharHeight(kCharHeight);
+            text->setCharHeight(kCardCharHeight);
             text->setPosition(column ? kWidth - kPadding * 1.5f : kPadding * 1.5f, kPadding + row * kRowHeight);
             text->setDimensions(kWidth, kRowHeight);
             text->setAlignment(column ? Ogre::TextAreaOverlayElement::Right : Ogre::TextAreaOverlayElement::Left);
@@ -73,11 +73,11 @@ ResultCard::ResultCard(const Result& result) : mOverlayMgr(Ogre::OverlayManager:
             mTexts.push_back(name);
         }
 
-    mOverlay = mOverlayMgr->getByName(kOverlayName);
+    mOverlay = mOverlayMgr->getByName(kCardOverlayName);
     if (!mOverlay)
-        mOverlay = mOverlayMgr->create(kOverlayName);
+        mOverlay = mOverlayMgr->create(kCardOverlayName);
     mOverlay->add2D(mCard);
-    mOverlay->setZOrder(kZOrder);
+    mOverlay->setZOrder(kCardZOrder);
     mOverlay->show();
 }
 

@@ -1,6 +1,7 @@
 #include "player/GhostView.h"
 
 #include "base/SceneTeardown.h"
+#include "player/PlayerModel.h"
 
 #include <OgreAnimationState.h>
 #include <OgreEntity.h>
@@ -17,7 +18,6 @@
 namespace
 {
 const int kFallingMs = 700; // in the air before the fall shows, as the player's own
-const float kFlattest = 0.2f;
 const float kStillSpeed = 0.001f; // units per ms
 const Ogre::ColourValue kPale(0.5f, 0.72f, 0.95f);
 const Ogre::ColourValue kGlow(0.24f, 0.42f, 0.62f);
@@ -90,7 +90,7 @@ void GhostView::follow(const PlayerState& p, unsigned long elapsedMs, int blowFa
     mNode->setPosition(p.x, p.y, p.z);
     mNode->resetOrientation();
     mNode->yaw(Ogre::Degree(p.yaw));
-    float shown = std::max(p.squash, kFlattest);
+    float shown = std::max(p.squash, PlayerModel::kFlattest);
     mScaleNode->setScale(1, shown, 1);
     mScaleNode->setPosition(0, -(1 - shown) / 2, 0);
     if (blowFacing >= 0 && p.alive)

@@ -16,7 +16,6 @@
 namespace
 {
 const char* const kBurstNames[3] = {"Stars", "Plus20", "Hearts"};
-const float kFlattest = 0.2f; // of the model's height
 const float kSpread = 0.6f; // extra width at the flattest
 const float kPopOut = 0.65f; // units towards the camera when flat: past the brick's front face
 

@@ -22,6 +22,8 @@ class SceneNode;
 class PlayerModel
 {
 public:
+    static constexpr float kFlattest = 0.2f; // of the model's height
+
     enum Burst
     {
         BurstStars, // coming back to life

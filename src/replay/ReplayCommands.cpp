@@ -11,7 +11,15 @@ const int kPauseButtons = 2; // Continue, Quit
 const GameAction kDirections[] = {GameAction::WalkLeft, GameAction::WalkRight, GameAction::FaceUp,
                                   GameAction::FaceDown};
 
-GameCommand::Move moveOf(GameAction direction)
+/// Pad buttons 0, 1 and 2 act as the keys space, return and escape, as the main loop has them.
+int buttonKey(int button)
+{
+    static const int keys[] = {OIS::KC_SPACE, OIS::KC_RETURN, OIS::KC_ESCAPE};
+    return button >= 0 && button <= 2 ? keys[button] : OIS::KC_UNASSIGNED;
+}
+}
+
+GameCommand::Move ReplayCommands::moveOf(GameAction direction)
 {
     switch (direction)
     {
@@ -21,14 +29,6 @@ GameCommand::Move moveOf(GameAction direction)
     case GameAction::FaceDown: return GameCommand::FaceDown;
     default: return GameCommand::MoveNone;
     }
-}
-
-/// Pad buttons 0, 1 and 2 act as the keys space, return and escape, as the main loop has them.
-int buttonKey(int button)
-{
-    static const int keys[] = {OIS::KC_SPACE, OIS::KC_RETURN, OIS::KC_ESCAPE};
-    return button >= 0 && button <= 2 ? keys[button] : OIS::KC_UNASSIGNED;
-}
 }
 
 ReplayCommands::ReplayCommands(const Replay& replay, const InputBindings& bindings)

@@ -36,6 +36,8 @@ public:
     size_t passesRead() const { return mPass; }
     /// The game was left from the pause screen.
     bool wasQuit() const { return mQuit; }
+    /// The walk or the turn a held direction asks for, as the play screen reads it too.
+    static GameCommand::Move moveOf(GameAction direction);
 
 private:
     void deliver(const ReplayEvent& e);

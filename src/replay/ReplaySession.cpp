@@ -1,6 +1,7 @@
 #include "replay/ReplaySession.h"
 
 #include "base/GameConfig.h"
+#include "base/GameLog.h"
 #include "input/InputBindings.h"
 #include "input/InputManager.h"
 #include "input/PadButton.h"
@@ -8,14 +9,10 @@
 #include "scores/HighScoreManager.h"
 #include "widgets/PlayerModelSelector.h"
 
-#include <OgreLogManager.h>
-
 #include <thread>
 
 namespace
 {
-void log(const std::string& line) { Ogre::LogManager::getSingleton().logMessage(line); }
-
 bool isPlayerModel(const std::string& model)
 {
     for (const char* known : PlayerModelSelector::kIdentifiers)
@@ -178,11 +175,11 @@ void ReplaySession::endGame(const ReplayResult& result)
         return;
     }
     if (!mStore.save(mStore.lastPath(), *mRecording))
-        log("Could not write the replay " + mStore.lastPath());
+        logLine("Could not write the replay " + mStore.lastPath());
     if (mTablePlace >= 0)
     {
         if (!mStore.saveForTable(*mRecording, mTablePlace, mTablePlaces))
-            log("Could not write the replay of the new high score");
+            logLine("Could not write the replay of the new high score");
         // The table goes to disk as its replays move, not at shutdown: a game
         // killed later keeps both. The browser pairs a file with its entry
         // by the result, so a kill in between plays no other game.
@@ -201,7 +198,7 @@ void ReplaySession::finishPlayback(const std::string& difference)
 {
     mPlaybackOver = mCompared = true;
     mPlaybackStatus = difference.empty() ? 0 : 3;
-    log(difference.empty() ? "Replay matches" : "Replay differs: " + difference);
+    logLine(difference.empty() ? "Replay matches" : "Replay differs: " + difference);
 }
 
 unsigned long ReplaySession::passElapsed(unsigned long realMs)
@@ -209,7 +206,7 @@ unsigned long ReplaySession::passElapsed(unsigned long realMs)
     if (mRecording && mRecording->frames.size() >= mFrameLimit)
     {
         // Past what a replay may hold (days left paused): the game goes on unrecorded.
-        log("This game is too long to record: its replay is not kept");
+        logLine("This game is too long to record: its replay is not kept");
         mRecording.reset();
     }
     if (mRecording)
@@ -336,11 +333,11 @@ ReplayControls::Action ReplaySession::control(OIS::KeyCode key)
     std::string at = " at frame " + std::to_string(mNextFrame) + " of " + std::to_string(mPlayback->frames.size());
     switch (action)
     {
-    case ReplayControls::TogglePause: log(mControls.isPaused() ? "Replay: paused" + at : "Replay: goes on" + at); break;
+    case ReplayControls::TogglePause: logLine(mControls.isPaused() ? "Replay: paused" + at : "Replay: goes on" + at); break;
     case ReplayControls::Faster:
-    case ReplayControls::Slower: log("Replay: speed " + std::to_string(mControls.speed()) + "x" + at); break;
-    case ReplayControls::Step: log("Replay: one frame on" + at); break;
-    case ReplayControls::Leave: log("Replay: left" + at); break;
+    case ReplayControls::Slower: logLine("Replay: speed " + std::to_string(mControls.speed()) + "x" + at); break;
+    case ReplayControls::Step: logLine("Replay: one frame on" + at); break;
+    case ReplayControls::Leave: logLine("Replay: left" + at); break;
     case ReplayControls::None: break;
     }
     return action;

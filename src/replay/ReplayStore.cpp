@@ -12,7 +12,7 @@
 
 namespace
 {
-constexpr long long kMaxFileBytes = 512ll << 20; // a day of play is about 40 MB
+constexpr long long kMaxReplayFileBytes = 512ll << 20; // a day of play is about 40 MB
 constexpr size_t kHeaderBytes = 8 * (Replay::kMaxHeaderValue + 16);
 
 /// Level names come from an editable catalogue: keep them to safe file names.
@@ -139,7 +139,7 @@ bool ReplayStore::load(const std::string& path, Replay& out, std::string& error)
         error = "cannot read replay \"" + path + "\": " + (stat(path.c_str(), &info) ? "no such file" : "not a file");
         return false;
     }
-    if (info.st_size > kMaxFileBytes)
+    if (info.st_size > kMaxReplayFileBytes)
     {
         error = "replay \"" + path + "\" is too large to be one";
         return false;

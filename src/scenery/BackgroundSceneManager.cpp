@@ -1,10 +1,10 @@
 #include "scenery/BackgroundSceneManager.h"
 
+#include "base/GameLog.h"
 #include "scenery/CDotScene.h"
 #include "scenery/SkyOrder.h"
 
 #include <OgreConfigFile.h>
-#include <OgreLogManager.h>
 #include <OgreMaterialManager.h>
 #include <OgreParticleSystem.h>
 #include <OgreParticleSystemManager.h>
@@ -25,8 +25,6 @@ namespace
 // sight even from the farthest props' depth, and two boards above the player.
 const float kStripOutOfSightAbove = 150.0f;
 
-void log(const std::string& message) { Ogre::LogManager::getSingleton().logMessage(message); }
-
 bool finite(std::initializer_list<float> values)
 {
     for (float v : values)
@@ -43,7 +41,7 @@ void setFinite(T& field, const T& parsed, bool isFinite, const SceneInfo& info, 
     if (isFinite)
         field = parsed;
     else
-        log("SceneManager: " + info.name + ": " + key + " is not a finite number and is ignored");
+        logLine("SceneManager: " + info.name + ": " + key + " is not a finite number and is ignored");
 }
 
 void applySetting(SceneInfo& info, const std::string& key, const std::string& value)
@@ -105,7 +103,7 @@ void BackgroundSceneManager::readCatalogue(const Ogre::DataStreamPtr& catalogue)
             applySetting(info, setting.first, setting.second);
         ++mNumScenes;
     }
-    log("SceneManager: Loaded scenes.cfg. Number of Scenes: " + Ogre::StringConverter::toString(mNumScenes));
+    logLine("SceneManager: Loaded scenes.cfg. Number of Scenes: " + Ogre::StringConverter::toString(mNumScenes));
 }
 
 BackgroundSceneManager::~BackgroundSceneManager() = default;
@@ -142,7 +140,7 @@ Ogre::SceneNode* BackgroundSceneManager::buildScene(const std::string& name, Ogr
         if (Ogre::MaterialManager::getSingleton().resourceExists(info.skybox, Ogre::RGN_DEFAULT))
             SkyOrder::showSkyBox(sceneManager, info.skybox, 1000, info.skybox_quaternion, Ogre::RGN_DEFAULT);
         else
-            log("SceneManager: scene " + name + " names the sky box material " + info.skybox +
+            logLine("SceneManager: scene " + name + " names the sky box material " + info.skybox +
                 ", which does not exist");
     }
     if (!info.particle_effect.empty())
@@ -157,7 +155,7 @@ Ogre::SceneNode* BackgroundSceneManager::buildScene(const std::string& name, Ogr
             effectNode->setPosition(0, 0, 10);
         }
         else
-            log("SceneManager: scene " + name + " names the particle template " + info.particle_effect +
+            logLine("SceneManager: scene " + name + " names the particle template " + info.particle_effect +
                 ", which does not exist");
     }
     return node;

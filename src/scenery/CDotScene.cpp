@@ -1,5 +1,6 @@
 #include "scenery/CDotScene.h"
 
+#include "base/GameLog.h"
 #include "base/TextUtilities.h"
 #include "scores/Utf8Text.h"
 
@@ -8,7 +9,6 @@
 #include <OgreCamera.h>
 #include <OgreEntity.h>
 #include <OgreLight.h>
-#include <OgreLogManager.h>
 #include <OgreMaterialManager.h>
 #include <OgreMeshManager.h>
 #include <OgreParticleSystem.h>
@@ -26,8 +26,6 @@
 
 namespace
 {
-void log(const std::string& message) { Ogre::LogManager::getSingleton().logMessage(message); }
-
 // The game's scene files are a few kilobytes and a few elements deep; a
 // document far beyond that is refused before the parser, which recurses
 // once a level, and the node reader, which does too, could overflow.
@@ -47,7 +45,7 @@ bool hasAttributes(TiXmlElement* element, std::initializer_list<const char*> nam
     for (const char* name : names)
         if (!element->Attribute(name))
         {
-            log(where(element, file) + " without attribute \"" + name + "\" skipped");
+            logLine(where(element, file) + " without attribute \"" + name + "\" skipped");
             return false;
         }
     return true;
@@ -61,7 +59,7 @@ bool finiteAttributes(TiXmlElement* element, std::initializer_list<const char*> 
         if (const char* value = element->Attribute(name))
             if (!std::isfinite(Ogre::StringConverter::parseReal(value, 0.0f)))
             {
-                log(where(element, file) + " with \"" + name + "\" not a finite number skipped");
+                logLine(where(element, file) + " with \"" + name + "\" not a finite number skipped");
                 return false;
             }
     return true;
@@ -71,7 +69,7 @@ bool finiteAttributes(TiXmlElement* element, std::initializer_list<const char*> 
 bool nameIsFree(bool taken, TiXmlElement* element, const std::string& name, const std::string& file)
 {
     if (taken)
-        log(where(element, file) + " named \"" + name + "\" like an object that exists already, skipped");
+        logLine(where(element, file) + " named \"" + name + "\" like an object that exists already, skipped");
     return !taken;
 }
 
@@ -83,7 +81,7 @@ float real(TiXmlElement* element, const char* name)
     float number = value ? Ogre::StringConverter::parseReal(value, 0.0f) : 0.0f;
     if (std::isfinite(number))
         return number;
-    log("[dotSceneLoader] line " + Ogre::StringConverter::toString(element->Row()) + ": <" + element->ValueStr() +
+    logLine("[dotSceneLoader] line " + Ogre::StringConverter::toString(element->Row()) + ": <" + element->ValueStr() +
         "> attribute \"" + name + "\" is not a finite number, 0 used");
     return 0.0f;
 }
@@ -155,8 +153,8 @@ void CDotScene::loadScene(const std::string& fileName, const std::string& groupN
     }
     catch (const std::exception& e)
     {
-        log("[dotSceneLoader] Error creating TiXmlDocument");
-        log("[dotSceneLoader] " + fileName + ": " + e.what());
+        logLine("[dotSceneLoader] Error creating TiXmlDocument");
+        logLine("[dotSceneLoader] " + fileName + ": " + e.what());
         return;
     }
     loadSceneFromText(content, fileName, sceneManager, parentNode, prefix);
@@ -173,8 +171,8 @@ void CDotScene::loadSceneFromText(const std::string& content, const std::string&
     std::string reason;
     if (!xmlWithinLimits(content, kMaxSceneBytes, kMaxSceneDepth, reason))
     {
-        log("[dotSceneLoader] Error creating TiXmlDocument");
-        log("[dotSceneLoader] " + fileName + ": " + reason);
+        logLine("[dotSceneLoader] Error creating TiXmlDocument");
+        logLine("[dotSceneLoader] " + fileName + ": " + reason);
         return;
     }
     // Read as UTF-8, a character cut off by the end of the text makes the
@@ -184,8 +182,8 @@ void CDotScene::loadSceneFromText(const std::string& content, const std::string&
                    Utf8Text::isValid(content) ? TIXML_DEFAULT_ENCODING : TIXML_ENCODING_LEGACY);
     if (document.Error())
     {
-        log("[dotSceneLoader] The TiXmlDocument reported an error");
-        log("[dotSceneLoader] " + fileName + " line " + Ogre::StringConverter::toString(document.ErrorRow()) +
+        logLine("[dotSceneLoader] The TiXmlDocument reported an error");
+        logLine("[dotSceneLoader] " + fileName + " line " + Ogre::StringConverter::toString(document.ErrorRow()) +
             ": " + document.ErrorDesc());
         return;
     }
@@ -193,7 +191,7 @@ void CDotScene::loadSceneFromText(const std::string& content, const std::string&
     TiXmlElement* root = document.RootElement();
     if (!root || root->ValueStr() != "scene")
     {
-        log("[dotSceneLoader]Error: Invalid .scene File. Missing <scene>");
+        logLine("[dotSceneLoader]Error: Invalid .scene File. Missing <scene>");
         return;
     }
 
@@ -223,7 +221,7 @@ void CDotScene::processNode(TiXmlElement* element, Ogre::SceneNode* parent)
             if (std::isfinite(q.Norm()) && q.Norm() > 0)
                 node->setOrientation(q);
             else
-                log(where(rotation, mFileName) + " of length 0 skipped");
+                logLine(where(rotation, mFileName) + " of length 0 skipped");
         }
     if (readVector(element->FirstChildElement("scale"), mFileName, v))
         node->setScale(v);
@@ -298,7 +296,7 @@ void CDotScene::processEntity(TiXmlElement* element, Ogre::SceneNode* node)
     if (meshFile.empty() || (!Ogre::MeshManager::getSingleton().getByName(meshFile, Ogre::RGN_AUTODETECT) &&
                              !Ogre::ResourceGroupManager::getSingleton().resourceExistsInAnyGroup(meshFile)))
     {
-        log("[dotSceneLoader] " + mFileName + ": mesh " + meshFile + " not found, entity " +
+        logLine("[dotSceneLoader] " + mFileName + ": mesh " + meshFile + " not found, entity " +
             text(element, "name") + " skipped");
         return;
     }
@@ -309,7 +307,7 @@ void CDotScene::processEntity(TiXmlElement* element, Ogre::SceneNode* node)
     }
     catch (const std::exception& e) // a file of that name that is no mesh, or a broken one
     {
-        log(where(element, mFileName) + ": " + meshFile + " is not a usable mesh (" + e.what() + "), skipped");
+        logLine(where(element, mFileName) + ": " + meshFile + " is not a usable mesh (" + e.what() + "), skipped");
         return;
     }
     entity->setCastShadows(text(element, "castShadows") == "true");
@@ -323,7 +321,7 @@ void CDotScene::processEntity(TiXmlElement* element, Ogre::SceneNode* node)
             int index = Ogre::StringConverter::parseInt(text(sub, "index"), -1);
             if (index < 0 || index >= static_cast<int>(entity->getNumSubEntities()))
             {
-                log("[dotSceneLoader] " + mFileName + ": entity " + entity->getName() + " has no subentity " +
+                logLine("[dotSceneLoader] " + mFileName + ": entity " + entity->getName() + " has no subentity " +
                     text(sub, "index"));
                 continue;
             }
@@ -348,7 +346,7 @@ void CDotScene::processBillboardSet(TiXmlElement* element, Ogre::SceneNode* node
     if (Ogre::MaterialManager::getSingleton().getByName(material, Ogre::RGN_AUTODETECT))
         set->setMaterialName(material);
     else
-        log("[dotSceneLoader] " + mFileName + " line " + Ogre::StringConverter::toString(element->Row()) +
+        logLine("[dotSceneLoader] " + mFileName + " line " + Ogre::StringConverter::toString(element->Row()) +
             ": <billboardSet> material " + material + " not found, plain white used");
     set->setDefaultDimensions(std::trunc(real(element, "width")), std::trunc(real(element, "height")));
     set->setVisible(true);
@@ -380,7 +378,7 @@ void CDotScene::processParticleSystem(TiXmlElement* element, Ogre::SceneNode* no
     std::string templateName = text(element, "file");
     if (!Ogre::ParticleSystemManager::getSingleton().getTemplate(templateName))
     {
-        log("[dotSceneLoader] " + mFileName + ": particle template " + templateName + " not found, " +
+        logLine("[dotSceneLoader] " + mFileName + ": particle template " + templateName + " not found, " +
             text(element, "name") + " skipped");
         return;
     }

@@ -7,7 +7,6 @@
 #include "scores/Utf8Text.h"
 
 #include <OgreException.h>
-#include <OgreLogManager.h>
 #include <tinyxml.h>
 
 #include <algorithm>
@@ -22,13 +21,11 @@ namespace
 {
 // A real file is some ten kilobytes and four elements deep; far larger or
 // deeper is no high-score file, and deep nesting would overflow the parser.
-const std::size_t kMaxFileBytes = 8u << 20;
+const std::size_t kMaxScoreFileBytes = 8u << 20;
 const int kMaxDepth = 16;
 // Characters: far more than the name field lets a player type (10), while a
 // name of a megabyte would cost the table page hundreds of megabytes.
 const std::size_t kMaxNameLength = 512;
-
-void logLine(const std::string& text) { Ogre::LogManager::getSingleton().logMessage(text); }
 
 /// A whole decimal number that fits 32 bits, spaces around it allowed.
 bool parseNumber(const char* text, std::int32_t& value)
@@ -286,7 +283,7 @@ int HighScoreManager::save()
 int HighScoreManager::load()
 {
     std::string text, error;
-    if (!readPlayerFile(mPath, text, error, kMaxFileBytes))
+    if (!readPlayerFile(mPath, text, error, kMaxScoreFileBytes))
     {
         logLine("ERROR: Failed to load highscores.xml");
         if (pathTaken(mPath))
@@ -294,7 +291,7 @@ int HighScoreManager::load()
         return 1;
     }
     TiXmlDocument doc;
-    if (!xmlWithinLimits(text, kMaxFileBytes, kMaxDepth, error) || !parse(doc, text, error))
+    if (!xmlWithinLimits(text, kMaxScoreFileBytes, kMaxDepth, error) || !parse(doc, text, error))
     {
         logLine("ERROR: Failed to load highscores.xml");
         keepUnreadableFile(error, true);
@@ -307,7 +304,7 @@ int HighScoreManager::loadFromText(const std::string& xml)
 {
     TiXmlDocument doc;
     std::string error;
-    if (!xmlWithinLimits(xml, kMaxFileBytes, kMaxDepth, error) || !parse(doc, xml, error))
+    if (!xmlWithinLimits(xml, kMaxScoreFileBytes, kMaxDepth, error) || !parse(doc, xml, error))
     {
         logLine("ERROR: Failed to load highscores.xml");
         return 1;

@@ -16,12 +16,11 @@
 
 namespace
 {
-const char* const kOverlayName = "HighScoreTableOverlay";
+const char* const kTableOverlayName = "HighScoreTableOverlay";
 const char* const kPanelName = "HighScoreTable_panel";
 const char* const kHeaderNames[] = {"HighScoreTable_name", "HighScoreTable_time", "HighScoreTable_depth"};
 const char* const kHeaderCaptions[] = {"Name", "Time", "Depth"};
 const float kHeaderLefts[] = {-0.3f, 0.0f, 0.3f}; // screen widths from the centre
-const char* const kTableName = "HighScoreTable_table";
 
 // Rows 0 to 3 start with red, yellow, green and black; the later rows go on in black.
 const char kRowCodes[] = {'1', '3', '2', '0'};
@@ -54,9 +53,9 @@ std::string shownName(const std::string& name, char rowCode)
 
 HighScoreTable::HighScoreTable() : mOverlayMgr(Ogre::OverlayManager::getSingletonPtr())
 {
-    mOverlay = mOverlayMgr->getByName(kOverlayName);
+    mOverlay = mOverlayMgr->getByName(kTableOverlayName);
     if (!mOverlay)
-        mOverlay = mOverlayMgr->create(kOverlayName);
+        mOverlay = mOverlayMgr->create(kTableOverlayName);
 
     auto* panel = static_cast<Ogre::PanelOverlayElement*>(mOverlayMgr->createOverlayElement("Panel", kPanelName));
     panel->setTransparent(true);

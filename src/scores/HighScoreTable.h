@@ -20,6 +20,9 @@ class ColoredTextAreaOverlayElement;
 class HighScoreTable
 {
 public:
+    /// The table's text area, which the high-score screen fills.
+    static constexpr const char* kTableName = "HighScoreTable_table";
+
     HighScoreTable();
     ~HighScoreTable();
 

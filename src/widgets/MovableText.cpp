@@ -15,8 +15,8 @@ namespace
 {
 const Ogre::UTFString::code_point kSpace = ' ';
 const Ogre::UTFString::code_point kNewLine = '\n';
-const unsigned short kPositionBinding = 0;
-const unsigned short kColourBinding = 1;
+const unsigned short kPositionBufferBinding = 0;
+const unsigned short kColourBufferBinding = 1;
 }
 
 const Ogre::ColourValue MovableText::kRimColour(0.12f, 0.05f, 0.2f, 0.95f);
@@ -108,18 +108,18 @@ void MovableText::buildGeometry()
 
     Ogre::VertexDeclaration* decl = mRenderOp.vertexData->vertexDeclaration;
     size_t offset = 0;
-    decl->addElement(kPositionBinding, offset, Ogre::VET_FLOAT3, Ogre::VES_POSITION);
+    decl->addElement(kPositionBufferBinding, offset, Ogre::VET_FLOAT3, Ogre::VES_POSITION);
     offset += Ogre::VertexElement::getTypeSize(Ogre::VET_FLOAT3);
-    decl->addElement(kPositionBinding, offset, Ogre::VET_FLOAT2, Ogre::VES_TEXTURE_COORDINATES, 0);
-    decl->addElement(kColourBinding, 0, Ogre::VertexElement::getBestColourVertexElementType(), Ogre::VES_DIFFUSE);
+    decl->addElement(kPositionBufferBinding, offset, Ogre::VET_FLOAT2, Ogre::VES_TEXTURE_COORDINATES, 0);
+    decl->addElement(kColourBufferBinding, 0, Ogre::VertexElement::getBestColourVertexElementType(), Ogre::VES_DIFFUSE);
 
     Ogre::HardwareBufferManager& buffers = Ogre::HardwareBufferManager::getSingleton();
-    auto positions = buffers.createVertexBuffer(decl->getVertexSize(kPositionBinding), vertexCount,
+    auto positions = buffers.createVertexBuffer(decl->getVertexSize(kPositionBufferBinding), vertexCount,
                                                 Ogre::HardwareBuffer::HBU_DYNAMIC_WRITE_ONLY, false);
-    auto colours = buffers.createVertexBuffer(decl->getVertexSize(kColourBinding), vertexCount,
+    auto colours = buffers.createVertexBuffer(decl->getVertexSize(kColourBufferBinding), vertexCount,
                                               Ogre::HardwareBuffer::HBU_DYNAMIC_WRITE_ONLY, false);
-    mRenderOp.vertexData->vertexBufferBinding->setBinding(kPositionBinding, positions);
-    mRenderOp.vertexData->vertexBufferBinding->setBinding(kColourBinding, colours);
+    mRenderOp.vertexData->vertexBufferBinding->setBinding(kPositionBufferBinding, positions);
+    mRenderOp.vertexData->vertexBufferBinding->setBinding(kColourBufferBinding, colours);
 
     const float spaceWidth = mSpaceWidth != 0.0f ? mSpaceWidth : mFont->getGlyphAspectRatio('A') * mCharHeight * 2.0f;
     const float height = mCharHeight * 2.0f;
@@ -196,7 +196,7 @@ void MovableText::buildGeometry()
 
 void MovableText::fillColours()
 {
-    auto buffer = mRenderOp.vertexData->vertexBufferBinding->getBuffer(kColourBinding);
+    auto buffer = mRenderOp.vertexData->vertexBufferBinding->getBuffer(kColourBufferBinding);
     const Ogre::VertexElementType format = Ogre::VertexElement::getBestColourVertexElementType();
     std::vector<Ogre::RGBA> colours(buffer->getNumVertices(), Ogre::VertexElement::convertColourValue(mColour, format));
     Ogre::ColourValue rim = mOutlineColour;

@@ -8,7 +8,7 @@
 namespace
 {
 const float kShadowOffset = 0.002f; // screen fractions, down and right
-const Ogre::ColourValue kShadowColour(0.05f, 0.02f, 0.12f, 0.9f);
+const Ogre::ColourValue kCaptionShadowColour(0.05f, 0.02f, 0.12f, 0.9f);
 
 Ogre::TextAreaOverlayElement* makeText(const std::string& name, const std::string& caption,
                                        const OverlayCaption::Style& style, float offset, const Ogre::ColourValue& colour)
@@ -34,7 +34,7 @@ OverlayCaption::OverlayCaption(const std::string& name, const std::string& capti
     mPanel = static_cast<Ogre::OverlayContainer*>(overlays.createOverlayElement("Panel", name + "Panel"));
     mPanel->setMetricsMode(Ogre::GMM_RELATIVE);
     mPanel->setDimensions(1, 1);
-    mShadow = makeText(name + "Shadow", caption, style, kShadowOffset, kShadowColour);
+    mShadow = makeText(name + "Shadow", caption, style, kShadowOffset, kCaptionShadowColour);
     mText = makeText(name + "Text", caption, style, 0, style.colour);
     mPanel->addChild(mShadow);
     mPanel->addChild(mText);

@@ -12,7 +12,7 @@
 
 namespace
 {
-const Ogre::uint8 kMenuQueue = 99;
+const Ogre::uint8 kRingQueue = 99; // the menu's 3D queue, the player model selector's too
 const float kTwoPi = 6.283185307f;
 const float kFadedTransparency = 0.7f;
 
@@ -25,7 +25,7 @@ RingSwitcherObject::RingSwitcherObject(const std::string& objectName, const std:
 {
     Ogre::SceneManager* sceneMgr = sceneManager();
     entity = sceneMgr->createEntity(name + "_RingSwicherObjectEntity", meshName);
-    entity->setRenderQueueGroup(kMenuQueue);
+    entity->setRenderQueueGroup(kRingQueue);
     entity->setCastShadows(false);
     transparency = new EntityTransparency(entity);
     transparency->setSceneBlending(0);
@@ -54,7 +54,7 @@ RingSwitcher::RingSwitcher(float width) : mWidth(width)
     mSceneMgr = sceneManager();
     mRingNode = mSceneMgr->getRootSceneNode()->createChildSceneNode("RingSwitcher");
     mArrowEntity = mSceneMgr->createEntity("RingSwicherDoubleArrowent", "doublearrow.mesh");
-    mArrowEntity->setRenderQueueGroup(kMenuQueue);
+    mArrowEntity->setRenderQueueGroup(kRingQueue);
     mArrowNode = mRingNode->createChildSceneNode("RingSwicherDoubleArrowNode");
     mArrowNode->attachObject(mArrowEntity);
 }

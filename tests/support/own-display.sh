@@ -9,17 +9,19 @@ set -u
 here=$(mktemp -d "${TMPDIR:-/tmp}/delvora-display.XXXXXX")
 # True while the server runs (a zombie has ended, though kill -0 still reaches it).
 serving() { [ -d "/proc/$server" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$server/status" 2>/dev/null; }
-# A server that has not stopped a minute after SIGTERM is stuck: it is killed,
-# and says where it was, rather than hold up whatever waits for this script.
+# A server that has not stopped a minute (DELVORA_DISPLAY_STOP_SECONDS) after
+# SIGTERM is stuck: it is killed, and says where it was, rather than hold up
+# whatever waits for this script.
+stop_tenths=$((${DELVORA_DISPLAY_STOP_SECONDS:-60} * 10))
 cleanup() {
     if [ -n "${server:-}" ] && kill "$server" 2>/dev/null; then
         i=0
-        while serving && [ $i -lt 600 ]; do
+        while serving && [ $i -lt $stop_tenths ]; do
             i=$((i + 1))
             sleep 0.1
         done
         if serving; then
-            echo "own-display: Xvfb $server did not stop a minute after SIGTERM (waiting in" \
+            echo "own-display: Xvfb $server did not stop ${DELVORA_DISPLAY_STOP_SECONDS:-60} s after SIGTERM (waiting in" \
                 "$(cat "/proc/$server/wchan" 2>/dev/null)); killed" >&2
             kill -KILL "$server" 2>/dev/null
         fi
