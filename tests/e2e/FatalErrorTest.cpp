@@ -19,7 +19,8 @@ std::string folderWithSettings(const std::string& name)
 {
     std::string dir = TestEngine::scratchDir(name);
     mkdir((dir + "/config").c_str(), 0755);
-    std::ofstream(dir + "/config/config.cfg") << "player_name = Ada\nshoe_size = 9\n";
+    std::ofstream(dir + "/config/config.cfg") << "player_name = Ada\nshoe_size = 9\nresolution = " << testResolution()
+                                              << "\n";
     return dir;
 }
 

@@ -65,6 +65,26 @@ void setGhost(const GameRun& run, const std::string& value)
     writeFile(run.configDir + "/config.cfg", config);
 }
 
+/// The picture at kShotFrame of the game `script` plays, taken at the default
+/// window size in a run of the same script that ends there: the whole game
+/// is played in the test's own (small) window, for its dumps. Up to that
+/// frame the two runs are the same game, and a game left before its end
+/// changes neither the table nor its best game.
+void takePicture(const GameRun& folder, const std::vector<std::string>& script, const std::string& shot)
+{
+    std::vector<std::string> upToShot;
+    for (const std::string& line : script)
+        if (std::atoi(line.c_str()) <= kShotFrame)
+            upToShot.push_back(line);
+    upToShot.push_back(std::to_string(kShotFrame) + " screenshot " + shot);
+    upToShot.push_back(std::to_string(kShotFrame + 1) + " quit");
+    setResolution(folder.configDir, defaultResolution());
+    GameRun r = GameRun::run("ghost_first", kArgs, upToShot, false);
+    setResolution(folder.configDir, testResolution());
+    ASSERT_EQ(0, r.status) << r.err;
+    ASSERT_FALSE(readFile(shot).empty()) << shot;
+}
+
 int differentPixels(const std::string& a, const std::string& b)
 {
     Ogre::Image x = PngFile::read(a), y = PngFile::read(b);
@@ -97,11 +117,10 @@ TEST(GhostRace, TheSecondGameOfALevelRacesTheFirstFrameForFrame)
     // The second game walks off first and pauses later, the digging going on
     // into the pause screen (whose selection it moves): the ghost goes its own way.
     std::string shot = first.configDir + "/../ghost_beside.png";
-    GameRun second = GameRun::run(
-        "ghost_first", kArgs,
-        everyFrame(60, {"5 keydown RIGHT", "50 keyup RIGHT", "900 key P", "960 key P",
-                        std::to_string(kShotFrame) + " screenshot " + shot}),
-        false);
+    const std::vector<std::string> racing =
+        everyFrame(60, {"5 keydown RIGHT", "50 keyup RIGHT", "900 key P", "960 key P"});
+    takePicture(first, racing, shot);
+    GameRun second = GameRun::run("ghost_first", kArgs, racing, false);
     ASSERT_EQ(0, second.status) << second.err;
     EXPECT_EQ((std::vector<std::string>{"Ghost: racing the best game of burrow, 34 s"}), second.logLines({"Ghost: "}));
     size_t compared = 0, apart = 0;
@@ -131,10 +150,9 @@ TEST(GhostRace, TheSecondGameOfALevelRacesTheFirstFrameForFrame)
     // Turned off, there is no ghost; the picture at the same frame lacks it.
     setGhost(second, "off");
     std::string without = first.configDir + "/../ghost_off.png";
-    GameRun off = GameRun::run("ghost_first", kArgs,
-                               everyFrame(60, {"5 keydown RIGHT", "50 keyup RIGHT",
-                                               std::to_string(kShotFrame) + " screenshot " + without}),
-                               false);
+    const std::vector<std::string> alone = everyFrame(60, {"5 keydown RIGHT", "50 keyup RIGHT"});
+    takePicture(second, alone, without);
+    GameRun off = GameRun::run("ghost_first", kArgs, alone, false);
     ASSERT_EQ(0, off.status) << off.err;
     for (const std::string& line : off.logLines({"DUMP player "}))
         ASSERT_EQ("none", field(line, "ghost")) << line;

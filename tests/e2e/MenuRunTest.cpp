@@ -2,6 +2,7 @@
 // on, what the screen reports, the pictures it draws and the files it leaves.
 #include "support/GameRun.h"
 #include "support/KeyScript.h"
+#include "support/ScopedEnv.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,8 @@ TEST(MenuRun, TheFullscreenKeysSwitchTheWindowOnEveryScreenAndAreKept)
 
 TEST(MenuRun, OptionsChangedInTheMenuAreFoundInTheSettingsFileAfterShutdown)
 {
+    // The resolution is stepped on from the default one: no small test window here.
+    ScopedEnv defaultWindow("DELVORA_TEST_RESOLUTION", nullptr);
     KeyScript s;
     s.toMenu()
         .key("DOWN").key("RETURN")            // Options

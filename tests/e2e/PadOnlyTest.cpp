@@ -5,11 +5,13 @@
 // answered, all with the pad's buttons and not one key.
 #include "support/GameRun.h"
 #include "support/PngFile.h"
+#include "support/ScopedEnv.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace
 {
@@ -127,7 +129,29 @@ TEST(PadOnly, FromTheIntroToARecordedResultUnderANamePickedWithThePad)
         .press(Down, 4).press(A).dump()                 // Exit: the question
         .press(Down).press(A)                           // "Yes, quit!"
         .wait(200).line("log the game was still running");
-    GameRun r = GameRun::run(dir, "--frame-ms 20 --seed 1", s.lines());
+    // The whole game plays in the test's own (small) window, for its dumps;
+    // the picker's picture is taken at the default size by a run of the same
+    // presses that ends there, the same game up to that frame.
+    std::vector<std::string> whole, upToPicture;
+    int pictureFrame = -1;
+    for (const std::string& line : s.lines())
+        if (line.find(" screenshot ") != std::string::npos)
+            pictureFrame = std::atoi(line.c_str());
+    ASSERT_LT(0, pictureFrame);
+    for (const std::string& line : s.lines())
+    {
+        if (line.find(" screenshot ") == std::string::npos)
+            whole.push_back(line);
+        if (std::atoi(line.c_str()) <= pictureFrame)
+            upToPicture.push_back(line);
+    }
+    upToPicture.push_back(std::to_string(pictureFrame + 1) + " quit");
+    {
+        ScopedEnv defaultWindow("DELVORA_TEST_RESOLUTION", nullptr);
+        GameRun picture = GameRun::run(TestEngine::scratchDir("pad_only_picker"), "--frame-ms 20 --seed 1", upToPicture);
+        ASSERT_EQ(0, picture.status) << picture.err;
+    }
+    GameRun r = GameRun::run(dir, "--frame-ms 20 --seed 1", whole);
     ASSERT_EQ(0, r.status) << r.err;
     EXPECT_TRUE(r.logLines({"Script: the game was still running"}).empty()) << "the quit question was not answered";
 

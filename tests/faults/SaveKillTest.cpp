@@ -23,7 +23,12 @@ namespace
 using Clock = std::chrono::steady_clock;
 using Ms = std::chrono::milliseconds;
 
-const char* const kOldConfig = "#old settings\nplayer_name=Old digger\nmusic_volume = 7\n";
+/// The settings before the game saves; in the test run's window size, as
+/// nothing here looks at a picture.
+std::string oldConfig()
+{
+    return "#old settings\nplayer_name=Old digger\nmusic_volume = 7\nresolution = " + testResolution() + "\n";
+}
 const char* const kOldScores =
     "<?xml version=\"1.0\" ?><highscores><mode name=\"Infinite\"><level name=\"Easy\">"
     "<score name=\"Old digger\" time=\"70\" lives=\"1\" depth=\"42\"/></level></mode></highscores>";
@@ -37,7 +42,7 @@ void resetConfig(const std::string& dir)
 {
     std::string cmd = "rm -rf '" + dir + "/config' && mkdir -p '" + dir + "/config'";
     ASSERT_EQ(0, std::system(cmd.c_str()));
-    writeFile(dir + "/config/config.cfg", kOldConfig);
+    writeFile(dir + "/config/config.cfg", oldConfig());
     writeFile(dir + "/config/highscores.xml", kOldScores);
 }
 
@@ -97,6 +102,7 @@ TEST(SaveKill, SigkillAroundTheShutdownSaveLeavesTheOldOrTheNewFiles)
     auto whole = std::chrono::duration_cast<Ms>(Clock::now() - start);
     const std::string newConfig = readFile(dirs[0] + "/config/config.cfg");
     const std::string newScores = readFile(dirs[0] + "/config/highscores.xml");
+    const std::string kOldConfig = oldConfig();
     ASSERT_NE(kOldConfig, newConfig);
     ASSERT_NE(kOldScores, newScores);
     for (const std::string& d : dirs)

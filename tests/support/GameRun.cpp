@@ -5,6 +5,7 @@
 #include "support/TestEngine.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -119,18 +120,61 @@ std::vector<std::string> GameRun::diggingScript(int seconds, int firstFrame)
     return lines;
 }
 
+namespace
+{
+const char* const kResolutionKey = "resolution = ";
+
+/// The settings text with its resolution line made `resolution`.
+std::string withResolution(const std::string& settings, const std::string& resolution)
+{
+    std::istringstream in(settings);
+    std::string config;
+    bool found = false;
+    const size_t keyLength = std::string(kResolutionKey).size();
+    for (std::string line; std::getline(in, line);)
+    {
+        bool isResolution = line.compare(0, keyLength, kResolutionKey) == 0;
+        found = found || isResolution;
+        config += (isResolution ? kResolutionKey + resolution : line) + "\n";
+    }
+    return found ? config : config + kResolutionKey + resolution + "\n";
+}
+
+std::string defaultSettings() { return readFile(TestEngine::buildDir() + "/default_config/config.cfg"); }
+}
+
 void writeTestConfig(const std::string& configDir)
 {
     const char* resolution = std::getenv("DELVORA_TEST_RESOLUTION");
     if (resolution == nullptr || *resolution == '\0' || !readFile(configDir + "/config.cfg").empty())
         return;
-    std::istringstream defaults(readFile(TestEngine::buildDir() + "/default_config/config.cfg"));
-    std::string config;
-    for (std::string line; std::getline(defaults, line);)
-        config += (line.compare(0, 13, "resolution = ") == 0 ? "resolution = " + std::string(resolution) : line) + "\n";
     if (runShell("mkdir -p '" + configDir + "'", 120) != 0)
         throw std::runtime_error("cannot make the settings folder " + configDir);
-    std::ofstream(configDir + "/config.cfg", std::ios::binary) << config;
+    std::ofstream(configDir + "/config.cfg", std::ios::binary) << withResolution(defaultSettings(), resolution);
+}
+
+std::string defaultResolution()
+{
+    std::string defaults = defaultSettings();
+    size_t at = defaults.find(std::string("\n") + kResolutionKey);
+    if (at == std::string::npos)
+        throw std::runtime_error("the default settings name no resolution");
+    at += 1 + std::string(kResolutionKey).size();
+    return defaults.substr(at, defaults.find('\n', at) - at);
+}
+
+std::string testResolution()
+{
+    const char* resolution = std::getenv("DELVORA_TEST_RESOLUTION");
+    return resolution == nullptr || *resolution == '\0' ? defaultResolution() : resolution;
+}
+
+void setResolution(const std::string& configDir, const std::string& resolution)
+{
+    std::string path = configDir + "/config.cfg";
+    std::ofstream(path + ".new", std::ios::binary) << withResolution(readFile(path), resolution);
+    if (std::rename((path + ".new").c_str(), path.c_str()) != 0)
+        throw std::runtime_error("cannot write " + path);
 }
 
 std::string linkedDataFolder(const std::string& folder)

@@ -44,11 +44,19 @@ bool contains(const std::string& text, const std::string& part);
 /// The text's lines, without their line ends.
 std::vector<std::string> textLines(const std::string& text);
 
-/// Where DELVORA_TEST_RESOLUTION is set ("320 x 240"), a settings folder that
+/// Where DELVORA_TEST_RESOLUTION is set ("160 x 120"), a settings folder that
 /// has no config.cfg yet gets the default one with that window size, so that
-/// a test of what the game does, not of what it draws, pays a quarter of the
+/// a test of what the game does, not of what it draws, pays a fraction of the
 /// drawing. The game's dumps are the same at any size.
 void writeTestConfig(const std::string& configDir);
+/// The window size of the default settings ("640 x 480"), and the one the
+/// tests of this run play in: DELVORA_TEST_RESOLUTION's, else the default.
+std::string defaultResolution();
+std::string testResolution();
+/// Gives the settings of a folder that window size: a test whose runs share
+/// a folder plays small where it reads the dumps and at the default size
+/// where it looks at the pictures.
+void setResolution(const std::string& configDir, const std::string& resolution);
 
 /// A data folder (default_config and media) under `folder` made of links to
 /// the build's files, for a test that removes or replaces a few; its path.
