@@ -2,13 +2,12 @@
 #define DELVORA_MENU_STATE_SHARED_H
 
 // What the files of MenuState share: the menu's layout columns and short ways
-// to the managers every page talks to.
+// to the managers every page talks to (and the game's logLine).
 
 #include "base/GameConfig.h"
+#include "base/GameLog.h"
 #include "audio/SoundManager.h"
 #include "board/LevelLoader.h"
-
-#include <OgreLogManager.h>
 
 #include <string>
 
@@ -25,8 +24,6 @@ inline void play(SoundId id)
 
 inline GameConfig* config() { return GameConfig::getSingletonPtr(); }
 inline LevelLoader* levels() { return LevelLoader::getSingletonPtr(); }
-
-inline void logLine(const std::string& text) { Ogre::LogManager::getSingleton().logMessage(text); }
 }
 
 #endif
