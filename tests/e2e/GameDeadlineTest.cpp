@@ -54,11 +54,17 @@ TEST(GameDeadline, AGameStillRunningAtItsDeadlineIsReportedThreadByThreadThenKil
     if (!gdbInstalled())
         return;
     EXPECT_NE(std::string::npos, report.find("backtrace of process " + pid + " (delvora)")) << report;
-    if (report.find("ptrace: Operation not permitted") == std::string::npos)
-    {
-        EXPECT_NE(std::string::npos, report.find("GameManager::runMainLoop")) << report;
-        EXPECT_NE(std::string::npos, report.find(" in main(")) << report;
-    }
+    if (report.find("ptrace: Operation not permitted") != std::string::npos)
+        return;
+    // Every thread the report lists has a backtrace, the main thread first
+    // among them. Its frames are named only when gdb caught it in the game's
+    // code: caught inside the software renderer's generated code it has no
+    // names to give, so the names are not asked for.
+    const size_t backtraceStart = report.find("backtrace of process " + pid);
+    const std::string backtraces = report.substr(backtraceStart);
+    EXPECT_NE(std::string::npos, backtraces.find("(LWP " + pid + ")")) << report;
+    EXPECT_EQ(occurrences(report.substr(0, backtraceStart), "  thread "), occurrences(backtraces, "    #0  "))
+        << report;
 }
 
 TEST(GameDeadline, AGameRunPastItsDeadlineEndsWithItsLogsLastLinesAndTheReport)
