@@ -99,6 +99,8 @@ SoundManager::SoundManager()
     mChannels.reset(new std::atomic<int>[mChannelCount]);
     for (int i = 0; i < mChannelCount; ++i)
         mChannels[i] = -1;
+    // Before any play: a blip the device mixes at once still clears its entry.
+    Mix_ChannelFinished(&SoundManager::onChannelFinished);
     logLine("SoundManager: " + Ogre::StringConverter::toString(mChannelCount) + " channels allocated");
 
     setMusicVolume(config->musicVolume());
@@ -160,8 +162,10 @@ void SoundManager::playSound(SoundId id)
         return;
     int channel = mSounds[id] ? mSounds[id]->play() : -1;
     setChannelSound(id, channel);
-    if (channel >= 0)
-        Mix_ChannelFinished(&SoundManager::onChannelFinished);
+    // A device that mixes faster than real time can finish the blip, and clear
+    // its entry, before the entry is written: then nothing else would clear it.
+    if (channel >= 0 && !Mix_Playing(channel))
+        setChannelSound(-1, channel);
     requestRumble(id);
 }
 

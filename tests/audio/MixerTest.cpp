@@ -172,6 +172,27 @@ TEST_F(MixerTest, TheEffectIsHeardAtTheEffectVolume)
     EXPECT_NEAR(0.5, double(peaks[1]) / peaks[0], 0.02); // 64 of 128
 }
 
+TEST_F(MixerTest, AnEffectThatEndsAtOnceIsNotCountedAsPlayingForEver)
+{
+    // The device that writes its file as fast as it can mixes a whole blip
+    // in less time than the game takes to note which channel plays it: the
+    // mixer's "finished" can come before the note, and even before the first
+    // play's return. Neither may leave a copy counted for good, which would
+    // take one of the effect's four copies from the rest of the game.
+    for (int open = 0; open < 20; ++open)
+    {
+        SoundManager& sound = openWithSounds("disk");
+        for (int play = 0; play < 25; ++play)
+        {
+            sound.playSound(SoundMenu2);
+            ASSERT_TRUE(waitFor([&] { return sound.getPlayingCount(SoundMenu2) == 0; }))
+                << "open " << open << ", play " << play;
+        }
+        close();
+        std::remove(diskFile().c_str());
+    }
+}
+
 TEST_F(MixerTest, MusicPlayedOnceFallsSilentAfterIt)
 {
     SoundManager& sound = open("disk");
